@@ -1,0 +1,34 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+namespace clinic {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/clinic";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/clinic";
+  return ".clinic";
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
+  CLI::App cli{"clinic: the hospital mini-game collection, run headless"};
+  o.dataDir = DefaultDataDir();
+  cli.add_option("--data-dir", o.dataDir, "Directory for saves, caches and logs")->capture_default_str();
+  cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values");
+  cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
+  cli.add_option("--frames", o.frames, "Stop after this many frames");
+  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time");
+  cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
+  cli.add_option("--log-level", o.logLevel, "error, warning or info")
+      ->check(CLI::IsMember({"error", "warning", "info"}))
+      ->capture_default_str();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return std::nullopt;
+}
+
+}  // namespace clinic

@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace clinic {
+
+struct AppOptions {
+  std::string dataDir;  // saves, caches and logs
+  std::string remoteConfig;
+  std::uint64_t seed = 1;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  bool realtime = false;
+  std::string logLevel = "info";
+};
+
+// Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+// The default data directory: $XDG_DATA_HOME/clinic or ~/.local/share/clinic.
+std::string DefaultDataDir();
+
+}  // namespace clinic

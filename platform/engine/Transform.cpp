@@ -1,0 +1,141 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+Transform::Transform() { _updates = false; }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                    glm::scale(glm::mat4(1), _localScale);
+  return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vector3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(Quaternion q) {
+  q = glm::normalize(q);
+  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q;
+}
+
+Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+
+Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(localToWorldMatrix() * glm::vec4(p, 1)); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const { return Vector3(worldToLocalMatrix() * glm::vec4(p, 1)); }
+
+void Transform::Translate(Vector3 delta, bool worldSpace) {
+  SetPosition(position() + (worldSpace ? delta : TransformDirection(delta)));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
+  const Quaternion r = Euler(eulerDegrees);
+  if (worldSpace)
+    SetRotation(r * rotation());
+  else
+    _localRotation = glm::normalize(_localRotation * r);
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  const Quaternion r = AngleAxis(degrees, axis);
+  SetPosition(point + r * (position() - point));
+  SetRotation(r * rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+  const Vector3 dir = target - position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  SetRotation(LookRotation(dir, worldUp));
+}
+
+void Transform::DetachFromParent() {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  if (parent && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
+  const Vector3 worldPos = position();
+  const Quaternion worldRot = rotation();
+  const Vector3 worldScale = lossyScale();
+  DetachFromParent();
+  _parent = parent;
+  if (parent) parent->_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vector3 ps = parent ? parent->lossyScale() : Vector3(1);
+    _localScale = Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                          ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+  }
+  gameObject().world().OnParentChanged(gameObject());
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return _children[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : current->_children)
+      if (c->gameObject().name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  auto& s = _parent->_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  auto& s = _parent->_children;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+}  // namespace engine

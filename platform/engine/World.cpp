@@ -1,0 +1,415 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/StaticReset.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World(WorldOptions options) : _options(std::move(options)), _routines(*this) {
+  assert(g_current == nullptr && "one world at a time");
+  g_current = this;
+  _time.fixedDeltaTime = _options.fixedDeltaTime;
+  Random::ResetShared(_options.seed);
+  StaticReset::RunAll();
+  _activeScene = &CreateScene(_options.firstSceneName);
+  _dontDestroyScene = &CreateScene("DontDestroyOnLoad");
+}
+
+World::~World() {
+  // Objects go first: their OnDestroy may still talk to the systems.
+  for (std::size_t i = 0; i < _objects.size(); ++i)
+    if (_objects[i]->IsAlive() && !_objects[i]->transform().parent()) DestroyNow(*_objects[i]);
+  _objects.clear();
+  _routines.Clear();
+  _systems.clear();
+  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+  StaticReset::RunAll();
+  g_current = nullptr;
+}
+
+World& World::Current() {
+  assert(g_current && "no world");
+  return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+std::chrono::system_clock::time_point World::UtcNow() const {
+  return _utcClock ? _utcClock() : std::chrono::system_clock::now();
+}
+
+void World::Post(std::function<void()> work) {
+  std::lock_guard lock(_postedMutex);
+  _posted.push_back(std::move(work));
+}
+
+void World::RunPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(_postedMutex);
+    work.swap(_posted);
+  }
+  for (auto& w : work) w();
+}
+
+void World::Step(float dt) {
+  if (dt < 0) dt = 0;
+  _time.frameCount++;
+  _time.unscaledDeltaTime = dt;
+  _time.deltaTime = dt * _time.timeScale;
+  _time.unscaledTime += dt;
+  _time.realtimeSinceStartup += dt;
+  _time.time += _time.deltaTime;
+
+  RunPosted();
+  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->InputPhase();
+  RunFixedSteps();
+  RunStarts();
+  for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+    Component* c = _behaviours[i];
+    if (c && c->_started && c->_enableCalled) c->Update();
+  }
+  _routines.RunUpdatePhase();
+  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->TweenPhase();
+  for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+    Component* c = _behaviours[i];
+    if (c && c->_started && c->_enableCalled) c->LateUpdate();
+  }
+  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LatePhase();
+  _routines.RunEndOfFramePhase();
+  DestroyQueued();
+}
+
+void World::StepFrames(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void World::StepSeconds(double seconds, float dt) {
+  const double end = _time.unscaledTime + seconds - 1e-9;
+  while (_time.unscaledTime < end) Step(dt);
+}
+
+void World::RunFixedSteps() {
+  const float scaledDelta = _time.deltaTime;
+  // Small tolerance so 0.02 steps land on frame boundaries despite float sums.
+  while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-7) {
+    _time.fixedTime += _time.fixedDeltaTime;
+    _time.inFixedStep = true;
+    _time.deltaTime = _time.fixedDeltaTime;
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+      Component* c = _behaviours[i];
+      if (c && c->_started && c->_enableCalled) c->FixedUpdate();
+    }
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsPhase();
+    _routines.RunFixedPhase();
+    _time.inFixedStep = false;
+    _time.deltaTime = scaledDelta;
+  }
+}
+
+void World::RunStarts() {
+  // Starts may create components whose Start also belongs to this frame.
+  while (!_pendingStart.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(_pendingStart);
+    std::vector<Component*> waiting;
+    for (Component* c : batch) {
+      if (!c || !c->IsAlive() || c->_destroying || c->_started) continue;
+      if (!c->_enableCalled) {
+        waiting.push_back(c);  // starts when it is first enabled and active
+        continue;
+      }
+      c->_started = true;
+      c->Start();
+    }
+    if (_pendingStart.empty()) {
+      _pendingStart = std::move(waiting);
+      break;
+    }
+    _pendingStart.insert(_pendingStart.end(), waiting.begin(), waiting.end());
+    bool anyReady = std::any_of(_pendingStart.begin(), _pendingStart.end(),
+                                [](Component* c) { return c && c->IsAlive() && c->_enableCalled && !c->_started; });
+    if (!anyReady) break;
+  }
+}
+
+GameObject& World::CreateObject(std::string_view name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(*this, name, _activeScene));
+  GameObject& go = *owned;
+  _objects.push_back(std::move(owned));
+  if (parent) go.transform().SetParent(parent, false);
+  return go;
+}
+
+void World::Construct(const std::function<void()>& build) {
+  const std::size_t first = _objects.size();
+  ++_constructionDepth;
+  build();
+  --_constructionDepth;
+  if (_constructionDepth > 0) return;
+  for (std::size_t i = first; i < _objects.size(); ++i) {
+    GameObject& go = *_objects[i];
+    if (!go.IsAlive() || !go._activeInHierarchy) continue;
+    for (std::size_t k = 0; k < go._components.size(); ++k) Awaken(*go._components[k]);
+  }
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
+  GameObject* root = nullptr;
+  Construct([&] {
+    root = &prefab.build(*this);
+    if (parent) root->transform().SetParent(parent, worldPositionStays);
+  });
+  return *root;
+}
+
+void World::OnComponentAdded(Component& c) {
+  if (c._updates) _behaviours.push_back(&c);
+  if (_constructionDepth == 0 && c.gameObject()._activeInHierarchy) Awaken(c);
+}
+
+// Awake once, then OnEnable when enabled; queues Start.
+void World::Awaken(Component& c) {
+  if (c._destroying || !c.gameObject()._activeInHierarchy) return;
+  if (!c._awoken) {
+    c._awoken = true;
+    if (c._updates) _pendingStart.push_back(&c);
+    c.Awake();
+    if (!c.IsAlive() || c._destroying || !c.gameObject()._activeInHierarchy) return;
+  }
+  if (c._enabled && !c._enableCalled) {
+    c._enableCalled = true;
+    c.OnEnable();
+  }
+}
+
+void World::Deactivate(Component& c) {
+  _routines.StopAll(&c);
+  if (c._enableCalled) {
+    c._enableCalled = false;
+    c.OnDisable();
+  }
+}
+
+void World::OnActiveChanged(GameObject& object) { PropagateActivation(object); }
+
+void World::OnParentChanged(GameObject& object) { PropagateActivation(object); }
+
+void World::PropagateActivation(GameObject& root) {
+  // Collect the subtree in pre-order first: callbacks may change the hierarchy.
+  std::vector<Weak<GameObject>> nodes;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    nodes.emplace_back(g);
+    auto& kids = g->transform()._children;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  for (auto& weak : nodes) {
+    GameObject* g = weak.Get();
+    if (!g) continue;
+    const Transform* p = g->transform().parent();
+    const bool now = g->_activeSelf && (!p || p->gameObject()._activeInHierarchy);
+    if (now == g->_activeInHierarchy) continue;
+    g->_activeInHierarchy = now;
+    if (_constructionDepth > 0 && now) continue;  // awakened when construction ends
+    for (std::size_t k = 0; k < g->_components.size(); ++k) {
+      Component& c = *g->_components[k];
+      if (now)
+        Awaken(c);
+      else
+        Deactivate(c);
+    }
+  }
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+  if (!c.gameObject()._activeInHierarchy || c._destroying) return;
+  if (c._enabled) {
+    if (!c._awoken)
+      Awaken(c);
+    else if (!c._enableCalled) {
+      c._enableCalled = true;
+      c.OnEnable();
+    }
+  } else if (c._enableCalled) {
+    c._enableCalled = false;
+    c.OnDisable();
+  }
+}
+
+void World::Destroy(GameObject* object, float delay) {
+  if (!object || !object->IsAlive()) return;
+  if (delay > 0) {
+    _delayedDestroy.push_back({Weak<GameObject>(object), _time.time + delay});
+    return;
+  }
+  if (object->_destroyQueued) return;
+  object->_destroyQueued = true;
+  _destroyQueue.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || !component->IsAlive() || component->_destroying) return;
+  if (dynamic_cast<Transform*>(component)) {
+    Debug::LogError("Destroying a transform is not allowed; destroy its object instead.");
+    return;
+  }
+  _componentDestroyQueue.emplace_back(component);
+}
+
+void World::DestroyQueued() {
+  for (std::size_t i = 0; i < _delayedDestroy.size();) {
+    if (!_delayedDestroy[i].object) {
+      _delayedDestroy.erase(_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (_delayedDestroy[i].at <= _time.time) {
+      Destroy(_delayedDestroy[i].object.Get());
+      _delayedDestroy.erase(_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may queue more; loop until quiet.
+  while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+    auto components = std::move(_componentDestroyQueue);
+    _componentDestroyQueue.clear();
+    for (auto& w : components)
+      if (Component* c = w.Get()) DestroyComponentNow(*c);
+    auto objects = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (auto& w : objects)
+      if (GameObject* g = w.Get()) DestroyNow(*g);
+  }
+  if (_compactNeeded) Compact();
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c._destroying) return;
+  c._destroying = true;
+  Deactivate(c);
+  if (c._awoken) c.OnDestroy();
+  GameObject& go = c.gameObject();
+  auto it = std::find_if(go._components.begin(), go._components.end(), [&](auto& p) { return p.get() == &c; });
+  std::replace(_behaviours.begin(), _behaviours.end(), &c, static_cast<Component*>(nullptr));
+  std::replace(_pendingStart.begin(), _pendingStart.end(), &c, static_cast<Component*>(nullptr));
+  _compactNeeded = true;
+  if (it != go._components.end()) go._components.erase(it);  // frees it
+}
+
+void World::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> nodes;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    nodes.push_back(g);
+    for (Transform* t : g->transform()._children) stack.push_back(&t->gameObject());
+  }
+  for (GameObject* g : nodes) {
+    g->_destroyQueued = true;
+    for (auto& c : g->_components) {
+      c->_destroying = true;
+      Deactivate(*c);
+    }
+  }
+  for (GameObject* g : nodes)
+    for (auto& c : g->_components)
+      if (c->_awoken) c->OnDestroy();
+  root.transform().DetachFromParent();
+  for (GameObject* g : nodes) {
+    for (auto& c : g->_components) {
+      _routines.StopAll(c.get());
+      std::replace(_behaviours.begin(), _behaviours.end(), c.get(), static_cast<Component*>(nullptr));
+      std::replace(_pendingStart.begin(), _pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
+      c->Kill();
+    }
+    g->Kill();
+  }
+  _compactNeeded = true;
+}
+
+void World::Compact() {
+  _compactNeeded = false;
+  std::erase(_behaviours, nullptr);
+  std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || !c->IsAlive(); });
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.transform().root().gameObject();
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->_scene = _dontDestroyScene;
+    for (Transform* t : g->transform()._children) stack.push_back(&t->gameObject());
+  }
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (auto& o : _objects)
+    if (IsQueryable(*o, false) && o->name() == name) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::RootObjects(const Scene& scene) const {
+  std::vector<GameObject*> out;
+  for (auto& o : _objects)
+    if (o->IsAlive() && !o->_destroyQueued && o->_scene == &scene && !o->transform().parent()) out.push_back(o.get());
+  return out;
+}
+
+Scene& World::CreateScene(std::string_view name) {
+  _scenes.push_back(std::make_unique<Scene>(std::string(name), _nextSceneHandle++));
+  return *_scenes.back();
+}
+
+std::vector<Scene*> World::Scenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : _scenes)
+    if (s->isLoaded()) out.push_back(s.get());
+  return out;
+}
+
+void World::UnloadScene(Scene& scene) {
+  for (GameObject* root : RootObjects(scene)) DestroyNow(*root);
+  scene.SetLoaded(false);
+  Compact();
+  if (_activeScene == &scene) {
+    for (auto& s : _scenes)
+      if (s->isLoaded() && s.get() != _dontDestroyScene) {
+        _activeScene = s.get();
+        break;
+      }
+  }
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+    Component* c = _behaviours[i];
+    if (c && c->_enableCalled) c->OnApplicationPause(paused);
+  }
+}
+
+// --- Time statics ---
+float Time::deltaTime() { return World::Current().Time().deltaTime; }
+float Time::unscaledDeltaTime() { return World::Current().Time().unscaledDeltaTime; }
+float Time::fixedDeltaTime() { return World::Current().Time().fixedDeltaTime; }
+double Time::time() { return World::Current().Time().time; }
+double Time::unscaledTime() { return World::Current().Time().unscaledTime; }
+double Time::realtimeSinceStartup() { return World::Current().Time().realtimeSinceStartup; }
+float Time::timeScale() { return World::Current().Time().timeScale; }
+void Time::SetTimeScale(float scale) { World::Current().Time().timeScale = scale < 0 ? 0 : scale; }
+long long Time::frameCount() { return World::Current().Time().frameCount; }
+std::chrono::system_clock::time_point Time::UtcNow() { return World::Current().UtcNow(); }
+
+}  // namespace engine

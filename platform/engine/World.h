@@ -1,0 +1,167 @@
+#pragma once
+// Everything of one running game or test: clocks, scenes and objects,
+// routines, the libraries' systems, the main-thread queue. One frame is
+// Step(dt); see docs/architecture.md for the order of a frame.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WorldSystem.h"
+
+namespace engine {
+
+struct WorldOptions {
+  std::uint64_t seed = 1;
+  float fixedDeltaTime = 0.02f;
+  std::string firstSceneName = "Scene";
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world game code runs in; there is one at a time.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // --- frames ---
+  void Step(float dt);
+  void StepFrames(int frames, float dt = 1.0f / 60.0f);
+  // Steps frames of dt until `seconds` of unscaled time have passed.
+  void StepSeconds(double seconds, float dt = 1.0f / 60.0f);
+  TimeState& Time() { return _time; }
+  const TimeState& Time() const { return _time; }
+  void SetUtcClock(std::function<std::chrono::system_clock::time_point()> clock) { _utcClock = std::move(clock); }
+  std::chrono::system_clock::time_point UtcNow() const;
+
+  // Work for the main thread, from any thread; runs at the start of the next frame.
+  void Post(std::function<void()> work);
+
+  // --- objects ---
+  GameObject& CreateObject(std::string_view name = "GameObject", Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr, bool worldPositionStays = false);
+  // Runs `build` with Awake and OnEnable held back, then gives them to every
+  // object it created, in creation order.
+  void Construct(const std::function<void()>& build);
+  // Deferred to the end of the frame (or `delay` seconds of game time later).
+  void Destroy(GameObject* object, float delay = 0);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject& object);
+
+  GameObject* Find(std::string_view name) const;  // active objects only
+  std::vector<GameObject*> RootObjects(const Scene& scene) const;
+  const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return _objects; }
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : _objects)
+      if (IsQueryable(*o, includeInactive))
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : _objects)
+      if (IsQueryable(*o, includeInactive))
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+
+  // --- scenes ---
+  Scene& ActiveScene() { return *_activeScene; }
+  Scene& CreateScene(std::string_view name);
+  void SetActiveScene(Scene& scene) { _activeScene = &scene; }
+  Scene& DontDestroyOnLoadScene() { return *_dontDestroyScene; }
+  // Destroys the scene's objects at once (no deferral: a scene load replaces them).
+  void UnloadScene(Scene& scene);
+  std::vector<Scene*> Scenes() const;
+
+  // Tells every active component of a pause or a return (OnApplicationPause).
+  void SendApplicationPause(bool paused);
+
+  // --- services of the world ---
+  RoutineScheduler& Routines() { return _routines; }
+
+  // The world's instance of T, created on first use. A T derived from
+  // WorldSystem takes part in the frame.
+  template <typename T>
+  T& Get() {
+    if (T* found = TryGet<T>()) return *found;
+    return Install(std::make_unique<T>(*this));
+  }
+  template <typename T>
+  T* TryGet() const {
+    auto it = _services.find(std::type_index(typeid(T)));
+    return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <typename T>
+  T& Install(std::unique_ptr<T> service) {
+    T& ref = *service;
+    if constexpr (std::is_base_of_v<WorldSystem, T>) _systems.push_back(&ref);
+    _services[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
+    _serviceOrder.push_back(std::type_index(typeid(T)));
+    return ref;
+  }
+
+  // Internal: the object and component lifecycle.
+  void OnComponentAdded(Component& component);
+  void OnParentChanged(GameObject& object);
+  void OnActiveChanged(GameObject& object);
+  void OnComponentEnabledChanged(Component& component);
+
+ private:
+  bool IsQueryable(const GameObject& o, bool includeInactive) const {
+    return o.IsAlive() && !o._destroyQueued && o._scene != nullptr && (includeInactive || o._activeInHierarchy);
+  }
+  void Awaken(Component& c);
+  void Deactivate(Component& c);
+  void PropagateActivation(GameObject& root);
+  void RunFixedSteps();
+  void RunStarts();
+  void DestroyQueued();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void Compact();
+  void RunPosted();
+
+  WorldOptions _options;
+  TimeState _time;
+  std::function<std::chrono::system_clock::time_point()> _utcClock;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _activeScene = nullptr;
+  Scene* _dontDestroyScene = nullptr;
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<Component*> _behaviours;  // creation order; null once destroyed
+  std::vector<Component*> _pendingStart;
+  struct DelayedDestroy {
+    Weak<GameObject> object;
+    double at;
+  };
+  std::vector<Weak<GameObject>> _destroyQueue;
+  std::vector<Weak<Component>> _componentDestroyQueue;
+  std::vector<DelayedDestroy> _delayedDestroy;
+  int _constructionDepth = 0;
+  bool _compactNeeded = false;
+  RoutineScheduler _routines;
+  std::map<std::type_index, std::shared_ptr<void>> _services;
+  std::vector<std::type_index> _serviceOrder;
+  std::vector<WorldSystem*> _systems;
+  std::mutex _postedMutex;
+  std::vector<std::function<void()>> _posted;
+  int _nextSceneHandle = 1;
+};
+
+}  // namespace engine
