@@ -118,8 +118,8 @@ float Angle(Quaternion a, Quaternion b) {
   const double la = std::sqrt(static_cast<double>(glm::dot(a, a)));
   const double lb = std::sqrt(static_cast<double>(glm::dot(b, b)));
   if (la < 1e-30 || lb < 1e-30) return 0.0f;
-  double d = std::abs(static_cast<double>(a.w) * b.w + static_cast<double>(a.x) * b.x +
-                      static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z) /
+  double d = std::abs(static_cast<double>(a.w) * b.w + static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+                      static_cast<double>(a.z) * b.z) /
              (la * lb);
   d = std::min(d, 1.0);
   if (d > 1.0 - 1e-6) return 0.0f;
@@ -177,17 +177,19 @@ int RoundToInt(float v) {
   const double f = std::floor(d);
   const double frac = d - f;
   double r;
-  if (frac > 0.5) r = f + 1.0;
-  else if (frac < 0.5) r = f;
-  else r = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+  if (frac > 0.5)
+    r = f + 1.0;
+  else if (frac < 0.5)
+    r = f;
+  else
+    r = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
   return SaturateToInt(r);
 }
 
 int FloorToInt(float v) { return SaturateToInt(std::floor(static_cast<double>(v))); }
 int CeilToInt(float v) { return SaturateToInt(std::ceil(static_cast<double>(v))); }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   if (!(deltaTime > 0.0f)) return current;
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
@@ -208,8 +210,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed) {
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   target = current + DeltaAngle(current, target);
   return SmoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
@@ -290,9 +291,7 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
   return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
-float SignedAngle(Vector2 from, Vector2 to) {
-  return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
+float SignedAngle(Vector2 from, Vector2 to) { return Angle(from, to) * Sign(from.x * to.y - from.y * to.x); }
 
 Vector3 Project(Vector3 v, Vector3 onNormal) {
   const float sqr = glm::dot(onNormal, onNormal);

@@ -34,8 +34,7 @@ std::uint64_t Random::NextU64() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const std::uint64_t span =
-      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   // Rejection keeps every value equally likely whatever the span.
   const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span + 1) % span;
   std::uint64_t r;

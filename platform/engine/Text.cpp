@@ -100,8 +100,10 @@ bool IsTinyMagnitude(std::string_view body) {
   long long leadingFractionZeros = 0;
   if (i < body.size() && body[i] == '.') {
     for (++i; i < body.size() && IsDigit(body[i]); ++i) {
-      if (!seenNonZero && body[i] == '0') ++leadingFractionZeros;
-      else seenNonZero = true;
+      if (!seenNonZero && body[i] == '0')
+        ++leadingFractionZeros;
+      else
+        seenNonZero = true;
     }
   }
   const long long mantissaExp = position > 0 ? position - 1 : -(leadingFractionZeros + 1);

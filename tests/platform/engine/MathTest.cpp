@@ -16,8 +16,8 @@ void ExpectVecNear(Vector3 actual, Vector3 expected, float tol = 1e-5f) {
 
 // Same rotation: q and -q are one rotation.
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolDegrees = 1e-2f) {
-  EXPECT_LT(Angle(a, b), tolDegrees) << "a=(" << a.w << "," << a.x << "," << a.y << "," << a.z << ") b=("
-                                     << b.w << "," << b.x << "," << b.y << "," << b.z << ")";
+  EXPECT_LT(Angle(a, b), tolDegrees) << "a=(" << a.w << "," << a.x << "," << a.y << "," << a.z << ") b=(" << b.w << ","
+                                     << b.x << "," << b.y << "," << b.z << ")";
 }
 
 // Difference of two angles on the circle, in [0, 180].
@@ -28,12 +28,11 @@ TEST(MathEuler, SingleAxisRotationsFollowTheLeftHandedYUpConvention) {
     Vector3 euler, input, expected;
   };
   const std::vector<Case> cases = {
-      {{0, 90, 0}, kForward, kRight},   // yaw right
-      {{90, 0, 0}, kForward, kDown},    // pitch down
-      {{-90, 0, 0}, kForward, kUp},     // pitch up
-      {{0, 0, 90}, kRight, kUp},        // roll
-      {{0, 180, 0}, kForward, kBack},
-      {{0, -90, 0}, kRight, kForward},
+      {{0, 90, 0}, kForward, kRight},  // yaw right
+      {{90, 0, 0}, kForward, kDown},   // pitch down
+      {{-90, 0, 0}, kForward, kUp},    // pitch up
+      {{0, 0, 90}, kRight, kUp},       // roll
+      {{0, 180, 0}, kForward, kBack}, {{0, -90, 0}, kRight, kForward},
   };
   for (const auto& c : cases) ExpectVecNear(Euler(c.euler) * c.input, c.expected);
 }
@@ -53,14 +52,13 @@ TEST(MathEuler, AppliesZThenXThenY) {
 
 TEST(MathEuler, EulerAnglesReadsBackTheAnglesModulo360) {
   const std::vector<Vector3> table = {
-      {0, 0, 0},       {10, 20, 30},    {-10, -20, -30}, {45, 180, 270}, {89, 10, 20},
-      {-89, 350, 5},   {0, 359.5f, 0},  {30, 720, -45},  {89.9f, 30, 20}, {-89.9f, 200, 100},
-      {80, -170, 170}, {5, 0, 359},
+      {0, 0, 0},      {10, 20, 30},   {-10, -20, -30}, {45, 180, 270},     {89, 10, 20},    {-89, 350, 5},
+      {0, 359.5f, 0}, {30, 720, -45}, {89.9f, 30, 20}, {-89.9f, 200, 100}, {80, -170, 170}, {5, 0, 359},
   };
   for (const Vector3& v : table) {
     const Vector3 back = EulerAngles(Euler(v));
-    SCOPED_TRACE(::testing::Message() << "v=(" << v.x << "," << v.y << "," << v.z << ") back=(" << back.x
-                                      << "," << back.y << "," << back.z << ")");
+    SCOPED_TRACE(::testing::Message() << "v=(" << v.x << "," << v.y << "," << v.z << ") back=(" << back.x << ","
+                                      << back.y << "," << back.z << ")");
     for (int i = 0; i < 3; ++i) {
       EXPECT_GE(back[i], 0.0f);
       EXPECT_LT(back[i], 360.0f);
@@ -77,8 +75,8 @@ TEST(MathEuler, AtAndBeyondThePoleTheRotationSurvivesTheRoundTrip) {
   };
   for (const Vector3& v : table) {
     const Vector3 back = EulerAngles(Euler(v));
-    SCOPED_TRACE(::testing::Message() << "v=(" << v.x << "," << v.y << "," << v.z << ") back=(" << back.x
-                                      << "," << back.y << "," << back.z << ")");
+    SCOPED_TRACE(::testing::Message() << "v=(" << v.x << "," << v.y << "," << v.z << ") back=(" << back.x << ","
+                                      << back.y << "," << back.z << ")");
     for (int i = 0; i < 3; ++i) {
       EXPECT_TRUE(std::isfinite(back[i]));
       EXPECT_GE(back[i], 0.0f);
@@ -117,7 +115,7 @@ TEST(MathRotation, SlerpRotateTowardsAndAngle) {
   EXPECT_NEAR(Angle(a, b), 90.0f, 1e-3f);
   EXPECT_NEAR(Angle(b, -b), 0.0f, 1e-3f);  // same rotation, opposite sign
   ExpectSameRotation(Slerp(a, b, 0.5f), Euler(0, 45, 0));
-  ExpectSameRotation(Slerp(a, b, 2.0f), b);     // clamped
+  ExpectSameRotation(Slerp(a, b, 2.0f), b);  // clamped
   ExpectSameRotation(Slerp(a, b, -1.0f), a);
   ExpectSameRotation(SlerpUnclamped(a, b, 2.0f), Euler(0, 180, 0));
   // Takes the short way even when handed the far sign.
@@ -133,8 +131,19 @@ TEST(MathScalar, RoundToIntIsHalfToEven) {
     int out;
   };
   const std::vector<Case> cases = {
-      {2.5f, 2},   {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},   {1.5f, 2},      {-0.5f, 0},
-      {2.4f, 2},   {2.6f, 3},   {-2.6f, -3}, {0.0f, 0},   {1e10f, 2147483647},         {-1e10f, -2147483647 - 1},
+      {2.5f, 2},
+      {3.5f, 4},
+      {-2.5f, -2},
+      {-3.5f, -4},
+      {0.5f, 0},
+      {1.5f, 2},
+      {-0.5f, 0},
+      {2.4f, 2},
+      {2.6f, 3},
+      {-2.6f, -3},
+      {0.0f, 0},
+      {1e10f, 2147483647},
+      {-1e10f, -2147483647 - 1},
       {std::nanf(""), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
@@ -219,7 +228,7 @@ TEST(MathVector, SmoothDampVectorConvergesAndRespectsMaxSpeed) {
 TEST(MathVector, SlerpInterpolatesDirectionAndLength) {
   ExpectVecNear(Slerp(kForward, kRight * 3.0f, 0.5f), glm::normalize(Vector3{1, 0, 1}) * 2.0f);
   ExpectVecNear(Slerp(kForward, kRight, 2.0f), kRight);  // clamped
-  const Vector3 half = Slerp(kForward, kBack, 0.5f);      // opposite: some perpendicular
+  const Vector3 half = Slerp(kForward, kBack, 0.5f);     // opposite: some perpendicular
   EXPECT_NEAR(glm::length(half), 1.0f, 1e-5f);
   EXPECT_NEAR(glm::dot(half, kForward), 0.0f, 1e-5f);
   ExpectVecNear(Slerp(kZero, kUp * 2.0f, 0.5f), kUp);

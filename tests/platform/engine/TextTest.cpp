@@ -16,10 +16,24 @@ TEST(TextFormat, ShortestRoundTripText) {
     const char* out;
   };
   const std::vector<Case> doubles = {
-      {1.5, "1.5"},          {2.0, "2"},       {0.0, "0"},           {-0.0, "-0"},         {-0.25, "-0.25"},
-      {0.1, "0.1"},          {100.0, "100"},   {123456.789, "123456.789"},               {1e14, "100000000000000"},
-      {1e15, "1E+15"},       {1.5e20, "1.5E+20"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},   {1.25e-7, "1.25E-07"}, {0.00012, "0.00012"}, {0.000099, "9.9E-05"},
-      {1e100, "1E+100"},     {0.30000000000000004, "0.30000000000000004"},
+      {1.5, "1.5"},
+      {2.0, "2"},
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {-0.25, "-0.25"},
+      {0.1, "0.1"},
+      {100.0, "100"},
+      {123456.789, "123456.789"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {1.5e20, "1.5E+20"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-05"},
+      {1.25e-7, "1.25E-07"},
+      {0.00012, "0.00012"},
+      {0.000099, "9.9E-05"},
+      {1e100, "1E+100"},
+      {0.30000000000000004, "0.30000000000000004"},
   };
   for (const auto& c : doubles) EXPECT_EQ(FormatFloat(c.in), c.out) << c.out;
   // The float overload round-trips the float, not its widened double.
@@ -56,12 +70,29 @@ TEST(TextParse, Integers) {
     std::optional<int> out;
   };
   const std::vector<Case> cases = {
-      {"42", 42},          {"-17", -17},      {"+8", 8},           {"  12\t\n", 12},    {"0", 0},
-      {"007", 7},          {"2147483647", 2147483647},               {"-2147483648", -2147483647 - 1},
-      {"2147483648", std::nullopt},           {"-2147483649", std::nullopt},           {"", std::nullopt},
-      {"   ", std::nullopt}, {"-", std::nullopt}, {"+-1", std::nullopt}, {"--1", std::nullopt},
-      {"1.0", std::nullopt}, {"12abc", std::nullopt}, {"abc", std::nullopt}, {"1 2", std::nullopt},
-      {"0x10", std::nullopt}, {"- 5", std::nullopt}, {"1e3", std::nullopt}, {"1,000", std::nullopt},
+      {"42", 42},
+      {"-17", -17},
+      {"+8", 8},
+      {"  12\t\n", 12},
+      {"0", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-", std::nullopt},
+      {"+-1", std::nullopt},
+      {"--1", std::nullopt},
+      {"1.0", std::nullopt},
+      {"12abc", std::nullopt},
+      {"abc", std::nullopt},
+      {"1 2", std::nullopt},
+      {"0x10", std::nullopt},
+      {"- 5", std::nullopt},
+      {"1e3", std::nullopt},
+      {"1,000", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseInt(c.in), c.out) << '"' << c.in << '"';
   EXPECT_EQ(ParseLong("9223372036854775807"), 9223372036854775807LL);
@@ -76,19 +107,38 @@ TEST(TextParse, FloatingPoint) {
     std::optional<double> out;
   };
   const std::vector<Case> cases = {
-      {"1.5", 1.5},      {"-0.25", -0.25},  {"1e3", 1000.0},   {"1E+3", 1000.0},  {".5", 0.5},
-      {"5.", 5.0},       {"+2.5", 2.5},     {" 3.25 ", 3.25},  {"-.5", -0.5},     {"1.5e-3", 0.0015},
-      {"0", 0.0},        {"1e-400", 0.0},   {"1,5", std::nullopt},  {"abc", std::nullopt},
-      {"", std::nullopt}, {" ", std::nullopt}, {".", std::nullopt},  {"1e", std::nullopt},
-      {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"0x1p3", std::nullopt}, {"1e400", std::nullopt},
-      {"e5", std::nullopt}, {"1 .5", std::nullopt}, {"nan(1)", std::nullopt},
+      {"1.5", 1.5},
+      {"-0.25", -0.25},
+      {"1e3", 1000.0},
+      {"1E+3", 1000.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"+2.5", 2.5},
+      {" 3.25 ", 3.25},
+      {"-.5", -0.5},
+      {"1.5e-3", 0.0015},
+      {"0", 0.0},
+      {"1e-400", 0.0},
+      {"1,5", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {".", std::nullopt},
+      {"1e", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"--1", std::nullopt},
+      {"0x1p3", std::nullopt},
+      {"1e400", std::nullopt},
+      {"e5", std::nullopt},
+      {"1 .5", std::nullopt},
+      {"nan(1)", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDouble(c.in), c.out) << '"' << c.in << '"';
   EXPECT_EQ(ParseFloat("0.1"), 0.1f);
   EXPECT_EQ(ParseFloat("1e39"), std::nullopt);  // beyond float
   EXPECT_EQ(ParseFloat("1e-50"), 0.0f);         // below float: zero
   EXPECT_TRUE(std::signbit(*ParseFloat("-1e-50")));
-  EXPECT_EQ(ParseFloat("1e-40"), 1e-40f);        // subnormal survives
+  EXPECT_EQ(ParseFloat("1e-40"), 1e-40f);  // subnormal survives
   EXPECT_EQ(ParseFloat("Infinity"), std::numeric_limits<float>::infinity());
   EXPECT_EQ(ParseDouble("-Infinity"), -std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(*ParseFloat("NaN")));

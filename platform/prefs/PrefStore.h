@@ -1,0 +1,51 @@
+#pragma once
+// The game's key-value preferences: typed values by key in memory, written to a
+// back end as a whole on Save or Commit.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PrefBackend.h"
+
+namespace engine {
+
+class PrefStore {
+ public:
+  // Backed by a fresh MemoryPrefBackend.
+  PrefStore();
+  // Loads what the back end holds; a null back end means a memory one.
+  explicit PrefStore(std::unique_ptr<PrefBackend> backend);
+
+  // A key stored with another type reads as the default.
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0) const;
+  std::string GetString(std::string_view key, std::string_view def = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // The game's explicit flush; counted so tests can check when the game saves.
+  void Save();
+  // The same write for the app's own saves (pause, quit), not counted.
+  void Commit();
+  int SaveCount() const { return _saveCount; }
+
+  PrefBackend& Backend() const { return *_backend; }
+  const PrefMap& Values() const { return _values; }
+
+ private:
+  template <typename T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, PrefValue value);
+
+  std::unique_ptr<PrefBackend> _backend;
+  PrefMap _values;
+  int _saveCount = 0;
+};
+
+}  // namespace engine
