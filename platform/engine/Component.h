@@ -57,6 +57,9 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // For components with no per-frame work (renderers, UI): kept out of Start/Update/LateUpdate/FixedUpdate.
+  struct NoUpdates {};
+  explicit Component(NoUpdates) : _updates(false) {}
 
  private:
   friend class GameObject;

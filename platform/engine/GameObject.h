@@ -80,6 +80,7 @@ class GameObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  void SetSceneInternal(Scene* scene) { _scene = scene; }  // the world moves trees between scenes
 
  private:
   friend class World;

@@ -36,9 +36,10 @@ class Weak {
   Weak() = default;
   Weak(std::nullptr_t) {}
   Weak(T* object) {  // NOLINT(google-explicit-constructor): handles stand in for references
-    if (object && object->IsAlive()) {
+    // Through the base: a component's own IsAlive() must not hide the object's life.
+    if (const Object* base = object; base && base->IsAlive()) {
       _ptr = object;
-      _life = object->LifeToken();
+      _life = base->LifeToken();
     }
   }
   Weak(T& object) : Weak(&object) {}

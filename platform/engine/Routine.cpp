@@ -73,7 +73,11 @@ P::WaitAwaiter P::await_transform(WaitEndOfFrame) {
   return {this};
 }
 P::WaitAwaiter P::await_transform(const AsyncOperation& operation) {
-  Set(*this, RoutineRun::Operation{&operation});
+  Set(*this, RoutineRun::Operation{&operation, nullptr});
+  return {this};
+}
+P::WaitAwaiter P::await_transform(const std::shared_ptr<AsyncOperation>& operation) {
+  Set(*this, RoutineRun::Operation{operation.get(), operation});
   return {this};
 }
 

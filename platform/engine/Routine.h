@@ -69,7 +69,7 @@ class Routine {
     WaitAwaiter await_transform(WaitFixedStep w);
     WaitAwaiter await_transform(WaitEndOfFrame w);
     WaitAwaiter await_transform(const AsyncOperation& operation);
-    WaitAwaiter await_transform(const std::shared_ptr<AsyncOperation>& operation) { return await_transform(*operation); }
+    WaitAwaiter await_transform(const std::shared_ptr<AsyncOperation>& operation);
 
     // A nested routine runs on the same host at once; the caller goes on when it ends.
     struct NestedAwaiter;

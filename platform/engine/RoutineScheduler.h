@@ -27,6 +27,7 @@ struct RoutineRun {
   };
   struct Operation {
     const AsyncOperation* operation;
+    std::shared_ptr<const AsyncOperation> keepAlive;  // set when awaited through a shared handle
   };
   struct Fixed {
     long long afterStep;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Transform::Transform() { _updates = false; }
+Transform::Transform() : Component(NoUpdates{}) {}
 
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *

@@ -21,6 +21,8 @@ World::World(WorldOptions options) : _options(std::move(options)), _routines(*th
   StaticReset::RunAll();
   _activeScene = &CreateScene(_options.firstSceneName);
   _dontDestroyScene = &CreateScene("DontDestroyOnLoad");
+  _assetScene = &CreateScene("Assets");
+  _assetScene->SetLoaded(false);
 }
 
 World::~World() {
@@ -344,15 +346,26 @@ void World::Compact() {
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
 }
 
-void World::DontDestroyOnLoad(GameObject& object) {
-  GameObject& root = object.transform().root().gameObject();
-  std::vector<GameObject*> stack{&root};
+namespace {
+void SetSceneOfTree(GameObject& root, Scene* scene, std::vector<GameObject*>& stack) {
+  stack.assign(1, &root);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
-    g->_scene = _dontDestroyScene;
-    for (Transform* t : g->transform()._children) stack.push_back(&t->gameObject());
+    g->SetSceneInternal(scene);
+    for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
   }
+}
+}  // namespace
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  std::vector<GameObject*> stack;
+  SetSceneOfTree(object.transform().root().gameObject(), _dontDestroyScene, stack);
+}
+
+void World::MoveToAssets(GameObject& object) {
+  std::vector<GameObject*> stack;
+  SetSceneOfTree(object.transform().root().gameObject(), _assetScene, stack);
 }
 
 GameObject* World::Find(std::string_view name) const {

@@ -60,6 +60,8 @@ class World {
   void Destroy(GameObject* object, float delay = 0);
   void Destroy(Component* component);
   void DontDestroyOnLoad(GameObject& object);
+  // Moves a tree out of every scene: kept, never found by scene queries (asset prototypes).
+  void MoveToAssets(GameObject& object);
 
   GameObject* Find(std::string_view name) const;  // active objects only
   std::vector<GameObject*> RootObjects(const Scene& scene) const;
@@ -107,12 +109,18 @@ class World {
     auto it = _services.find(std::type_index(typeid(T)));
     return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // Installing a T again replaces the previous one.
   template <typename T>
   T& Install(std::unique_ptr<T> service) {
+    const std::type_index key(typeid(T));
+    if (T* previous = TryGet<T>()) {
+      if constexpr (std::is_base_of_v<WorldSystem, T>) std::erase(_systems, static_cast<WorldSystem*>(previous));
+      std::erase(_serviceOrder, key);
+    }
     T& ref = *service;
     if constexpr (std::is_base_of_v<WorldSystem, T>) _systems.push_back(&ref);
-    _services[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
-    _serviceOrder.push_back(std::type_index(typeid(T)));
+    _services[key] = std::shared_ptr<void>(std::move(service));
+    _serviceOrder.push_back(key);
     return ref;
   }
 
@@ -124,7 +132,8 @@ class World {
 
  private:
   bool IsQueryable(const GameObject& o, bool includeInactive) const {
-    return o.IsAlive() && !o._destroyQueued && o._scene != nullptr && (includeInactive || o._activeInHierarchy);
+    return o.IsAlive() && !o._destroyQueued && o._scene != nullptr && o._scene != _assetScene &&
+           (includeInactive || o._activeInHierarchy);
   }
   void Awaken(Component& c);
   void Deactivate(Component& c);
@@ -143,6 +152,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene* _activeScene = nullptr;
   Scene* _dontDestroyScene = nullptr;
+  Scene* _assetScene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _behaviours;  // creation order; null once destroyed
   std::vector<Component*> _pendingStart;
