@@ -1,0 +1,497 @@
+#include "platform/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+using detail::TweenKind;
+using detail::TweenRecord;
+
+namespace {
+
+TweenSystem* g_current = nullptr;
+// Process-wide, so the id of a tween from an earlier world never matches one of
+// a later world either.
+TweenId g_lastId = 0;
+
+// Float sums of frame times land a hair short of round durations.
+constexpr double kTimeTolerance = 1e-6;
+
+template <typename F>
+void Guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogException(fmt::format("Exception in tween {}: {}", what, e.what()));
+  } catch (...) {
+    Debug::LogException(fmt::format("Exception in tween {}", what));
+  }
+}
+
+// Runs a callback member moved out of its record (see the header), and puts it
+// back unless the tween ended or a setter replaced the member meanwhile.
+template <typename Fn, typename Invoke>
+void CallOut(TweenRecord& r, Fn TweenRecord::*member, const std::uint32_t* edits, const char* what, Invoke&& invoke) {
+  const TweenId id = r.id;
+  Fn local = std::move(r.*member);
+  r.*member = Fn{};
+  const std::uint32_t before = edits ? *edits : 0;
+  Guarded(what, [&] { invoke(local); });
+  if (r.live && r.id == id && (!edits || *edits == before)) r.*member = std::move(local);
+}
+
+bool IsOneNumber(const TweenRecord& r) {
+  switch (r.kind) {
+    case TweenKind::Value:
+      return r.dims == 1;
+    case TweenKind::MoveAxis:
+    case TweenKind::MoveLocalAxis:
+    case TweenKind::RotateAxis:
+    case TweenKind::RotateLocalAxis:
+    case TweenKind::RotateAround:
+    case TweenKind::ScaleAxis:
+    case TweenKind::HookFloat:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ResetRecord(TweenRecord& r) {
+  const std::uint32_t slot = r.slot;
+  std::vector<std::function<void()>> completes = std::move(r.onComplete);
+  completes.clear();  // keeps its buffer for the next tween
+  AnimationCurve curve = std::move(r.curve);
+  curve.Clear();
+  r = TweenRecord{};
+  r.slot = slot;
+  r.onComplete = std::move(completes);
+  r.curve = std::move(curve);
+}
+
+}  // namespace
+
+TweenSystem::TweenSystem(World& world) : _world(world) { g_current = this; }
+
+TweenSystem::~TweenSystem() {
+  if (g_current == this) g_current = nullptr;
+}
+
+TweenSystem& TweenSystem::Current() {
+  if (g_current) return *g_current;
+  return World::Current().Get<TweenSystem>();
+}
+
+TweenSystem* TweenSystem::CurrentOrNull() { return g_current; }
+
+void TweenSystem::Reserve(std::size_t capacity) {
+  while (_chunks.size() * kChunk < capacity) _chunks.push_back(std::make_unique<TweenRecord[]>(kChunk));
+  _active.reserve(capacity);
+  _free.reserve(capacity);
+}
+
+TweenRecord& TweenSystem::Create(TweenKind kind, GameObject* owner, float time) {
+  std::uint32_t slot;
+  if (!_free.empty()) {
+    slot = _free.back();
+    _free.pop_back();
+  } else {
+    if (_slotCount == _chunks.size() * kChunk) {
+      _chunks.push_back(std::make_unique<TweenRecord[]>(kChunk));
+    }
+    slot = _slotCount++;
+  }
+  TweenRecord& r = At(slot);
+  r.slot = slot;
+  ResetRecord(r);
+  r.id = ++g_lastId;
+  r.live = true;
+  r.kind = kind;
+  r.time = time;
+  if (owner) {
+    r.owner = owner;
+    r.hasOwner = true;
+  }
+  // Ended entries pile up when tweens are cancelled between frames; drop them now and then.
+  if (!_updating && _dirty && _active.size() > 2 * _live + 64) Compact();
+  _active.push_back({slot, r.id});
+  ++_live;
+  return r;
+}
+
+TweenRecord* TweenSystem::Find(std::uint32_t slot, TweenId id) {
+  if (id == 0 || slot >= _slotCount) return nullptr;
+  TweenRecord& r = At(slot);
+  if (!r.live || r.id != id) return nullptr;
+  if (r.hasOwner && !r.owner) return nullptr;  // ends at the next update, silently
+  return &r;
+}
+
+TweenRecord* TweenSystem::Find(TweenId id) {
+  auto it = std::lower_bound(_active.begin(), _active.end(), id, [](const Entry& e, TweenId v) { return e.id < v; });
+  if (it == _active.end() || it->id != id) return nullptr;
+  return Find(it->slot, id);
+}
+
+void TweenSystem::Kill(TweenRecord& r) {
+  // Captured state dies after the bookkeeping, so a destructor that calls back
+  // into the tweens sees a consistent system.
+  auto onStart = std::move(r.onStart);
+  auto onLoop = std::move(r.onLoop);
+  auto onUpdate = std::move(r.onUpdate);
+  auto apply = std::move(r.apply);
+  auto getter = std::move(r.getter);
+  auto completes = std::move(r.onComplete);
+  r.onStart = nullptr;
+  r.onLoop = nullptr;
+  r.onUpdate = std::monostate{};
+  r.apply = std::monostate{};
+  r.getter = std::monostate{};
+  r.onComplete.clear();
+  r.owner.Reset();
+  r.live = false;
+  --_live;
+  _dirty = true;
+  _free.push_back(r.slot);
+}
+
+void TweenSystem::End(TweenRecord& r, bool runCompletes) {
+  if (!r.live) return;
+  std::vector<std::function<void()>> completes;
+  if (runCompletes) {
+    completes = std::move(r.onComplete);
+    r.onComplete.clear();
+  }
+  Kill(r);
+  for (auto& f : completes)
+    if (f) Guarded("completion", f);
+}
+
+void TweenSystem::Cancel(TweenId id, bool callOnComplete) {
+  if (TweenRecord* r = Find(id)) End(*r, callOnComplete);
+}
+
+void TweenSystem::Cancel(const GameObject& owner, TweenId id, bool callOnComplete) {
+  TweenRecord* r = Find(id);
+  if (r && (!r->hasOwner || r->owner.Get() == &owner)) End(*r, callOnComplete);
+}
+
+std::vector<TweenSystem::Entry> TweenSystem::Matching(const GameObject* owner) {
+  std::vector<Entry> out;
+  for (const Entry& e : _active) {
+    TweenRecord* r = Find(e.slot, e.id);
+    if (r && (!owner || r->owner.Get() == owner)) out.push_back(e);
+  }
+  return out;
+}
+
+void TweenSystem::Cancel(const GameObject& owner, bool callOnComplete) {
+  // Completion actions may cancel or start tweens: each is looked up again.
+  for (const Entry& e : Matching(&owner))
+    if (TweenRecord* r = Find(e.slot, e.id)) End(*r, callOnComplete);
+}
+
+void TweenSystem::CancelAll(bool callOnComplete) {
+  for (const Entry& e : Matching(nullptr))
+    if (TweenRecord* r = Find(e.slot, e.id)) End(*r, callOnComplete);
+}
+
+void TweenSystem::SetPaused(TweenId id, bool paused) {
+  if (TweenRecord* r = Find(id)) r->paused = paused;
+}
+
+void TweenSystem::SetPaused(const GameObject& owner, bool paused) {
+  for (const Entry& e : _active)
+    if (TweenRecord* r = Find(e.slot, e.id); r && r->owner.Get() == &owner) r->paused = paused;
+}
+
+bool TweenSystem::IsTweening(const GameObject& owner) {
+  for (const Entry& e : _active)
+    if (TweenRecord* r = Find(e.slot, e.id); r && r->owner.Get() == &owner) return true;
+  return false;
+}
+
+std::size_t TweenSystem::Count() {
+  std::size_t n = 0;
+  for (const Entry& e : _active)
+    if (Find(e.slot, e.id)) ++n;
+  return n;
+}
+
+void TweenSystem::Compact() {
+  std::erase_if(_active, [this](const Entry& e) {
+    const TweenRecord& r = At(e.slot);
+    return !r.live || r.id != e.id;
+  });
+  _dirty = false;
+}
+
+void TweenSystem::TweenPhase() {
+  const TimeState& t = _world.Time();
+  const float scaled = t.deltaTime;
+  const float unscaled = t.unscaledDeltaTime;
+  // Tweens started from callbacks in this pass get their first update next frame.
+  const std::size_t count = _active.size();
+  _updating = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry e = _active[i];  // by value: callbacks may grow the list
+    TweenRecord& r = At(e.slot);
+    if (!Still(r, e.id)) continue;
+    Advance(r, r.ignoreTimeScale ? unscaled : scaled);
+  }
+  _updating = false;
+  if (_dirty) Compact();
+}
+
+void TweenSystem::Advance(TweenRecord& r, float dt) {
+  const TweenId id = r.id;
+  if (r.hasOwner && !r.owner) {
+    Kill(r);  // the owner is gone: no callbacks
+    return;
+  }
+  if (r.paused) return;
+  if (r.delay > 0) {
+    r.delay -= dt;
+    if (r.delay > 0) return;
+    dt = -r.delay;  // the rest of this frame counts towards the tween
+    r.delay = 0;
+  }
+  if (!r.started) {
+    r.started = true;
+    Begin(r);
+    if (!Still(r, id)) return;
+    if (r.onStart) {
+      CallOut(r, &TweenRecord::onStart, &r.editsStart, "start", [](auto& f) { f(); });
+      if (!Still(r, id)) return;
+    }
+  }
+  if (r.time <= 0) {
+    // Zero or negative duration: the end value at once, then completion; loops are ignored.
+    Apply(r, 1.0f);
+    if (!Still(r, id)) return;
+    Notify(r);
+    if (Still(r, id)) End(r, true);
+    return;
+  }
+  r.passed += dt;
+  if (r.passed < r.time - kTimeTolerance) {
+    const float f = static_cast<float>(r.passed / r.time);
+    Apply(r, r.forward ? f : 1.0f - f);
+    if (Still(r, id)) Notify(r);
+    return;
+  }
+  // End of a pass.
+  Apply(r, r.forward ? 1.0f : 0.0f);
+  if (!Still(r, id)) return;
+  Notify(r);
+  if (!Still(r, id)) return;
+  if (r.passesLeft >= 0 && r.passesLeft <= 1) {
+    End(r, true);
+    return;
+  }
+  if (r.passesLeft > 0) --r.passesLeft;
+  r.passed -= r.time;
+  if (r.passed < 0 || r.passed >= r.time) r.passed = 0;
+  if (r.loop == detail::LoopKind::PingPong) r.forward = !r.forward;
+  if (r.onLoop) {
+    CallOut(r, &TweenRecord::onLoop, &r.editsLoop, "loop", [](auto& f) { f(); });
+    if (!Still(r, id)) return;
+  }
+  if (r.completeOnRepeat) RunRepeatCompletes(r);
+}
+
+void TweenSystem::RunRepeatCompletes(TweenRecord& r) {
+  const TweenId id = r.id;
+  std::vector<std::function<void()>> local = std::move(r.onComplete);
+  r.onComplete.clear();
+  const std::uint32_t before = r.editsComplete;
+  for (auto& f : local)
+    if (f) Guarded("completion", f);
+  if (!Still(r, id)) return;
+  if (r.editsComplete != before) return;  // SetOnComplete replaced them
+  // Actions added during the calls go after the ones that were there.
+  local.insert(local.end(), std::make_move_iterator(r.onComplete.begin()), std::make_move_iterator(r.onComplete.end()));
+  r.onComplete = std::move(local);
+}
+
+void TweenSystem::Begin(TweenRecord& r) {
+  if (r.kind == TweenKind::HookFloat || r.kind == TweenKind::HookColor) {
+    if (r.fromSet || std::holds_alternative<std::monostate>(r.getter)) return;
+    // The getter may end this tween; only a tween still alive takes its value.
+    const TweenId id = r.id;
+    Vector4 read = r.from;
+    CallOut(r, &TweenRecord::getter, nullptr, "getter", [&read](detail::TweenGetter& getter) {
+      std::visit(
+          [&read](auto& g) {
+            using G = std::decay_t<decltype(g)>;
+            if constexpr (std::is_same_v<G, std::function<float()>>) {
+              if (g) read.x = g();
+            } else if constexpr (std::is_same_v<G, std::function<Color()>>) {
+              if (g) read = g().ToVector4();
+            }
+          },
+          getter);
+    });
+    if (Still(r, id)) r.from = read;
+    return;
+  }
+  if (r.kind == TweenKind::Value) return;
+  Transform& t = r.owner->transform();
+  const int a = r.axis;
+  switch (r.kind) {
+    case TweenKind::Move:
+      if (!r.fromSet) r.from = Vector4(t.position(), 0.0f);
+      break;
+    case TweenKind::MoveLocal:
+      if (!r.fromSet) r.from = Vector4(t.localPosition(), 0.0f);
+      break;
+    case TweenKind::MoveAxis:
+      if (!r.fromSet) r.from.x = t.position()[a];
+      break;
+    case TweenKind::MoveLocalAxis:
+      if (!r.fromSet) r.from.x = t.localPosition()[a];
+      break;
+    case TweenKind::Rotate:
+      if (!r.fromSet) r.from = Vector4(t.eulerAngles(), 0.0f);
+      break;
+    case TweenKind::RotateLocal:
+      if (!r.fromSet) r.from = Vector4(t.localEulerAngles(), 0.0f);
+      break;
+    case TweenKind::RotateAxis:
+      r.baseEuler = t.eulerAngles();
+      if (!r.fromSet) r.from.x = r.baseEuler[a];
+      break;
+    case TweenKind::RotateLocalAxis:
+      r.baseEuler = t.localEulerAngles();
+      if (!r.fromSet) r.from.x = r.baseEuler[a];
+      break;
+    case TweenKind::RotateAround:
+      r.baseRotation = t.localRotation();
+      break;
+    case TweenKind::Scale:
+      if (!r.fromSet) r.from = Vector4(t.localScale(), 0.0f);
+      break;
+    case TweenKind::ScaleAxis:
+      if (!r.fromSet) r.from.x = t.localScale()[a];
+      break;
+    default:
+      break;
+  }
+}
+
+void TweenSystem::Apply(TweenRecord& r, float ratio) {
+  float e;
+  if (r.ease == EaseType::Curve && !r.curve.Empty())
+    e = r.curve.Evaluate(ratio);
+  else
+    e = Ease(r.ease, ratio);
+  r.eased = e;
+  // Exact ends: a finished move lands on its target, not a rounding error away.
+  r.current = e == 1.0f ? r.to : (e == 0.0f ? r.from : r.from + (r.to - r.from) * e);
+  const Vector4 v = r.current;
+  if (r.kind == TweenKind::Value) return;
+  if (r.kind == TweenKind::HookFloat || r.kind == TweenKind::HookColor) {
+    CallOut(r, &TweenRecord::apply, nullptr, "setter", [v](detail::TweenUpdate& apply) {
+      std::visit(
+          [v](auto& f) {
+            using F = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<F, std::function<void(float)>>) {
+              if (f) f(v.x);
+            } else if constexpr (std::is_same_v<F, std::function<void(Color)>>) {
+              if (f) f(Color::FromVector4(v));
+            }
+          },
+          apply);
+    });
+    return;
+  }
+  Transform& t = r.owner->transform();
+  const int a = r.axis;
+  switch (r.kind) {
+    case TweenKind::Move:
+      t.SetPosition(Vector3(v));
+      break;
+    case TweenKind::MoveLocal:
+      t.SetLocalPosition(Vector3(v));
+      break;
+    case TweenKind::MoveAxis: {
+      Vector3 p = t.position();
+      p[a] = v.x;
+      t.SetPosition(p);
+      break;
+    }
+    case TweenKind::MoveLocalAxis: {
+      Vector3 p = t.localPosition();
+      p[a] = v.x;
+      t.SetLocalPosition(p);
+      break;
+    }
+    case TweenKind::Rotate:
+    case TweenKind::RotateLocal: {
+      // Towards a pose: the short way round, through the rotations themselves.
+      const Quaternion q = e == 1.0f   ? Euler(Vector3(r.to))
+                           : e == 0.0f ? Euler(Vector3(r.from))
+                                       : SlerpUnclamped(Euler(Vector3(r.from)), Euler(Vector3(r.to)), e);
+      if (r.kind == TweenKind::Rotate)
+        t.SetRotation(q);
+      else
+        t.SetLocalRotation(q);
+      r.current = Vector4(EulerAngles(q), 0.0f);
+      break;
+    }
+    case TweenKind::RotateAxis:
+    case TweenKind::RotateLocalAxis: {
+      // One angle, taken literally, so a tween can spin whole turns.
+      Vector3 euler = r.baseEuler;
+      euler[a] = v.x;
+      if (r.kind == TweenKind::RotateAxis)
+        t.SetEulerAngles(euler);
+      else
+        t.SetLocalEulerAngles(euler);
+      break;
+    }
+    case TweenKind::RotateAround:
+      t.SetLocalRotation(r.baseRotation * AngleAxis(v.x, r.axisVector));
+      break;
+    case TweenKind::Scale:
+      t.SetLocalScale(Vector3(v));
+      break;
+    case TweenKind::ScaleAxis: {
+      Vector3 s = t.localScale();
+      s[a] = v.x;
+      t.SetLocalScale(s);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TweenSystem::Notify(TweenRecord& r) {
+  if (std::holds_alternative<std::monostate>(r.onUpdate)) return;
+  const Vector4 v = r.current;
+  const float one = IsOneNumber(r) ? v.x : r.eased;
+  CallOut(r, &TweenRecord::onUpdate, &r.editsUpdate, "update", [&](detail::TweenUpdate& update) {
+    std::visit(
+        [&](auto& f) {
+          using F = std::decay_t<decltype(f)>;
+          if constexpr (std::is_same_v<F, std::function<void(float)>>) {
+            if (f) f(one);
+          } else if constexpr (std::is_same_v<F, std::function<void(Vector2)>>) {
+            if (f) f(Vector2(v));
+          } else if constexpr (std::is_same_v<F, std::function<void(Vector3)>>) {
+            if (f) f(Vector3(v));
+          } else if constexpr (std::is_same_v<F, std::function<void(Color)>>) {
+            if (f) f(Color::FromVector4(v));
+          }
+        },
+        update);
+  });
+}
+
+}  // namespace engine
