@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/render/Bounds.h"
+#include "platform/engine/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace engine {

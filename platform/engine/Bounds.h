@@ -1,6 +1,6 @@
 #pragma once
-// An axis-aligned box in world space given by its centre and half-size.
-#include <algorithm>
+// An axis-aligned box in world space, by centre and half-size: collider and renderer bounds.
+#include <glm/glm.hpp>
 
 #include "platform/engine/Math.h"
 
@@ -8,10 +8,11 @@ namespace engine {
 
 struct Bounds {
   Vector3 center{0, 0, 0};
-  Vector3 extents{0, 0, 0};
+  Vector3 extents{0, 0, 0};  // half the size
 
   Bounds() = default;
   Bounds(Vector3 c, Vector3 size) : center(c), extents(size * 0.5f) {}
+  static Bounds FromMinMax(Vector3 lo, Vector3 hi) { return Bounds((lo + hi) * 0.5f, hi - lo); }
 
   Vector3 size() const { return extents * 2.0f; }
   Vector3 min() const { return center - extents; }
@@ -25,8 +26,8 @@ struct Bounds {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
   }
   bool Intersects(const Bounds& o) const {
-    const Vector3 a = min(), b = max(), c = o.min(), d = o.max();
-    return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
+    const Vector3 d = glm::abs(center - o.center), e = extents + o.extents;
+    return d.x <= e.x && d.y <= e.y && d.z <= e.z;
   }
   void Encapsulate(Vector3 p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
   void Encapsulate(const Bounds& o) {

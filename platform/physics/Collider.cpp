@@ -1,0 +1,76 @@
+#include "platform/physics/Collider.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+void Collider::OnEnable() { world().Get<PhysicsSystem>().Register(*this); }
+
+void Collider::OnDisable() {
+  if (_system) _system->Unregister(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const Transform* t = &transform(); t; t = t->parent())
+    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->IsSimulated()) return body;
+  return nullptr;
+}
+
+Bounds Collider::bounds() const {
+  const WorldShape s = ComputeWorldShape();
+  return Bounds::FromMinMax(s.boundsMin, s.boundsMax);
+}
+
+Vector3 Collider::ClosestPoint(Vector3 position) const { return ClosestPointOnShape(ComputeWorldShape(), position); }
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+  float distance = 0;
+  Vector3 normal{0};
+  if (!RaycastShape(ComputeWorldShape(), ray, maxDistance, distance, normal)) return false;
+  Rigidbody* body = attachedRigidbody();
+  hit.collider = const_cast<Collider*>(this);
+  hit.rigidbody = body;
+  hit.transform = body ? &body->transform() : &transform();
+  hit.point = ray.origin + Normalized(ray.direction) * distance;
+  hit.normal = normal;
+  hit.distance = distance;
+  return true;
+}
+
+Vector3 Collider::AbsoluteScale() const { return glm::abs(transform().lossyScale()); }
+
+Vector3 Collider::WorldCenter() const {
+  // Most colliders sit at their object's origin; skip the matrix for them.
+  return center == Vector3(0) ? transform().position() : transform().TransformPoint(center);
+}
+
+WorldShape BoxCollider::ComputeWorldShape() const {
+  const Transform& t = transform();
+  return WorldShape::Box(WorldCenter(), t.rotation(), size * AbsoluteScale() * 0.5f);
+}
+
+WorldShape SphereCollider::ComputeWorldShape() const {
+  const Vector3 s = AbsoluteScale();
+  return WorldShape::Sphere(WorldCenter(), radius * std::max({s.x, s.y, s.z}));
+}
+
+WorldShape CapsuleCollider::ComputeWorldShape() const {
+  const Transform& t = transform();
+  const Vector3 s = AbsoluteScale();
+  const int axis = direction >= 0 && direction <= 2 ? direction : 1;
+  const float r = std::abs(radius) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+  const float half = std::max(std::abs(height) * s[axis] * 0.5f - r, 0.0f);
+  Vector3 localAxis{0};
+  localAxis[axis] = 1;
+  const Vector3 worldAxis = t.rotation() * localAxis;
+  const Vector3 c = WorldCenter();
+  return WorldShape::Capsule(c - worldAxis * half, c + worldAxis * half, r);
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+// The physics of one world (world.Get<PhysicsSystem>()): once per fixed step,
+// after FixedUpdate, it moves the rigid bodies, finds the overlapping collider
+// pairs, pushes solid contacts apart and sends the callbacks; it also answers
+// ray casts and overlap queries.
+//
+// Which pairs report:
+// - Layers the collision matrix ignores never meet; colliders of one body neither.
+// - A trigger pair (either collider a trigger) needs a Rigidbody, kinematic or
+//   not, attached on at least one side; two static colliders never report.
+// - A solid pair needs a non-kinematic Rigidbody on at least one side. Its
+//   non-kinematic bodies are pushed apart along the axis of least penetration
+//   and lose the velocity that closes the contact.
+// Each reporting pair gets Enter on the first step it overlaps, Stay on each
+// further step, Exit on the first step it no longer does (or no longer
+// qualifies: layer matrix, body removed, trigger flag changed).
+//
+// Who hears it: every component, enabled or not, of the collider's object
+// and, when the collider's body sits on another object (a parent), of the
+// body's object too; both sides of the pair. In a step all exits come first,
+// then enters and stays, pair by pair in the order the colliders were enabled.
+//
+// Disabling a collider, deactivating its object or destroying it sends no
+// exit: its pairs are forgotten, and enabled again while still overlapping it
+// enters again on the next step. A collider disabled inside a callback hears
+// nothing more in that step.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ray.h"
+#include "platform/engine/WorldSystem.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Shapes.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class World;
+
+class PhysicsSystem final : public WorldSystem {
+ public:
+  explicit PhysicsSystem(World& world);
+  ~PhysicsSystem() override;
+  PhysicsSystem(const PhysicsSystem&) = delete;
+  PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+  void PhysicsPhase() override;
+  // One step of dt seconds: bodies, pairs, contacts, callbacks.
+  void Simulate(float dt);
+
+  Vector3 gravity() const { return _gravity; }
+  void SetGravity(Vector3 gravity) { _gravity = gravity; }
+  // Whether queries with UseGlobal see triggers; true at first.
+  bool queriesHitTriggers() const { return _queriesHitTriggers; }
+  void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+  // Layers 0..31; others are logged and ignored.
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+  // Nearest hit; ties go to the collider enabled first.
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+  // One hit per collider, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                     int layerMask = kDefaultRaycastLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+  std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = kAllLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+
+  // Colliders taking part now, and pairs that reported in the last step.
+  std::size_t colliderCount() const;
+  std::size_t activePairCount() const { return _pairs.size(); }
+
+  // Called by colliders and bodies as they are enabled and disabled.
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+
+ private:
+  // A collider as this step sees it; raw pointers live only until callbacks run.
+  struct Entry {
+    Collider* collider;
+    Rigidbody* body;
+    WorldShape shape;
+    std::uint64_t registration;
+    int layer;
+    bool trigger;
+    bool dynamic;  // has a non-kinematic body
+  };
+  // An entry's AABB, kept apart so the sweep reads compact data.
+  struct Proxy {
+    Vector3 min, max;
+    std::uint32_t index;
+  };
+  // An overlapping pair; a is the collider enabled first. Keyed by the
+  // colliders' registrations (unique per enable), so a collider that was
+  // disabled and enabled again meets its partners anew.
+  struct Pair {
+    std::uint64_t regA, regB;
+    bool trigger;
+    bool fresh;  // entered this step
+    Weak<Collider> a, b;
+    Weak<Rigidbody> bodyA, bodyB;
+    ShapeContact contact;  // normal from a to b
+    Vector3 velocityA, velocityB;
+  };
+  enum class EventKind : std::uint8_t { Enter, Stay, Exit };
+  struct Event {
+    EventKind kind;
+    bool previous;  // indexes _previous rather than _pairs
+    std::uint32_t index;
+  };
+
+  static bool KeyLess(const Pair& x, const Pair& y);
+  bool HitsTriggers(QueryTriggerInteraction q) const;
+  bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction q) const;
+  RaycastHit MakeHit(Collider& c, const Ray& ray, float distance, Vector3 normal) const;
+  bool StillTakingPart(const Pair& p) const;
+  Rigidbody* BodyOf(const Collider& c) const;
+
+  void Compact();
+  void IntegrateBodies(float dt);
+  void BuildEntries();
+  void FindPairs();
+  void ConsiderPair(const Entry& x, const Entry& y);
+  void MakeEvents();
+  void ResolveContacts();
+  void Deliver(const Event& e);
+  void DeliverSide(const Pair& p, bool sideA, EventKind kind);
+
+  World& _world;
+  Vector3 _gravity{0, -9.81f, 0};
+  bool _queriesHitTriggers = true;
+  std::array<std::uint32_t, 32> _ignoreLayers{};  // bit b of row a: a and b never meet
+  std::vector<Weak<Collider>> _colliders;         // enable order; empty slots until compaction
+  std::vector<Weak<Rigidbody>> _bodies;
+  bool _compactNeeded = false;
+  std::uint64_t _nextRegistration = 0;
+  bool _simulating = false;
+
+  // Per-step working sets, kept to reuse their storage.
+  std::vector<Entry> _entries;
+  std::vector<Proxy> _proxies;
+  std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyIndex;
+  std::vector<Pair> _pairs;     // this step's, sorted by key
+  std::vector<Pair> _previous;  // the step before's
+  std::vector<Event> _events;
+};
+
+}  // namespace engine
