@@ -91,8 +91,11 @@ class BasicEvent {
                     detail::HandlerKey::Of(receiver, member), detail::AsObject(receiver));
   }
 
-  // A free or static function; removable by the same pointer.
-  EventToken Add(void (*function)(Args...)) {
+  // A free or static function; removable by the same pointer. (A template, so a
+  // captureless lambda goes to the callable overload instead of being ambiguous.)
+  template <typename F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  EventToken Add(F function) {
     return AddEntry(function, detail::HandlerKey::Of(nullptr, function), nullptr);
   }
 
@@ -109,7 +112,9 @@ class BasicEvent {
     RemoveLast([&](const Entry& e) { return e.key == key; });
   }
 
-  void Remove(void (*function)(Args...)) {
+  template <typename F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  void Remove(F function) {
     const auto key = detail::HandlerKey::Of(nullptr, function);
     RemoveLast([&](const Entry& e) { return e.key == key; });
   }

@@ -104,6 +104,23 @@ TEST(Event, HandlersOfDestroyedComponentsAreDropped) {
   EXPECT_EQ(e.Count(), 0u);
 }
 
+int g_freeCalls = 0;
+void FreeHandler(int) { ++g_freeCalls; }
+
+TEST(Event, FreeFunctionsAndCapturelessLambdasBothWork) {
+  Event<int&> e;
+  int seen = 0;
+  e.Add([](int& v) { v += 1; });
+  e.Raise(seen);
+  EXPECT_EQ(seen, 1);
+  Event<int> f;
+  f.Add(&FreeHandler);
+  f.Add(&FreeHandler);
+  f.Remove(&FreeHandler);
+  f.Raise(0);
+  EXPECT_EQ(g_freeCalls, 1);
+}
+
 TEST(Event, LatchedEventCallsALateSubscriberAtOnce) {
   LatchedEvent<> e;
   int early = 0, late = 0;
