@@ -27,6 +27,10 @@ TypeInfo& TypeRegistry::Register(std::string fullName) {
   return *slot;
 }
 
+void TypeRegistry::Unregister(std::string_view fullName) {
+  if (auto it = _types.find(fullName); it != _types.end()) _types.erase(it);
+}
+
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) const {
   auto it = _types.find(fullName);
   return it == _types.end() ? nullptr : it->second.get();

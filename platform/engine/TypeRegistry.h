@@ -57,6 +57,8 @@ class TypeRegistry {
   // Registering a name again replaces its entry.
   TypeInfo& Register(std::string fullName);
   const TypeInfo* Find(std::string_view fullName) const;
+  // For tests that register stand-in types.
+  void Unregister(std::string_view fullName);
 
  private:
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> _types;

@@ -1,0 +1,33 @@
+#pragma once
+// The app's services on this machine: the SDK stand-ins write their traffic to
+// the data directory and answer remote configuration from a local file.
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace Zembrio::Orvelle {
+
+struct LocalServicesOptions {
+  // analytics.jsonl and attribution.jsonl go here.
+  std::filesystem::path dataDirectory;
+  // A JSON object of remote key to value: the remote defaults, and what a fetch
+  // answers. None: no defaults, and every fetch fails.
+  std::optional<std::filesystem::path> remoteConfigFile;
+};
+
+// Analytics (one line per destination per event) to DIR/analytics.jsonl,
+// attribution to DIR/attribution.jsonl, remote configuration from the file.
+// Run after the World is created: the services' statics are reset with it.
+void ConnectLocalSdks(engine::World& world, const LocalServicesOptions& options);
+
+// Until the boot scene exists: the services' object (kept across scene loads)
+// with RCManager, which applies the defaults at once and fetches, and
+// OrvelleInitializer, hooked to the game's start events. Run after the game's
+// managers are registered by name and after ConnectLocalSdks.
+engine::GameObject& StartServices(engine::World& world);
+
+}  // namespace Zembrio::Orvelle

@@ -1,0 +1,23 @@
+#include "services/analytics/AnalyticsParameters.h"
+
+#include <fmt/format.h>
+
+namespace Zembrio::Orvelle {
+
+std::string ToText(const AnalyticsValue& value) {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+          return {};
+        else if constexpr (std::is_same_v<T, bool>)
+          return v ? "True" : "False";
+        else if constexpr (std::is_same_v<T, std::string>)
+          return v;
+        else
+          return fmt::format("{}", v);
+      },
+      value);
+}
+
+}  // namespace Zembrio::Orvelle

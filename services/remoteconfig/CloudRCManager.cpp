@@ -1,0 +1,129 @@
+#include "services/remoteconfig/CloudRCManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticReset.h"
+
+namespace Zembrio::Orvelle {
+
+engine::LatchedEvent<> CloudRCManager::Initialized;
+engine::Event<bool> CloudRCManager::FetchCompleted;
+bool CloudRCManager::_isInited = false;
+engine::sdk::RemoteConfigService* CloudRCManager::_instance = nullptr;
+std::map<std::string, engine::sdk::RemoteValue, std::less<>> CloudRCManager::_currentConfig;
+
+namespace {
+
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { CloudRCManager::ResetStatics(); });
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+  std::string lower(Trim(text));
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "true" || lower == "1" || lower == "yes" || lower == "on") return true;
+  if (lower == "false" || lower == "0" || lower == "no" || lower == "off") return false;
+  return std::nullopt;
+}
+
+// Values are not logged: they are the configuration's, not ours to show.
+void LogNotConvertible(std::string_view key, std::string_view type) {
+  engine::Debug::LogError(fmt::format("Remote value of \"{}\" is not {}; the default is used", key, type));
+}
+
+}  // namespace
+
+void CloudRCManager::ResetStatics() {
+  Initialized.Clear();
+  FetchCompleted.Clear();
+  _isInited = false;
+  _instance = nullptr;
+  _currentConfig.clear();
+}
+
+void CloudRCManager::Initialize() {
+  if (_isInited) return;
+  _instance = &engine::sdk::RemoteConfigService::Current();
+  UpdateCurrentConfig();
+  _isInited = true;
+  Initialized.Raise();
+}
+
+void CloudRCManager::FetchConfigAsync() {
+  if (!_isInited || !_instance) {
+    engine::Debug::LogError("CloudRCManager: the remote-configuration client is not initialised yet; nothing fetched");
+    FetchCompleted.Raise(false);
+    return;
+  }
+  engine::sdk::RemoteConfigService* service = _instance;
+  // Activation follows whatever the fetch's outcome: only its own failure counts.
+  service->FetchAsync([service](bool /*fetched*/) {
+    service->ActivateAsync([](bool completed, bool /*activated*/) { OnFetchComplete(completed); });
+  });
+}
+
+void CloudRCManager::OnFetchComplete(bool activationCompleted) {
+  if (!activationCompleted) {
+    FetchCompleted.Raise(false);
+    engine::Debug::LogError("CloudRCManager: fetching the remote configuration failed");
+    return;
+  }
+  FetchCompleted.Raise(true);
+}
+
+void CloudRCManager::UpdateCurrentConfig() {
+  _currentConfig.clear();
+  if (_instance) _currentConfig = _instance->AllValues();
+}
+
+std::string CloudRCManager::GetStringValue(std::string_view key, std::string_view defaultValue) {
+  auto it = _currentConfig.find(key);
+  return it == _currentConfig.end() ? std::string(defaultValue) : it->second.text;
+}
+
+double CloudRCManager::GetDoubleValue(std::string_view key, double defaultValue) {
+  auto it = _currentConfig.find(key);
+  if (it == _currentConfig.end()) return defaultValue;
+  if (auto value = ParseNumber<double>(it->second.text)) return *value;
+  LogNotConvertible(key, "a number");
+  return defaultValue;
+}
+
+long long CloudRCManager::GetLongValue(std::string_view key, long long defaultValue) {
+  auto it = _currentConfig.find(key);
+  if (it == _currentConfig.end()) return defaultValue;
+  if (auto value = ParseNumber<long long>(it->second.text)) return *value;
+  LogNotConvertible(key, "a whole number");
+  return defaultValue;
+}
+
+bool CloudRCManager::GetBooleanValue(std::string_view key, bool defaultValue) {
+  auto it = _currentConfig.find(key);
+  if (it == _currentConfig.end()) return defaultValue;
+  if (auto value = ParseBool(it->second.text)) return *value;
+  LogNotConvertible(key, "a boolean");
+  return defaultValue;
+}
+
+}  // namespace Zembrio::Orvelle

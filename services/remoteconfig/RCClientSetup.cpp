@@ -1,0 +1,100 @@
+#include "services/remoteconfig/RCClientSetup.h"
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/config/GameConfig.h"
+#include "platform/engine/Log.h"
+#include "services/remoteconfig/RCManager.h"
+#include "services/utilities/Utilities.h"
+
+namespace Zembrio::Orvelle {
+
+using MiniGameSystem::GameData::GameConfig;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const auto at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    text.remove_prefix(at + 1);
+  }
+}
+
+// A list key replaces its list only when it holds something: a list can be
+// replaced remotely, never emptied.
+template <typename Setter>
+void ApplyList(std::string_view key, Setter setter) {
+  const std::string text = RCManager::GetStringSetting(key, "");
+  if (!text.empty()) setter(Utilities::CSVToStringArray(text));
+}
+
+template <typename Setter>
+void ApplyCount(std::string_view key, Setter setter) {
+  const int value = RCManager::GetIntSetting(key, -1);
+  if (value >= 0) setter(value);
+}
+
+}  // namespace
+
+bool RCClientSetup::ApplyMiniGameConfigItem(std::string_view item) {
+  const auto parts = Split(item, '|');
+  if (parts.size() < 2) return false;
+  for (std::string_view pair : Split(parts[1], ':')) {
+    const auto keyValue = Split(pair, '_');
+    if (keyValue.size() < 2) return false;
+    const auto type = MiniGameSystem::GameData::TryParse<MiniGameTypes>(parts[0]);
+    if (!type) return false;
+    GameConfig::SetMiniGameConfig(*type, std::string(keyValue[0]), std::string(keyValue[1]));
+  }
+  return true;
+}
+
+void RCClientSetup::ApplySettingsOnApplicationStart() {
+  if (const std::string configs = RCManager::GetStringSetting("MGConfigs", ""); !configs.empty()) {
+    for (const std::string& item : Utilities::CSVToStringArray(configs))
+      if (!ApplyMiniGameConfigItem(item))
+        engine::Debug::LogError(fmt::format("Remote Config Parse Error in \"{}\"", item));
+  }
+
+  // The parser keeps the current order for an empty value.
+  GameConfig::LevelOrderParser(std::string_view(RCManager::GetStringSetting("LevelOrder", "")));
+
+  ApplyList("PrimaryMoneyBubbleGames", GameConfig::SetPrimaryMoneyBubbleGames);
+  ApplyList("SecondaryMoneyBubbleGames", GameConfig::SetSecondaryMoneyBubbleGames);
+  ApplyList("KeyUsingGames", GameConfig::SetKeyUsingGames);
+  ApplyList("TutorialHandGames", GameConfig::SetTutorialHandGames);
+
+  ApplyCount("RateUsShowInEachXCall", GameConfig::SetRateUsShowInEachXCall);
+  ApplyCount("ShowRateUsAfterLevel", GameConfig::SetShowRateUsAfterLevel);
+
+  GameConfig::SetDescriptionStatus(RCManager::GetBoolSetting("GameDescriptions", GameConfig::IsDescriptionsActive()));
+  ApplyList("GamesHavingToolset", GameConfig::SetToolsetUsingGames);
+  GameConfig::SetUseSkipFailScreen(RCManager::GetBoolSetting("ShowFailScreen", GameConfig::UseSkipFailScreen()));
+  GameConfig::SetUseDelayForFail(RCManager::GetBoolSetting("UseDelayForFailScreen", GameConfig::UseDelayForFail()));
+  GameConfig::SetUseXpForMoney(RCManager::GetBoolSetting("UseXpForMoney", GameConfig::UseXpForMoney()));
+  GameConfig::SetInGameUiEnabled(RCManager::GetBoolSetting("InGameUiEnabled", GameConfig::InGameUiEnabled()));
+  GameConfig::SetLevelUpSystemEnabled(
+      RCManager::GetBoolSetting("LevelUpSystemEnabled", GameConfig::LevelUpSystemEnabled()));
+  GameConfig::SetLevelUpSystemGap(RCManager::GetIntSetting("LevelUpSystemGap", GameConfig::LevelUpSystemGap()));
+  GameConfig::SetNoConnectionPopupActive(
+      RCManager::GetBoolSetting("IsNoConnectionPopupActive", GameConfig::IsNoConnectionPopupActive()));
+}
+
+void RCClientSetup::ApplyConfiguration(bool /*isStartupApply*/, bool isAppResumeApply) {
+  if (isAppResumeApply)
+    ApplySettingsOnApplicationResumed();
+  else
+    ApplySettingsOnApplicationStart();
+  // The ad request gaps and show gap follow here with the ad manager, and after
+  // a non-start-up apply the report of the configuration in force (user
+  // properties, "ConfigTag", the attribution event).
+}
+
+}  // namespace Zembrio::Orvelle

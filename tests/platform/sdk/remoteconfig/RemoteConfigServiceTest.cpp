@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/sdk/remoteconfig/RemoteConfigService.h"
+#include "tests/platform/sdk/TempFiles.h"
+
+namespace engine::sdk {
+namespace {
+
+struct ParseCase {
+  const char* name;
+  const char* json;
+  std::optional<RemoteValues> expected;
+};
+
+// clang-format off
+const ParseCase kParseCases[] = {
+    {"strings stay as they are", R"({"LevelOrder": "\"Aa\",\"Ba\"", "Empty": ""})",
+     RemoteValues{{"LevelOrder", "\"Aa\",\"Ba\""}, {"Empty", ""}}},
+    {"other values become their JSON text", R"({"Gap": 5, "Ratio": 0.5, "On": true, "Off": null, "List": [1, "a"], "Map": {"k": 1}})",
+     RemoteValues{{"Gap", "5"}, {"Ratio", "0.5"}, {"On", "true"}, {"Off", "null"}, {"List", "[1,\"a\"]"}, {"Map", "{\"k\":1}"}}},
+    {"an empty object has no values", "{}", RemoteValues{}},
+    {"truncated JSON", R"({"Gap": )", std::nullopt},
+    {"not JSON at all", "LevelOrder=Aa", std::nullopt},
+    {"an array instead of an object", R"(["Gap", 5])", std::nullopt},
+    {"a bare string", R"("Gap")", std::nullopt},
+};
+// clang-format on
+
+TEST(RemoteConfigValues, FileTextParsesToKeyAndTextOrIsRefusedWithALogLine) {
+  for (const auto& c : kParseCases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    const auto parsed = RemoteConfigService::ParseValues(c.json, "test");
+    EXPECT_EQ(parsed, c.expected);
+    EXPECT_EQ(log.Contains(LogType::Error, "Remote configuration test"), !c.expected.has_value());
+  }
+}
+
+class RemoteConfigServiceTest : public ::testing::Test {
+ protected:
+  World world;
+  LogCapture log;
+  RemoteConfigService& service = world.Get<RemoteConfigService>();
+
+  struct Attempt {
+    std::optional<bool> fetched;
+    std::optional<bool> completed;
+    std::optional<bool> activated;
+  };
+
+  // A fetch followed by an activation once the fetch answers, as the client does it.
+  Attempt& FetchThenActivate() {
+    auto& attempt = _attempts.emplace_back();
+    service.FetchAsync([this, &attempt](bool fetched) {
+      attempt.fetched = fetched;
+      service.ActivateAsync([&attempt](bool completed, bool activated) {
+        attempt.completed = completed;
+        attempt.activated = activated;
+      });
+    });
+    return attempt;
+  }
+
+ private:
+  std::deque<Attempt> _attempts;
+};
+
+TEST_F(RemoteConfigServiceTest, SuccessfulFetchBecomesTheSnapshotOnActivationInLaterFrames) {
+  service.SetDefaults({{"Gap", "4"}, {"Order", "Aa"}});
+  service.QueueFetchAnswer({FetchOutcome::Success, {{"Gap", "9"}}, 0});
+  auto& attempt = FetchThenActivate();
+  EXPECT_FALSE(attempt.fetched) << "answers never come inside the call";
+
+  world.Step(0.02f);
+  EXPECT_EQ(attempt.fetched, true);
+  EXPECT_FALSE(attempt.completed);
+  EXPECT_TRUE(service.Activated().empty()) << "fetched values wait for the activation";
+
+  world.Step(0.02f);
+  EXPECT_EQ(attempt.completed, true);
+  EXPECT_EQ(attempt.activated, true);
+  const auto all = service.AllValues();
+  EXPECT_EQ(all.at("Gap").text, "9");
+  EXPECT_EQ(all.at("Gap").source, RemoteValueSource::Remote);
+  EXPECT_EQ(all.at("Order").text, "Aa");
+  EXPECT_EQ(all.at("Order").source, RemoteValueSource::Default);
+}
+
+struct OutcomeCase {
+  const char* name;
+  FetchOutcome outcome;
+  std::optional<bool> fetched, completed, activated;
+};
+
+TEST_F(RemoteConfigServiceTest, EachScriptedOutcomeAnswersAsThePlatformWould) {
+  const OutcomeCase cases[] = {
+      {"no network: the activation completes with nothing new", FetchOutcome::NoNetwork, false, true, false},
+      {"platform error: both fail", FetchOutcome::Failure, false, false, false},
+      {"silence: nothing ever answers", FetchOutcome::NoAnswer, std::nullopt, std::nullopt, std::nullopt},
+  };
+  service.SetDefaults({{"Gap", "4"}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    service.QueueFetchAnswer({c.outcome, {{"Gap", "9"}}, 0});
+    auto& attempt = FetchThenActivate();
+    world.StepFrames(30, 0.02f);
+    EXPECT_EQ(attempt.fetched, c.fetched);
+    EXPECT_EQ(attempt.completed, c.completed);
+    EXPECT_EQ(attempt.activated, c.activated);
+    EXPECT_TRUE(service.Activated().empty());
+  }
+  EXPECT_EQ(service.FetchCount(), 3);
+}
+
+TEST_F(RemoteConfigServiceTest, DelayedAnswerComesOnlyOnceItsRealTimeHasPassed) {
+  service.QueueFetchAnswer({FetchOutcome::Success, {{"Gap", "9"}}, 0.3});
+  auto& attempt = FetchThenActivate();
+  world.StepSeconds(0.28, 0.02f);
+  EXPECT_FALSE(attempt.fetched);
+  world.StepSeconds(0.04, 0.02f);
+  EXPECT_EQ(attempt.fetched, true);
+}
+
+TEST_F(RemoteConfigServiceTest, FetchWithNothingToAnswerItFailsWithALogLine) {
+  auto& attempt = FetchThenActivate();
+  world.StepFrames(3, 0.02f);
+  EXPECT_EQ(attempt.fetched, false);
+  EXPECT_EQ(attempt.completed, false);
+  EXPECT_TRUE(log.Contains(LogType::Error, "nothing answers fetches"));
+}
+
+TEST_F(RemoteConfigServiceTest, FileIsBothTheDefaultsAndWhatAFetchAnswers) {
+  sdk_test::TempDir dir;
+  const auto file = dir / "remote-config.json";
+  sdk_test::WriteFile(file, R"({"LevelOrder": "\"Ba\"", "Gap": 6})");
+
+  EXPECT_TRUE(service.LoadDefaultsFromFile(file));
+  EXPECT_EQ(service.Defaults(), (RemoteValues{{"LevelOrder", "\"Ba\""}, {"Gap", "6"}}));
+
+  service.FetchFromFile(file);
+  sdk_test::WriteFile(file, R"({"Gap": 7})");  // read at fetch time, not before
+  auto& first = FetchThenActivate();
+  world.StepFrames(3, 0.02f);
+  EXPECT_EQ(first.activated, true);
+  EXPECT_EQ(service.Activated(), (RemoteValues{{"Gap", "7"}}));
+
+  sdk_test::WriteFile(file, "{broken");
+  auto& second = FetchThenActivate();
+  world.StepFrames(3, 0.02f);
+  EXPECT_EQ(second.fetched, false);
+  EXPECT_EQ(second.completed, false);
+  EXPECT_TRUE(log.Contains(LogType::Error, "is not valid JSON"));
+  EXPECT_EQ(service.Activated(), (RemoteValues{{"Gap", "7"}})) << "a failed fetch keeps the snapshot";
+}
+
+TEST_F(RemoteConfigServiceTest, UnreadableOrMalformedDefaultsFileLeavesNoDefaults) {
+  sdk_test::TempDir dir;
+  service.SetDefaults({{"Gap", "4"}});
+  EXPECT_FALSE(service.LoadDefaultsFromFile(dir / "missing.json"));
+  EXPECT_TRUE(service.Defaults().empty());
+  EXPECT_TRUE(log.Contains(LogType::Error, "cannot be read"));
+
+  sdk_test::WriteFile(dir / "list.json", "[1, 2]");
+  EXPECT_FALSE(service.LoadDefaultsFromFile(dir / "list.json"));
+  EXPECT_TRUE(service.Defaults().empty());
+  EXPECT_TRUE(log.Contains(LogType::Error, "is not a JSON object"));
+}
+
+}  // namespace
+}  // namespace engine::sdk

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "services/Orvelle.h"
+#include "services/analytics/InGameAnalyticsProvider.h"
+#include "services/analytics/OV_AnalyticsUtility.h"
+#include "tests/services/ServicesTestSupport.h"
+
+namespace Zembrio::Orvelle {
+namespace {
+
+using engine::sdk::AnalyticsEventParameters;
+using engine::sdk::AnalyticsParameterValue;
+using services_test::FakeLevelManager;
+
+class AnalyticsTest : public services_test::ServicesTest {
+ protected:
+  // The parameters of the one event each destination got, checked to be the same everywhere.
+  AnalyticsEventParameters Sent(const std::string& name) {
+    for (auto* destination : {design.get(), cloud.get(), appEvents.get()}) {
+      EXPECT_EQ(destination->Count(name), 1) << name;
+      if (destination->Count(name) != 1) return {};
+    }
+    const auto parameters = design->Last(name)->parameters;
+    EXPECT_EQ(cloud->Last(name)->parameters, parameters);
+    EXPECT_EQ(appEvents->Last(name)->parameters, parameters);
+    return parameters;
+  }
+};
+
+TEST_F(AnalyticsTest, EventWithoutTracingReachesTheThreeDestinationsWithoutParameters) {
+  OV_AnalyticsUtility::SendEvent("UI_Button_SoundON", false);
+  EXPECT_TRUE(Sent("UI_Button_SoundON").empty());
+}
+
+TEST_F(AnalyticsTest, ProgressParametersDescribeTheSessionOrOnlyThePreviousOpportunity) {
+  OV_AnalyticsUtility::SendEvent("GD_Before", true);
+  EXPECT_EQ(Sent("GD_Before"), (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}}));
+
+  FakeLevelManager::StartSession(12, "Ba");
+  OV_AnalyticsUtility::SendEvent("GD_During", true);
+  EXPECT_EQ(Sent("GD_During"),
+            (AnalyticsEventParameters{{"LevelIndex", 12}, {"LevelTag", std::string("Ba")}, {"PrevOppLevelIndex", -1}}));
+
+  // An ad opportunity on level 12, then level 13.
+  AnalyticBindings::InGameAnalyticsProvider::UpdateLastLevelIndex();
+  FakeLevelManager::StartSession(13, "Ca");
+  OV_AnalyticsUtility::SendEvent("GD_After", true);
+  const auto after = Sent("GD_After");
+  EXPECT_EQ(after,
+            (AnalyticsEventParameters{{"LevelIndex", 13}, {"LevelTag", std::string("Ca")}, {"PrevOppLevelIndex", 12}}));
+}
+
+TEST_F(AnalyticsTest, LevelManagerThatOffersNoSessionLeavesTheLevelOut) {
+  FakeLevelManager::RegisterWithoutProperties();
+  OV_AnalyticsUtility::SendEventWithParameters("GD_StageComplete", {{"Stage", 2}}, true);
+  EXPECT_EQ(Sent("GD_StageComplete"), (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}, {"Stage", 2}}));
+}
+
+TEST_F(AnalyticsTest, CallersValuesWinOverProgressParametersAndNullsAreRemovedWithALogLine) {
+  FakeLevelManager::StartSession(12, "Ba");
+  OV_AnalyticsUtility::SendEventWithParameters(
+      "GD_LevelComplete", {{"LevelIndex", 99}, {"Missing", nullptr}, {"Ratio", 0.5f}, {"Name", "Tooth"}}, true);
+
+  const auto sent = Sent("GD_LevelComplete");
+  EXPECT_EQ(sent, (AnalyticsEventParameters{{"LevelIndex", 99},
+                                            {"LevelTag", std::string("Ba")},
+                                            {"Name", std::string("Tooth")},
+                                            {"PrevOppLevelIndex", -1},
+                                            {"Ratio", 0.5f}}));
+  EXPECT_EQ(log.Count("Value for key \"Missing\" is NULL! Extracting from dictionary..."), 1)
+      << "once per event, not per destination";
+}
+
+TEST_F(AnalyticsTest, EventWhoseOnlyParameterIsNullStillGoesOutWithout) {
+  OV_AnalyticsUtility::SendEventWithParameters("CountryObtained", {{"CountryCode", nullptr}}, false);
+  EXPECT_TRUE(Sent("CountryObtained").empty());
+}
+
+class ThrowingDestination final : public engine::sdk::AnalyticsDestination {
+ public:
+  void LogEvent(const std::string&, const AnalyticsEventParameters&) override {
+    throw std::runtime_error("cloud SDK exploded");
+  }
+};
+
+TEST_F(AnalyticsTest, FailingDestinationIsLoggedAndTheOthersStillGetTheEvent) {
+  Orvelle::AnalyticManager.SetDestination(AnalyticPlatform::Cloud, std::make_shared<ThrowingDestination>());
+  OV_AnalyticsUtility::SendEventWithParameters("GD_LevelComplete", {{"Stage", 1}}, false);
+  OV_AnalyticsUtility::SendEvent("UI_Button_Play", false);
+
+  EXPECT_EQ(design->Count("GD_LevelComplete"), 1);
+  EXPECT_EQ(appEvents->Count("GD_LevelComplete"), 1);
+  EXPECT_EQ(design->Count("UI_Button_Play"), 1);
+  EXPECT_EQ(appEvents->Count("UI_Button_Play"), 1);
+  EXPECT_EQ(log.Count("Exception in OV_AnalyticsUtility.SendEvent -> cloud SDK exploded"), 2);
+}
+
+TEST_F(AnalyticsTest, DestinationsFollowTheWorld) {
+  // A destination set in one world is gone in the next: nothing reaches an old recorder.
+  OV_AnalyticsUtility::SendEvent("GD_First", false);
+  EXPECT_NE(Orvelle::AnalyticManager.Destination(AnalyticPlatform::Design), nullptr);
+  Orvelle::ResetStatics();
+  EXPECT_EQ(Orvelle::AnalyticManager.Destination(AnalyticPlatform::Design), nullptr);
+  OV_AnalyticsUtility::SendEvent("GD_Second", false);
+  EXPECT_EQ(design->Count("GD_Second"), 0);
+}
+
+}  // namespace
+}  // namespace Zembrio::Orvelle
