@@ -15,10 +15,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   CLI::App cli{"clinic: the hospital mini-game collection, run headless"};
   o.dataDir = DefaultDataDir();
   cli.add_option("--data-dir", o.dataDir, "Directory for saves, caches and logs")->capture_default_str();
-  cli.add_option("--remote-config", o.remoteConfig, "JSON file of remote configuration values");
+  cli.add_option("--remote-config", o.remoteConfig,
+                 "JSON object of remote key to string value: the remote defaults, and what a fetch answers");
   cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
-  cli.add_option("--frames", o.frames, "Stop after this many frames");
-  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time");
+  auto* frames =
+      cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames at 60 per second")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes(frames);
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")
       ->check(CLI::IsMember({"error", "warning", "info"}))

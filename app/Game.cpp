@@ -1,0 +1,135 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "app/GameTemplates.h"
+#include "app/MainScene.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefBackend.h"
+#include "services/LocalServices.h"
+
+namespace clinic {
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+// One line per entry: a message's own line breaks are folded.
+class LineLogSink {
+ public:
+  explicit LineLogSink(engine::LogType maxVerbosity) {
+    const int limit = Severity(maxVerbosity);
+    _token = engine::LogStream::Default().Subscribe([limit](const engine::LogEntry& e) {
+      if (Severity(e.type) > limit) return;
+      std::string message = e.message;
+      for (std::size_t at = message.find('\n'); at != std::string::npos; at = message.find('\n', at))
+        message.replace(at, 1, " | ");
+      const std::string line = fmt::format("[{}] {}\n", engine::LogTypeName(e.type), message);
+      std::fwrite(line.data(), 1, line.size(), stderr);
+    });
+  }
+  ~LineLogSink() { engine::LogStream::Default().Unsubscribe(_token); }
+  LineLogSink(const LineLogSink&) = delete;
+  LineLogSink& operator=(const LineLogSink&) = delete;
+
+ private:
+  static int Severity(engine::LogType t) {
+    switch (t) {
+      case engine::LogType::Warning:
+        return 1;
+      case engine::LogType::Log:
+        return 2;
+      default:
+        return 0;
+    }
+  }
+  engine::LogStream::Token _token;
+};
+
+engine::LogType VerbosityOf(const std::string& level) {
+  if (level == "error") return engine::LogType::Error;
+  if (level == "warning") return engine::LogType::Warning;
+  return engine::LogType::Log;
+}
+
+}  // namespace
+
+Game::Game(engine::World& world, AppOptions options) : _world(world), _options(std::move(options)) {}
+
+Game::~Game() {
+  if (_booted) CommitSavedValues();
+}
+
+bool Game::Boot() {
+  const std::filesystem::path dataDir(_options.dataDir);
+  std::error_code error;
+  std::filesystem::create_directories(dataDir, error);
+  if (error || !std::filesystem::is_directory(dataDir)) {
+    engine::Debug::LogErrorFormat("clinic: the data directory {} cannot be made: {}", dataDir.string(),
+                                  error ? error.message() : "not a directory");
+    return false;
+  }
+
+  const std::filesystem::path prefsPath = dataDir / "prefs.sqlite3";
+  engine::PrefStore& prefs = engine::PlayerPrefs::Install(
+      std::make_unique<engine::PrefStore>(std::make_unique<engine::SqlitePrefBackend>(prefsPath)));
+  engine::Debug::LogFormat("clinic: {} saved values read from {}", prefs.Values().size(), prefsPath.string());
+  _committed = prefs.Values();
+  _booted = true;
+
+  Zembrio::Orvelle::LocalServicesOptions services;
+  services.dataDirectory = dataDir;
+  if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;
+  Zembrio::Orvelle::ConnectLocalSdks(_world, services);
+
+  RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
+  RegisterMainScene(_world, DefaultMainSceneData());
+  // Until the boot scene exists the app starts the services itself, then the main scene.
+  Zembrio::Orvelle::StartServices(_world);
+  if (!_world.Get<engine::SceneManager>().LoadScene(MainSceneName)) return false;
+  CommitSavedValues();
+  return true;
+}
+
+void Game::Step(float dt) {
+  _world.Step(dt);
+  if (engine::PlayerPrefs::Store().Values() != _committed) CommitSavedValues();
+}
+
+void Game::CommitSavedValues() {
+  engine::PrefStore& prefs = engine::PlayerPrefs::Store();
+  prefs.Commit();
+  _committed = prefs.Values();
+}
+
+int RunGame(const AppOptions& options) {
+  LineLogSink console(VerbosityOf(options.logLevel));
+  engine::World world(engine::WorldOptions{options.seed});
+  Game game(world, options);
+  if (!game.Boot()) return 1;
+
+  const long long frames =
+      options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : 600);
+  engine::Debug::LogFormat("clinic: running {} frames{}", frames, options.realtime ? " in real time" : "");
+  auto next = std::chrono::steady_clock::now();
+  for (long long i = 0; i < frames; ++i) {
+    game.Step(FrameTime);
+    if (options.realtime) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+  }
+  game.CommitSavedValues();
+  engine::Debug::LogFormat("clinic: stopped after {} frames", world.Time().frameCount);
+  return 0;
+}
+
+}  // namespace clinic

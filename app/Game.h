@@ -1,0 +1,42 @@
+#pragma once
+// One run of the game in a world the caller owns (the executable's or a test's):
+// the preference store and the SDK files in the data directory, the services,
+// and the main scene. Saved values are committed after every frame that changed
+// them and when the game ends, so progress survives a stop at any frame.
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "platform/prefs/PrefBackend.h"
+
+namespace engine {
+class World;
+}
+
+namespace clinic {
+
+class Game {
+ public:
+  Game(engine::World& world, AppOptions options);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Opens the store and the SDK files, starts the services and loads the main
+  // scene. False, logged, when the data directory cannot be made.
+  bool Boot();
+  // One frame, then a commit when the frame changed saved values.
+  void Step(float dt);
+  void CommitSavedValues();
+
+ private:
+  engine::World& _world;
+  AppOptions _options;
+  bool _booted = false;
+  engine::PrefMap _committed;
+};
+
+// The executable's run: boot, the frames the options ask for, the final commit.
+// Returns the exit code.
+int RunGame(const AppOptions& options);
+
+}  // namespace clinic

@@ -1,0 +1,9 @@
+#include "app/GameTemplates.h"
+
+#include "platform/assets/AssetRegistry.h"
+
+namespace clinic {
+
+void RegisterGameTemplates(engine::AssetRegistry& /*assets*/) {}
+
+}  // namespace clinic

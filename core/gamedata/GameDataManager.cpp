@@ -1,0 +1,340 @@
+#include "core/gamedata/GameDataManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/config/GameConfig.h"
+#include "core/gamedata/GamesThatHaveRewardedObjects.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticReset.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "services/analytics/AnalyticsParameters.h"
+#include "services/analytics/OV_AnalyticsUtility.h"
+
+namespace MiniGameSystem::Managers {
+
+using engine::PlayerPrefs;
+using GameData::EnumType;
+using GameData::EnumValue;
+using GameData::GameConfig;
+using GameData::GamesThatHaveRewardedObjects;
+using GameData::ItemStatus;
+using GameData::MiniGameTypes;
+
+namespace {
+
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { GameDataManager::ResetStatics(); });
+
+constexpr std::string_view LegacyBadgeKey = "__BADGE";
+constexpr std::string_view ProgressionDataKey = "__PROGRESSION_DATA__";
+
+bool IsKnownStatus(int value) { return value >= 0 && value <= static_cast<int>(ItemStatus::None); }
+
+void SendSoundToggleEvent(bool soundOn, const std::optional<LevelSessionInfo>& session) {
+  Zembrio::Orvelle::AnalyticsParameters parameters;
+  if (session) {
+    parameters.emplace("LevelIndex", session->CurrentLevelIndex);
+    parameters.emplace("Level_Tag", std::string(GameData::ToString(session->CurrentLevelID)));
+  }
+  Zembrio::Orvelle::OV_AnalyticsUtility::SendEventWithParameters(soundOn ? "UI_Button_SoundON" : "UI_Button_SoundOFF",
+                                                                 std::move(parameters), true);
+}
+
+}  // namespace
+
+void GameDataManager::ResetStatics() {
+  _instance = nullptr;
+  _rewardedObjectsData.clear();
+  RealScoreUpdated.Clear();
+  RealSecondaryScoreUpdated.Clear();
+  KeyCountUpdated.Clear();
+  SelectedObjectChanged.Clear();
+  CharacterSlotsUpdated.Clear();
+  SubscriptionsRequested.Clear();
+  SoundSwitchChanged.Clear();
+  SessionSource = nullptr;
+}
+
+std::optional<LevelSessionInfo> GameDataManager::CurrentSession() {
+  if (!SessionSource) return std::nullopt;
+  return SessionSource();
+}
+
+// ---- start-up ----
+
+void GameDataManager::Initialize() {
+  _instance = this;
+  _gameData.LoadFromStorage();
+  BackwardsCompatibility();
+  InitializeRewardedItems();
+  SubscriptionsRequested.Raise(*this);
+  _characterData.LoadFromStorage();
+}
+
+void GameDataManager::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void GameDataManager::BackwardsCompatibility() {
+  for (std::size_t t = 0; t < GamesThatHaveRewardedObjects::RewardedLevelTypes.size(); ++t) {
+    const MiniGameTypes type = GamesThatHaveRewardedObjects::RewardedLevelTypes[t];
+    const int count = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount[t];
+    for (int i = 0; i < count; ++i) {
+      const std::string legacyKey = fmt::format("{}{}", GameData::ToString(type), i);
+      if (!PlayerPrefs::HasKey(legacyKey)) continue;
+      const int value = PlayerPrefs::GetInt(legacyKey, 0);
+      PlayerPrefs::DeleteKey(legacyKey);
+      PlayerPrefs::SetInt(CastItemDataToString(type, i), value);
+    }
+  }
+  if (PlayerPrefs::HasKey(LegacyBadgeKey)) {
+    const int value = PlayerPrefs::GetInt(LegacyBadgeKey, 0);
+    PlayerPrefs::DeleteKey(LegacyBadgeKey);
+    PlayerPrefs::SetInt(ProgressionDataKey, value);
+  }
+}
+
+void GameDataManager::InitializeRewardedItems() {
+  for (std::size_t t = 0; t < GamesThatHaveRewardedObjects::RewardedLevelTypes.size(); ++t) {
+    const MiniGameTypes type = GamesThatHaveRewardedObjects::RewardedLevelTypes[t];
+    const int count = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount[t];
+    std::vector<ItemStatus> statuses;
+    statuses.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const ItemStatus fallback = i == 0 ? ItemStatus::Selected : ItemStatus::Lock;
+      const std::string key = CastItemDataToString(type, i);
+      // An absent key reads as None, which means "not set up yet".
+      const int saved = PlayerPrefs::GetInt(key, static_cast<int>(ItemStatus::None));
+      ItemStatus status = fallback;
+      if (!IsKnownStatus(saved)) {
+        engine::Debug::LogWarning(fmt::format("Rewarded item {} holds the unknown status {}; it is set up as {}", key,
+                                              saved, GameData::ToString(fallback)));
+      } else if (saved != static_cast<int>(ItemStatus::None)) {
+        status = static_cast<ItemStatus>(saved);
+      }
+      PlayerPrefs::SetInt(key, static_cast<int>(status));
+      statuses.push_back(status);
+    }
+    _rewardedObjectsData[type] = std::move(statuses);
+  }
+}
+
+// ---- class-level reads ----
+
+GameData::GameDataClass* GameDataManager::GameData() { return _instance ? &_instance->_gameData : nullptr; }
+int GameDataManager::CurrentLevel() { return _instance ? _instance->_gameData.CurrentLevel() : 0; }
+int GameDataManager::Score() { return _instance ? _instance->_gameData.Score() : 0; }
+int GameDataManager::SecondaryScore() { return _instance ? _instance->_gameData.SecondaryScore() : 0; }
+int GameDataManager::KeyCount() { return _instance ? _instance->_gameData.CurrentKeyCount() : 0; }
+
+bool GameDataManager::IsSoundEnabled() {
+  return _instance != nullptr && GameConfig::UseSound() && _instance->_gameData.Sound();
+}
+
+void GameDataManager::SetIsSoundEnabled(bool value) {
+  if (!_instance) {
+    engine::Debug::LogError("GameDataManager is not initialized: the sound switch is not saved");
+    return;
+  }
+  _instance->_gameData.SetSound(value);
+}
+
+bool GameDataManager::IsVibrateEnabled() { return _instance != nullptr && _instance->_gameData.Vibration(); }
+
+bool GameDataManager::CollectedKeyThisRound() { return PlayerPrefs::GetInt(COLLECTEDTHISLEVEL, 0) == 1; }
+
+bool GameDataManager::DoesPlayerHaveXPrimaryMoney(int x) { return Score() >= x; }
+bool GameDataManager::DoesPlayerHaveXSecondaryMoney(int x) { return SecondaryScore() >= x; }
+
+GameDataManager::HeadSlotTypes GameDataManager::HeadSlotType() {
+  return _instance ? _instance->_characterData.HeadSlotType() : HeadSlotTypes::DefaultItem;
+}
+
+// ---- money saved at once ----
+
+void GameDataManager::AddPrimary(int amount, const FeedbackTypes& feedback) {
+  _gameData.SetScore(_gameData.Score() + amount);
+  RealScoreUpdated.Raise(amount, feedback);
+}
+
+void GameDataManager::AddSecondary(int amount, const FeedbackTypes& feedback) {
+  _gameData.SetSecondaryScore(_gameData.SecondaryScore() + amount);
+  RealSecondaryScoreUpdated.Raise(amount, feedback);
+}
+
+void GameDataManager::OnBonusGameScored(int gainedScore) { AddPrimary(gainedScore, {}); }
+
+void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*IsRewarded*/, bool gainedPrimaryScore) {
+  if (gainedPrimaryScore)
+    AddPrimary(gainedMoneyAmount, {});
+  else
+    AddSecondary(gainedMoneyAmount, {});
+}
+
+void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore,
+                                                   const FeedbackTypes& feedback) {
+  if (gainedSecondaryScore)
+    AddSecondary(gainedMoneyAmount, feedback);
+  else
+    AddPrimary(gainedMoneyAmount, feedback);
+}
+
+void GameDataManager::MGSBridgeSessionScore(int gainedMoneyAmount, const FeedbackTypes& feedback,
+                                            bool gainedPrimaryScore) {
+  if (gainedPrimaryScore)
+    AddPrimary(gainedMoneyAmount, feedback);
+  else
+    AddSecondary(gainedMoneyAmount, feedback);
+}
+
+void GameDataManager::MGSBridgePermanentScore(int gainedMoneyAmount, const FeedbackTypes& feedback,
+                                              bool gainedPrimaryScore) {
+  MGSBridgeSessionScore(gainedMoneyAmount, feedback, gainedPrimaryScore);
+}
+
+void GameDataManager::OnSpendMoney(int price) {
+  _gameData.SetScore(_gameData.Score() - price);
+  RealScoreUpdated.Raise(-price, {});
+}
+
+// ---- level flow ----
+
+void GameDataManager::OnLevelSessionStarted() { _gameData.LevelSessionStarted(); }
+
+void GameDataManager::OnLevelSessionCompleted() {
+  _gameData.SetScore(_gameData.Score() + _currentSessionScore);
+  _gameData.SetSecondaryScore(_gameData.SecondaryScore() + _currentSessionSecondaryScore);
+  _currentSessionScore = 0;
+  _currentSessionSecondaryScore = 0;
+  if (const std::optional<LevelSessionInfo> session = CurrentSession())
+    _gameData.SetCurrentLevel(session->CurrentLevelIndex + 1);
+  else
+    engine::Debug::LogError("A level completed without a level session: the saved level stays");
+  _gameData.LevelSessionFinished();
+  PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 0);
+}
+
+void GameDataManager::OnLevelRestarted() {
+  _currentSessionScore = 0;
+  _currentSessionSecondaryScore = 0;
+  _gameData.LevelSessionRestarted();
+}
+
+void GameDataManager::OnScored(int amount, const FeedbackTypes& /*feedback*/) { _currentSessionScore += amount; }
+
+void GameDataManager::OnSecondaryScored(int amount, const FeedbackTypes& /*feedback*/) {
+  _currentSessionSecondaryScore += amount;
+}
+
+// ---- keys and switches ----
+
+void GameDataManager::OnChestMetaKeyBubblePopped() {
+  _gameData.SetCurrentKeyCount(_gameData.CurrentKeyCount() + 1);
+  PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 1);
+  KeyCountUpdated.Raise();
+}
+
+void GameDataManager::ResetChestroomKeys() {
+  _gameData.SetCurrentKeyCount(0);
+  KeyCountUpdated.Raise();
+}
+
+void GameDataManager::OnVibrationButtonClicked() { _gameData.SetVibration(!_gameData.Vibration()); }
+
+void GameDataManager::OnSoundButtonClicked() {
+  const bool soundOn = !_gameData.Sound();
+  _gameData.SetSound(soundOn);
+  SendSoundToggleEvent(soundOn, CurrentSession());
+  SoundSwitchChanged.Raise(soundOn);
+}
+
+// ---- rewarded items ----
+
+std::string GameDataManager::CastItemDataToString(MiniGameTypes type, int itemId) {
+  return fmt::format("{}_RewardedItem_{}", GameData::ToString(type), itemId);
+}
+
+int GameDataManager::GetRewardedItemCount(MiniGameTypes type) {
+  return GamesThatHaveRewardedObjects::ItemCountOf(type).value_or(0);
+}
+
+ItemStatus GameDataManager::GetRewardedItemData(MiniGameTypes type, int itemId) {
+  auto it = _rewardedObjectsData.find(type);
+  if (it == _rewardedObjectsData.end()) return ItemStatus::None;
+  if (itemId < 0 || itemId >= static_cast<int>(it->second.size())) {
+    engine::Debug::LogError(ItemNotSavedMessage);
+    return ItemStatus::None;
+  }
+  return it->second[static_cast<std::size_t>(itemId)];
+}
+
+void GameDataManager::SetRewardedItemData(MiniGameTypes type, int itemId, ItemStatus status) {
+  const std::optional<int> count = GamesThatHaveRewardedObjects::ItemCountOf(type);
+  if (!count) {
+    engine::Debug::LogError(RewardedTypeNotSavedMessage);
+    return;
+  }
+  if (itemId < 0 || itemId >= *count) {
+    engine::Debug::LogError(ItemNotSavedMessage);
+    return;
+  }
+  PlayerPrefs::SetInt(CastItemDataToString(type, itemId), static_cast<int>(status));
+  PlayerPrefs::Save();
+  std::vector<ItemStatus>& cached = _rewardedObjectsData[type];
+  // Before the items are set up the cache is empty; it gets its full size here.
+  if (cached.size() != static_cast<std::size_t>(*count))
+    cached.resize(static_cast<std::size_t>(*count), ItemStatus::None);
+  cached[static_cast<std::size_t>(itemId)] = status;
+  if (status == ItemStatus::Selected) SelectedObjectChanged.Raise();
+}
+
+int GameDataManager::GetSelectedRewardedItem(MiniGameTypes type) {
+  if (!GamesThatHaveRewardedObjects::ItemCountOf(type)) {
+    engine::Debug::LogError(RewardedTypeNotSavedMessage);
+    return 0;
+  }
+  auto it = _rewardedObjectsData.find(type);
+  if (it == _rewardedObjectsData.end()) return 0;
+  for (std::size_t i = 0; i < it->second.size(); ++i)
+    if (it->second[i] == ItemStatus::Selected) return static_cast<int>(i);
+  return 0;
+}
+
+// ---- customizable character ----
+
+bool GameDataManager::IsCustomizableCharacterSlotNotEqual(const EnumType* slotType, const EnumValue& item) {
+  if (!_instance) return false;
+  return _instance->_characterData.IsSlotNotEqual(slotType, item);
+}
+
+int GameDataManager::GetNextAvailableCustomizableCharacterRewardedItemIndex() {
+  if (!_instance) return -1;
+  const std::vector<EnumValue> order = GameConfig::CustomizableCharacterRewardedItemUnlockOrder();
+  const int count = static_cast<int>(order.size());
+  const int start = _instance->_characterData.RewardLevelIndex();
+  auto available = [&](int i) {
+    const EnumValue& item = order[static_cast<std::size_t>(i)];
+    return IsCustomizableCharacterSlotNotEqual(item.Type(), item);
+  };
+  for (int i = std::max(start, 0); i < count; ++i)
+    if (available(i)) return i;
+  for (int i = 0; i < start && i < count; ++i)
+    if (available(i)) return i;
+  return -1;
+}
+
+void GameDataManager::CustomizableCharacterClaimNextObject() {
+  const int next = GetNextAvailableCustomizableCharacterRewardedItemIndex();
+  const EnumValue item = GameConfig::GetCustomizableCharacterRewardedItemAtLevel(next);
+  _characterData.SetSlot(item, [this] {
+    _characterData.SetRewardLevelIndex(GetNextAvailableCustomizableCharacterRewardedItemIndex());
+    CharacterSlotsUpdated.Raise();
+  });
+}
+
+void GameDataManager::CustomizableCharacterDontClaimNextObject() {
+  _characterData.SetRewardLevelIndex(GetNextAvailableCustomizableCharacterRewardedItemIndex() + 1);
+}
+
+}  // namespace MiniGameSystem::Managers

@@ -1,0 +1,7 @@
+#include "core/minigame/MiniGameManager.h"
+
+namespace MiniGameSystem {
+
+MiniGameManager::~MiniGameManager() = default;
+
+}  // namespace MiniGameSystem
