@@ -17,6 +17,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--data-dir", o.dataDir, "Directory for saves, caches and logs")->capture_default_str();
   cli.add_option("--remote-config", o.remoteConfig,
                  "JSON object of remote key to string value: the remote defaults, and what a fetch answers");
+  cli.add_option("--remote-config-url", o.remoteConfigUrl,
+                 "HTTP address that answers a fetch with the same JSON object (wins over --remote-config)");
+  cli.add_option("--ad-settings", o.adSettings, "JSON file of the ad units and how the local ads behave");
   cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
   auto* frames =
       cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(CLI::NonNegativeNumber);

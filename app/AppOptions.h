@@ -9,6 +9,8 @@ namespace clinic {
 struct AppOptions {
   std::string dataDir;  // saves, caches and logs
   std::string remoteConfig;
+  std::string remoteConfigUrl;  // wins over the file when both are given
+  std::string adSettings;       // ad units and the ad stand-in's behaviour; empty: local defaults
   std::uint64_t seed = 1;
   std::optional<long long> frames;
   std::optional<double> seconds;

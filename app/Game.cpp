@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/BootScene.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
 #include "platform/assets/AssetRegistry.h"
@@ -88,13 +89,16 @@ bool Game::Boot() {
   Zembrio::Orvelle::LocalServicesOptions services;
   services.dataDirectory = dataDir;
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;
+  if (!_options.remoteConfigUrl.empty()) services.remoteConfigUrl = _options.remoteConfigUrl;
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
 
   RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
   RegisterMainScene(_world, DefaultMainSceneData());
-  // Until the boot scene exists the app starts the services itself, then the main scene.
-  Zembrio::Orvelle::StartServices(_world);
-  if (!_world.Get<engine::SceneManager>().LoadScene(MainSceneName)) return false;
+  BootSceneData boot;
+  if (!_options.adSettings.empty()) boot.adSettingsFile = _options.adSettings;
+  RegisterBootScene(_world, boot);
+  // The boot scene starts the services and loads the main scene once the loading screen lets it.
+  if (!_world.Get<engine::SceneManager>().LoadScene(BootSceneName)) return false;
   CommitSavedValues();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/UiAssembly.h"
 #include "core/config/LevelIDs.h"
 #include "core/config/MicroGameTypes.h"
 #include "core/config/MiniGameTypes.h"
@@ -121,7 +122,7 @@ void BuildMainScene(engine::World& world, const MainSceneData& data) {
 
     AddManager<MGS::AssetsManager>(world, root, "AssetsManager");
     AddManager<MGS::GameDataManager>(world, root, "GameDataManager");
-    AddManager<MiniGameSystem::UI::UIManager>(world, root, "UIManager");
+    AssembleUi(world, AddManager<MiniGameSystem::UI::UIManager>(world, root, "UIManager"));
     AddManager<MGS::MiniGameSystemManager>(world, root, "MiniGameSystemManager");
     AddManager<MGS::MicroGameSystemManager>(world, root, "MicroGameSystemManager");
     AddManager<MGS::TutorialManager>(world, root, "TutorialManager");

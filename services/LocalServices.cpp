@@ -10,7 +10,10 @@
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 #include "services/Orvelle.h"
 #include "services/OrvelleInitializer.h"
+#include "services/cloud/CloudAppManager.h"
+#include "services/cloud/LocalCloud.h"
 #include "services/remoteconfig/CloudRCManager.h"
+#include "services/remoteconfig/LocalRemoteConfig.h"
 #include "services/remoteconfig/RCManager.h"
 
 namespace Zembrio::Orvelle {
@@ -24,15 +27,8 @@ void ConnectLocalSdks(engine::World& world, const LocalServicesOptions& options)
   world.Get<engine::sdk::AttributionSdk>().SetOutput(
       std::make_shared<engine::sdk::JsonLinesFile>(options.dataDirectory / "attribution.jsonl"));
 
-  auto& remoteConfig = world.Get<engine::sdk::RemoteConfigService>();
-  if (options.remoteConfigFile) {
-    if (remoteConfig.LoadDefaultsFromFile(*options.remoteConfigFile))
-      engine::Debug::LogFormat("Remote configuration defaults read from {} ({} keys)",
-                               options.remoteConfigFile->string(), remoteConfig.Defaults().size());
-    remoteConfig.FetchFromFile(*options.remoteConfigFile);
-  } else {
-    engine::Debug::LogWarning("No remote configuration file given: no remote defaults, and fetches fail");
-  }
+  ConnectLocalCloud(world, options.dataDirectory);
+  ConnectLocalRemoteConfig(world, {options.dataDirectory, options.remoteConfigFile, options.remoteConfigUrl});
 }
 
 engine::GameObject& StartServices(engine::World& world) {
@@ -41,7 +37,10 @@ engine::GameObject& StartServices(engine::World& world) {
   auto& rcManager = services.AddComponent<RCManager>();
   auto& initializer = services.AddComponent<OrvelleInitializer>();
 
+  CloudAppManager::Initialize();
   CloudRCManager::Initialize();
+  Orvelle::AnalyticManager.Initialize();
+  Orvelle::AnalyticManager.EnableAnalytics();
   engine::Weak<RCManager> manager(rcManager);
   CloudRCManager::Initialized.Add([manager] {
     if (manager) manager->Initialize(RCClientSetup{});

@@ -3,6 +3,7 @@
 // the data directory and answer remote configuration from a local file.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -17,14 +18,17 @@ struct LocalServicesOptions {
   // A JSON object of remote key to value: the remote defaults, and what a fetch
   // answers. None: no defaults, and every fetch fails.
   std::optional<std::filesystem::path> remoteConfigFile;
+  // What a fetch answers instead of the file, over HTTP.
+  std::optional<std::string> remoteConfigUrl;
 };
 
 // Analytics (one line per destination per event) to DIR/analytics.jsonl,
-// attribution to DIR/attribution.jsonl, remote configuration from the file.
+// attribution to DIR/attribution.jsonl, crash reports to DIR/crash.log, remote
+// configuration fetched from the file or address with its cache in DIR.
 // Run after the World is created: the services' statics are reset with it.
 void ConnectLocalSdks(engine::World& world, const LocalServicesOptions& options);
 
-// Until the boot scene exists: the services' object (kept across scene loads)
+// Without a boot scene (tests of the services alone): the services' object (kept across scene loads)
 // with RCManager, which applies the defaults at once and fetches, and
 // OrvelleInitializer, hooked to the game's start events. Run after the game's
 // managers are registered by name and after ConnectLocalSdks.

@@ -1,14 +1,38 @@
 #include "services/Orvelle.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "services/analytics/InGameAnalyticsProvider.h"
+#include "services/analytics/OV_AnalyticsUtility.h"
+#include "services/cloud/CloudAppManager.h"
+#include "services/cloud/CloudAuthManager.h"
+#include "services/cloud/NotificationManager.h"
+#include "services/location/IPLocation.h"
+#include "services/ltv/ConversionValuesManager.h"
+#include "services/remoteconfig/CloudRCManager.h"
+#include "services/remoteconfig/RCClientSetup.h"
+#include "services/remoteconfig/RCManager.h"
+#include "services/sessions/SessionCounter.h"
 
 namespace Zembrio::Orvelle {
 
 std::unique_ptr<IAdManager> Orvelle::AdManager;
 AnalyticManager Orvelle::AnalyticManager;
 AppTrackingManager Orvelle::AppTrackingManager;
+CrashReportManager Orvelle::CrashReportManager;
+DocumentStoreManager Orvelle::DocumentStoreManager;
+CloudMessagingManager Orvelle::CloudMessagingManager;
+GDPRManager Orvelle::GDPRManager;
 RatingSystem Orvelle::RatingSystem;
 AdManagerConfig Orvelle::AdManagerConfig;
+engine::Event<> Orvelle::AppStoreClosedEvent;
+engine::Event<bool> Orvelle::ApplicationPauseStatusChanged;
+Orvelle* Orvelle::_instance = nullptr;
+bool Orvelle::_initialized = false;
+bool Orvelle::_started = false;
 
 namespace {
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Orvelle::ResetStatics(); });
@@ -18,8 +42,192 @@ void Orvelle::ResetStatics() {
   AdManager.reset();
   AnalyticManager = {};
   AppTrackingManager = {};
+  CrashReportManager = {};
+  DocumentStoreManager = {};
+  CloudMessagingManager = {};
+  GDPRManager = {};
   RatingSystem = {};
   AdManagerConfig = {};
+  AppStoreClosedEvent.Clear();
+  ApplicationPauseStatusChanged.Clear();
+  _instance = nullptr;
+  _initialized = false;
+  _started = false;
+}
+
+Orvelle* Orvelle::Instance() {
+  if (_instance) return _instance;
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!world) return nullptr;
+  for (engine::GameObject* root : world->RootObjects(world->ActiveScene())) {
+    engine::Debug::LogError(root->name());
+    if (Orvelle* found = root->GetComponentInChildren<Orvelle>(true)) {
+      _instance = found;
+      engine::Debug::LogErrorFormat("Orvelle: registered the facade on {}", found->gameObject().name());
+      break;
+    }
+  }
+  return _instance;
+}
+
+void Orvelle::Awake() {
+  if (_instance && _instance != this) {
+    // A second copy (a boot scene loaded again): the registered facade stays.
+    engine::World::Current().Destroy(&gameObject());
+    return;
+  }
+  // Registered already (the initializer's Instance search found this one) or first.
+  _instance = this;
+  engine::Transform* parent = transform().parent();
+  engine::World::Current().DontDestroyOnLoad(parent ? parent->gameObject() : gameObject());
+}
+
+void Orvelle::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void Orvelle::Start() {
+  if (_instance != this) return;
+  StartCoroutine(StartRoutine());
+}
+
+engine::Routine Orvelle::StartRoutine() {
+  _started = true;
+  co_await engine::WaitUntil{[] { return _initialized; }};
+  SessionCounter::Start();
+  _startUpSessionChange = false;
+}
+
+void Orvelle::SetStaticFields() {
+  AdManagerConfig = AndroidAdManagerConfig;
+  RatingSystem = {};
+}
+
+void Orvelle::InitializeRemoteConfig() {
+  CloudAppManager::Initialize();
+  CloudRCManager::Initialize();
+  engine::Weak<RCManager> manager = _rCManager;
+  CloudRCManager::Initialized.Add([manager] {
+    if (manager) manager->Initialize(RCClientSetup{});
+  });
+}
+
+void Orvelle::InitializeAppTrackingManager() { AppTrackingManager.Initialize(AppTrackingManagerConfig); }
+
+void Orvelle::InitializeAnalytics() {
+  AnalyticManager.Initialize();
+  AnalyticManager.EnableAnalytics();
+  CrashReportManager.Initialize();
+  CloudAuthManager::Initialize();
+  NotificationManager::Initialize();
+  CloudMessagingManager.Initialize();
+}
+
+void Orvelle::Initialize() {
+  AnalyticBindings::InGameAnalyticsProvider::Initialize();
+  gameObject().SetName("Orvelle");
+  ConversionValuesManager::Initialize();
+  _crosspromoRoutineRunner = engine::Weak<Boot::RoutineRunner>(MakeRoutineRunner());
+  _adsRoutineRunner = engine::Weak<Boot::RoutineRunner>(MakeRoutineRunner());
+
+  if (StartAdManager) StartAdManager();
+  if (AdManager) {
+    AdManager->SdkInitialized().Add(this, &Orvelle::AdManagerSdkInitialized);
+    if (!StartAdManager) AdManager->Initialize();
+    // Installed and started by the build before this stage: the signal may be past.
+    else if (AdManager->IsMediationSdkInitialized())
+      AdManagerSdkInitialized();
+  } else {
+    engine::Debug::LogWarning("Orvelle: no ad manager is installed; the game runs without ads");
+  }
+
+  SessionCounter::DayCountCalculation();
+  SessionCounter::OnSessionCountChanged.Add(this, &Orvelle::OnSessionChanged);
+
+  IPLocation::LocationObtained.Add(this, &Orvelle::OnLocationObtained);
+  if (IPLocation::Data().Status == IPLocationData::StatusType::Obtained) OnLocationObtained(IPLocation::Data());
+
+  _initialized = true;
+}
+
+Boot::RoutineRunner* Orvelle::MakeRoutineRunner() {
+  engine::World& world = engine::World::Current();
+  if (!routineRunnerTemplate) {
+    engine::GameObject& runner = world.CreateObject("RoutineRunner", &transform());
+    return &runner.AddComponent<Boot::RoutineRunner>();
+  }
+  engine::GameObject& runner = world.Instantiate(routineRunnerTemplate, &transform());
+  return runner.GetComponent<Boot::RoutineRunner>();
+}
+
+Boot::RoutineRunner* Orvelle::AdsRoutineRunner() {
+  return _instance ? _instance->_adsRoutineRunner.Get() : nullptr;
+}
+
+void Orvelle::OnSessionChanged() {
+  if (_startUpSessionChange) return;
+  if (_rCManager) _rCManager->InGameFetch();
+}
+
+void Orvelle::OnApplicationPause(bool paused) {
+  if (_instance != this) return;
+  SessionCounter::OnApplicationPause(paused);
+  AnalyticManager.OnApplicationPause(paused);
+  ApplicationPauseStatusChanged.Raise(paused);
+}
+
+void Orvelle::OnLocationObtained(const IPLocationData& data) {
+  IPLocation::LocationObtained.Remove(this, &Orvelle::OnLocationObtained);
+  OV_AnalyticsUtility::SendEventWithParameters("CountryObtained", {{"CountryCode", data.Country}}, false);
+}
+
+void Orvelle::AdManagerSdkInitialized() {
+  if (_consentHandled) return;
+  _consentHandled = true;
+  Consent::Status oldStatus = GDPRManager.CanCollectPersonalInfo()    ? Consent::Status::Consented
+                              : GDPRManager.ShouldShowConsentDialog() ? Consent::Status::Unknown
+                                                                      : Consent::Status::Denied;
+  engine::Weak<Orvelle> self(this);
+  GDPRManager.HandleConsent([self, oldStatus](Consent::Status newStatus) {
+    if (!self) return;
+    const bool canCollect = newStatus == Consent::Status::Unknown || GDPRManager.CanCollectPersonalInfo();
+    self->GDPRManager_OnConsentStatusChangedEvent(oldStatus, newStatus, canCollect);
+  });
+}
+
+void Orvelle::GDPRManager_OnConsentStatusChangedEvent(Consent::Status, Consent::Status, bool canCollect) {
+  AppTrackingManager.TrackUCS(canCollect);
+  AnalyticManager.SetConsentStatus(canCollect);
+}
+
+void Orvelle::AppStoreClosed() { AppStoreClosedEvent.Raise(); }
+
+engine::RoutineHandle Orvelle::DoAfterCondition(std::function<bool()> condition, std::function<void()> action) {
+  Orvelle* facade = _instance;
+  if (!facade) {
+    engine::Debug::LogError("Orvelle.DoAfterCondition: no facade is registered");
+    return {};
+  }
+  return facade->StartCoroutine(WaitUntilThen(std::move(condition), std::move(action)));
+}
+
+engine::RoutineHandle Orvelle::DoAfterSecondsRealtime(float seconds, std::function<void()> action) {
+  Orvelle* facade = _instance;
+  if (!facade) {
+    engine::Debug::LogError("Orvelle.DoAfterSecondsRealtime: no facade is registered");
+    return {};
+  }
+  return facade->StartCoroutine(WaitRealThen(seconds, std::move(action)));
+}
+
+engine::Routine Orvelle::WaitUntilThen(std::function<bool()> condition, std::function<void()> action) {
+  co_await engine::WaitUntil{std::move(condition)};
+  if (action) action();
+}
+
+engine::Routine Orvelle::WaitRealThen(float seconds, std::function<void()> action) {
+  co_await engine::WaitRealSeconds{seconds};
+  if (action) action();
 }
 
 }  // namespace Zembrio::Orvelle

@@ -1,28 +1,112 @@
 #pragma once
-// The services facade: the one instance of each service the game reaches
-// through it. Everything here is process-wide and reset with every World.
+// The services facade: one instance of each service, the configuration they
+// read, the two-stage start, pause forwarding, new sessions turned into a
+// remote-configuration refetch, and two "run this later" helpers. The service
+// objects are process-wide statics reset with every World; the facade itself
+// is a component that lives for the whole run under a parent kept across loads.
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Routine.h"
 #include "services/ads/AdManagerConfig.h"
 #include "services/ads/IAdManager.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/apptracking/AppTrackingManager.h"
+#include "services/apptracking/AppTrackingManagerConfig.h"
+#include "services/boot/RoutineRunner.h"
+#include "services/cloud/CloudMessagingManager.h"
+#include "services/cloud/CrashReportManager.h"
+#include "services/cloud/DocumentStoreManager.h"
+#include "services/consent/Consent.h"
+#include "services/consent/GDPRManager.h"
 #include "services/rating/RatingSystem.h"
 
 namespace Zembrio::Orvelle {
 
-class Orvelle {
+class RCManager;
+struct IPLocationData;
+
+class Orvelle final : public engine::Component {
  public:
-  // None until the ad manager exists: there are no ads without it.
+  // ---- the services, created once per process, in this order ----
+  // None until the ad manager is installed: there are no ads without it.
   static std::unique_ptr<IAdManager> AdManager;
   static ::Zembrio::Orvelle::AnalyticManager AnalyticManager;
   static ::Zembrio::Orvelle::AppTrackingManager AppTrackingManager;
+  static ::Zembrio::Orvelle::CrashReportManager CrashReportManager;
+  static ::Zembrio::Orvelle::DocumentStoreManager DocumentStoreManager;
+  static ::Zembrio::Orvelle::CloudMessagingManager CloudMessagingManager;
+  static ::Zembrio::Orvelle::GDPRManager GDPRManager;
   static ::Zembrio::Orvelle::RatingSystem RatingSystem;
-  // No units until the build's ad configuration is set.
+  // No units until the build's ad configuration is set (SetStaticFields).
   static ::Zembrio::Orvelle::AdManagerConfig AdManagerConfig;
+
+  static engine::Event<> AppStoreClosedEvent;
+  static engine::Event<bool> ApplicationPauseStatusChanged;
+
+  // The registered facade; when none is, the first one under the active
+  // scene's roots (inactive objects included) is registered. Null without one.
+  static Orvelle* Instance();
+  static bool Initialized() { return _initialized; }
+  static bool Started() { return _started; }
+
+  // ---- set with the scene ----
+  ::Zembrio::Orvelle::AdManagerConfig AndroidAdManagerConfig;
+  ::Zembrio::Orvelle::AppTrackingManagerConfig AppTrackingManagerConfig;
+  // Object template whose root carries a RoutineRunner.
+  engine::Prefab routineRunnerTemplate;
+  engine::Weak<RCManager> _rCManager;
+  // Installs the build's ad manager into AdManager and starts it; empty: the
+  // ad manager already installed (if any) is only initialised.
+  std::function<void()> StartAdManager;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  void SetStaticFields();
+  void InitializeRemoteConfig();
+  void InitializeAppTrackingManager();
+  void InitializeAnalytics();
+  // The second start stage, one frame after the boot sequence.
+  void Initialize();
+  void OnSessionChanged();
+  void AppStoreClosed();
+
+  // Runs `action` on the registered facade once `condition` holds (tested once
+  // per frame, from the next one); real seconds for the other. Null handle
+  // (logged) without a registered facade.
+  static engine::RoutineHandle DoAfterCondition(std::function<bool()> condition, std::function<void()> action);
+  static engine::RoutineHandle DoAfterSecondsRealtime(float seconds, std::function<void()> action);
+
+  static Boot::RoutineRunner* AdsRoutineRunner();
 
   // Back to the state of a new process; run by every new World.
   static void ResetStatics();
+
+ private:
+  engine::Routine StartRoutine();
+  static engine::Routine WaitUntilThen(std::function<bool()> condition, std::function<void()> action);
+  static engine::Routine WaitRealThen(float seconds, std::function<void()> action);
+  Boot::RoutineRunner* MakeRoutineRunner();
+  void AdManagerSdkInitialized();
+  void GDPRManager_OnConsentStatusChangedEvent(Consent::Status oldStatus, Consent::Status newStatus, bool canCollect);
+  void OnLocationObtained(const IPLocationData& data);
+
+  static Orvelle* _instance;
+  static bool _initialized;
+  static bool _started;
+
+  bool _startUpSessionChange = true;
+  bool _consentHandled = false;
+  engine::Weak<Boot::RoutineRunner> _crosspromoRoutineRunner;
+  engine::Weak<Boot::RoutineRunner> _adsRoutineRunner;
 };
 
 }  // namespace Zembrio::Orvelle

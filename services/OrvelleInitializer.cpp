@@ -1,14 +1,27 @@
 #include "services/OrvelleInitializer.h"
 
+#include <clocale>
+#include <locale>
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
+#include "platform/engine/World.h"
+#include "services/Orvelle.h"
+#include "services/boot/BehaviourStartTracker.h"
+#include "services/location/IPLocation.h"
+#include "services/remoteconfig/RCManager.h"
+#include "services/sessions/IOSATTConversionManager.h"
+#include "services/utilities/InGameAdStubs.h"
 
 namespace Zembrio::Orvelle {
 
 engine::LatchedEvent<> OrvelleInitializer::MainSceneLoaded;
 bool OrvelleInitializer::_isMainSceneLoaded = false;
+engine::LatchedEvent<> OrvelleInitializer::RCFetchingCompleted;
+bool OrvelleInitializer::_isRCFetched = false;
+std::shared_ptr<engine::SceneLoadOperation> OrvelleInitializer::asyncLevelLoadOperation;
 
 namespace {
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { OrvelleInitializer::ResetStatics(); });
@@ -19,6 +32,78 @@ const engine::TypeInfo* FindType(std::string_view fullName) { return engine::Typ
 void OrvelleInitializer::ResetStatics() {
   MainSceneLoaded.Clear();
   _isMainSceneLoaded = false;
+  RCFetchingCompleted.Clear();
+  _isRCFetched = false;
+  asyncLevelLoadOperation.reset();
+}
+
+void OrvelleInitializer::Awake() {
+  engine::World& world = engine::World::Current();
+  world.DontDestroyOnLoad(gameObject());
+  Orvelle* facade = Orvelle::Instance();
+  if (!facade) {
+    engine::Debug::LogWarning("OrvelleInitializer: the scene has no Orvelle facade; the services do not start");
+    return;
+  }
+  engine::Debug::Log("OrvelleInitializer: starting the services");
+  facade->SetStaticFields();
+  RCManager::FetchingCompleted.Add(this, &OrvelleInitializer::RCManagerOnFetchingCompleted);
+  auto& scenes = world.Get<engine::SceneManager>();
+  scenes.sceneLoaded.Add(this, &OrvelleInitializer::OnSceneLoaded);
+  _sceneLoadedHooked = true;
+  facade->InitializeRemoteConfig();
+  _miniGameSystemFound = DetectMiniGameSystem();
+
+  asyncLevelLoadOperation = scenes.LoadSceneAsync(_mainSceneName, engine::LoadSceneMode::Single);
+  if (asyncLevelLoadOperation) {
+    asyncLevelLoadOperation->priority = 2147483647;
+    asyncLevelLoadOperation->allowSceneActivation = false;
+  }
+
+  // Culture-neutral number and date text for the rest of the process.
+  std::setlocale(LC_ALL, "C");
+  std::locale::global(std::locale::classic());
+
+  IPLocation::FetchCountry(*this);
+  facade->InitializeAppTrackingManager();
+  facade->InitializeAnalytics();
+  IOSATTConversionManager::SkAdNetworkRegisterAppForNetworkAttribution();
+  RequestATT([] {
+    InGameAdInitializer::Initialize();
+    if (Orvelle* registered = Orvelle::Instance()) registered->Initialize();
+  });
+}
+
+void OrvelleInitializer::RequestATT(std::function<void()> onComplete) {
+  StartCoroutine(RequestATTRoutine(std::move(onComplete)));
+}
+
+engine::Routine OrvelleInitializer::RequestATTRoutine(std::function<void()> onComplete) {
+  co_await engine::NextFrame{};
+  if (onComplete) onComplete();
+}
+
+void OrvelleInitializer::RCManagerOnFetchingCompleted(bool /*result*/) {
+  // Any answer counts, a failure or the time-out too; later refetches are not news.
+  RCManager::FetchingCompleted.Remove(this, &OrvelleInitializer::RCManagerOnFetchingCompleted);
+  if (_isRCFetched) return;
+  _isRCFetched = true;
+  RCFetchingCompleted.Raise();
+}
+
+void OrvelleInitializer::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+  if (scene.name() != _mainSceneName) return;
+  engine::World& world = engine::World::Current();
+  world.Get<engine::SceneManager>().sceneLoaded.Remove(this, &OrvelleInitializer::OnSceneLoaded);
+  _sceneLoadedHooked = false;
+  if (_miniGameSystemFound) return;
+  engine::GameObject& tracker = world.CreateObject("StartTracker");
+  world.DontDestroyOnLoad(tracker);
+  engine::Weak<engine::GameObject> trackerObject(&tracker);
+  tracker.AddComponent<BehaviourStartTracker>().AddStarted([trackerObject] {
+    RaiseMainSceneLoaded();
+    if (trackerObject) engine::World::Current().Destroy(trackerObject.Get());
+  });
 }
 
 bool OrvelleInitializer::DetectMiniGameSystem() {
@@ -95,6 +180,9 @@ void OrvelleInitializer::RaiseMainSceneLoaded() {
   MainSceneLoaded.Raise();
 }
 
-void OrvelleInitializer::OnDestroy() { Unhook(); }
+void OrvelleInitializer::OnDestroy() {
+  Unhook();
+  // Handlers bound to this component go with it.
+}
 
 }  // namespace Zembrio::Orvelle

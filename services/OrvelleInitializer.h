@@ -1,10 +1,19 @@
 #pragma once
-// Learns that the game's main scene runs: it finds the mini-game system's
-// managers by name in the engine's type registry and raises MainSceneLoaded
-// once, on the first mini-game or micro-game start. The rest of the boot
-// sequence comes with the boot scene.
+// The boot scene's start of the services, in a fixed order: the facade's
+// fields, remote configuration, the main scene loaded with its activation held
+// back (the loading screen releases it), the invariant culture, the country
+// lookup, attribution and analytics, the install date, and the facade's second
+// stage one frame later. It finds the mini-game system's managers by name in
+// the engine's type registry and raises MainSceneLoaded once, on the first
+// mini-game or micro-game start.
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/assets/SceneManager.h"
+#include "platform/engine/Routine.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -17,6 +26,20 @@ class OrvelleInitializer final : public engine::Component {
   // Raised once; a handler added after the raise runs at once instead of being kept.
   static engine::LatchedEvent<> MainSceneLoaded;
   static bool IsMainSceneLoaded() { return _isMainSceneLoaded; }
+  // Raised once, on the first remote-configuration answer; replays like MainSceneLoaded.
+  static engine::LatchedEvent<> RCFetchingCompleted;
+  static bool IsRCFetched() { return _isRCFetched; }
+  // The held main-scene load; the loading screen allows its activation.
+  static std::shared_ptr<engine::SceneLoadOperation> asyncLevelLoadOperation;
+
+  // Set with the scene.
+  std::string _mainSceneName = "MainScene";
+
+  // The boot sequence.
+  void Awake() override;
+
+  void RequestATT(std::function<void()> onComplete);
+  static engine::Routine RequestATTRoutine(std::function<void()> onComplete);
 
   // Hooks the start events: "MiniGameStarted" of the mini-game system manager
   // and "MicroGameStarted" of the micro-game system manager, each looked up as
@@ -33,12 +56,17 @@ class OrvelleInitializer final : public engine::Component {
  private:
   std::optional<engine::EventToken> Hook(const engine::TypeInfo* type, std::string_view eventName, bool oldSystem,
                                          std::optional<engine::EventInfo>& info);
+  void RCManagerOnFetchingCompleted(bool result);
+  void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
   void OnLoadedWithMGSystem();
   void OnLoadedWithOldMGSystem();
   void Unhook();
   static void RaiseMainSceneLoaded();
 
   static bool _isMainSceneLoaded;
+  static bool _isRCFetched;
+  bool _miniGameSystemFound = false;
+  bool _sceneLoadedHooked = false;
 
   bool _isOldMGSystem = false;
   bool _detected = false;

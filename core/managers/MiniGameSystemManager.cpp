@@ -1,19 +1,42 @@
 #include "core/managers/MiniGameSystemManager.h"
 
+#include <algorithm>
+
+#include "core/config/GameConfig.h"
+#include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
 #include "core/managers/SessionData.h"
+#include "core/managers/TutorialManager.h"
+#include "core/minigame/MiniGameScreens.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/ScreenState.h"
+#include "platform/tween/Tween.h"
+#include "services/ads/OV_AdUtility.h"
+#include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace MiniGameSystem::Managers {
 
-engine::Event<GameData::MiniGameTypes> MiniGameSystemManager::MiniGameStarted;
-engine::Event<GameData::MiniGameTypes, const MiniGameFinishArray&> MiniGameSystemManager::MiniGameFinished;
+using GameData::GameConfig;
+using GameData::MicroGameTypes;
+using GameData::MiniGameTypes;
+
+engine::Event<MiniGameTypes> MiniGameSystemManager::MiniGameStarted;
+engine::Event<MiniGameTypes, const MiniGameFinishArray&> MiniGameSystemManager::MiniGameFinished;
+engine::Event<> MiniGameSystemManager::MiniGameStartedWithHideRestartOption;
+engine::Event<> MiniGameSystemManager::MiniGameFinishedWithHideRestartOption;
 engine::Event<> MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption;
 engine::Event<> MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption;
 engine::Event<int, const GameData::FeedbackTypes&> MiniGameSystemManager::MiniGameScored;
 engine::Event<int, const GameData::FeedbackTypes&> MiniGameSystemManager::MiniGameSecondaryScored;
+engine::Event<engine::Vector3, engine::Quaternion> MiniGameSystemManager::MiniGameInGameKeyCollected;
+engine::Weak<MiniGameManager> MiniGameSystemManager::_currentMiniGameManager;
 
 namespace {
 [[maybe_unused]] const int resetRegistered =
@@ -26,28 +49,607 @@ namespace {
       .Event("MiniGameStarted", MiniGameSystemManager::MiniGameStarted);
   return true;
 }();
+
+// The layer the screens are drawn on; the snapshot leaves it out.
+constexpr int UILayer = 5;
+
+// ---- what the host asks of the micro-game host ----
+// The micro-game host does not open micro games yet: every open check answers
+// false, nothing opens, and a closing pass finds nothing open, so the mini-game
+// goes from its finish delay straight to vanishing.
+namespace MicroGames {
+
+bool CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MiniGameTypes /*miniGameType*/, int /*microType*/,
+                                                          bool /*restarted*/, const std::string& /*gameType*/,
+                                                          bool /*miniGameHasRewardedObjects*/,
+                                                          int /*rewardedObjectPrize*/) {
+  return false;
+}
+
+bool CheckMicroGameShouldOpenInsideOfMinigamesActivation(MiniGameTypes /*miniGameType*/, int /*microType*/,
+                                                         bool /*restarted*/, const std::string& /*gameType*/,
+                                                         bool /*miniGameHasRewardedObjects*/,
+                                                         int /*rewardedObjectPrize*/) {
+  return false;
+}
+
+// Opens the micro game without asking a condition; false when none could open.
+bool OpenMicroGame(MiniGameManager* /*miniGame*/, MicroGameTypes type) {
+  engine::Debug::LogFormat("MiniGameSystemManager: micro game {} cannot open yet", GameData::ToString(type));
+  return false;
+}
+
+// onStarted gets whether the micro game is 2D; onFinished runs when it has closed.
+void InstantiateMicroGame(MiniGameManager* /*miniGame*/, int type, const std::function<void(bool)>& /*onStarted*/,
+                          const std::function<void()>& /*onFinished*/) {
+  engine::Debug::LogFormat("MiniGameSystemManager: micro game {} cannot open yet", type);
+}
+
+void OpenStayingOpenMicroGames(MiniGameManager& /*miniGame*/, bool /*isRestarted*/) {}
+
+void CloseMicroGamesOnMiniGameFinish() {}
+
+// allFinished runs once no micro game is open: at once while none is.
+void CloseMicroGamesOnMiniGameDelayedFinish(const std::function<void()>& allFinished) {
+  if (allFinished) allFinished();
+}
+
+}  // namespace MicroGames
+
 }  // namespace
 
 void MiniGameSystemManager::ResetStatics() {
   MiniGameStarted.Clear();
   MiniGameFinished.Clear();
+  MiniGameStartedWithHideRestartOption.Clear();
+  MiniGameFinishedWithHideRestartOption.Clear();
   MiniGameRestartedWithoutOwnRestartOption.Clear();
   MiniGameRestartedWithHasOwnRestartOption.Clear();
   MiniGameScored.Clear();
   MiniGameSecondaryScored.Clear();
+  MiniGameInGameKeyCollected.Clear();
+  _currentMiniGameManager.Reset();
+  DefaultRenderSettings::Skybox.reset();
+  DefaultRenderSettings::SunSource.Reset();
+  DefaultRenderSettings::UseSkyboxAsEnvironmentLightning = false;
+  DefaultRenderSettings::AmbientColor = {0.0f, 0.0f, 0.0f, 1.0f};
+  DefaultRenderSettings::Cubemap.clear();
+  DefaultRenderSettings::UseDefaultCubeMap = true;
+  DefaultRenderSettings::UseCustomShadowDistance = true;
+  DefaultRenderSettings::ShadowDistance = 0.0f;
+  DefaultRenderSettings::UseFog = false;
+  DefaultRenderSettings::FogColor = {0.5f, 0.5f, 0.5f, 1.0f};
+  DefaultRenderSettings::FogMode = engine::FogMode::ExponentialSquared;
+  DefaultRenderSettings::FogStart = 0.0f;
+  DefaultRenderSettings::FogEnd = 300.0f;
+  DefaultRenderSettings::FogStrength = 0.01f;
 }
+
+// ---- start-up ----
 
 void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& miniGamesPrefabList) {
+  if (_initialized) {
+    engine::Debug::LogWarning("MiniGameSystemManager: initialised twice; the second call is ignored");
+    return;
+  }
+  _initialized = true;
   _minigameAssetReferenceList = miniGamesPrefabList.MiniGamePrefabs;
+
+  _renderTexture = std::make_shared<engine::RenderTexture>();
+  _renderTexture->name = "MiniGameSnapshot";
+  _renderTexture->width = engine::Screen::width();
+  _renderTexture->height = engine::Screen::height();
+  _renderTexture->depth = 16;
+  _renderTexture->format = "ARGB32";
+  _renderTexture->filterMode = engine::FilterMode::Point;
+  if (engine::RawImage* background = _backgroundImage.Get()) background->texture = _renderTexture->name;
+  if (engine::Camera* snapshot = _snapshotCamera.Get()) snapshot->targetTexture = _renderTexture;
+
+  const engine::RenderSettings& settings = engine::RenderSettings::Current();
+  DefaultRenderSettings::Skybox = settings.skybox;
+  DefaultRenderSettings::SunSource = settings.sun;
+  DefaultRenderSettings::UseSkyboxAsEnvironmentLightning = settings.ambientMode == engine::AmbientMode::Skybox;
+  DefaultRenderSettings::AmbientColor = settings.ambientLight;
+  DefaultRenderSettings::Cubemap = settings.customReflection;
+  DefaultRenderSettings::UseDefaultCubeMap = true;
+  DefaultRenderSettings::UseCustomShadowDistance = true;
+  DefaultRenderSettings::ShadowDistance = engine::QualitySettings::shadowDistance();
+  DefaultRenderSettings::UseFog = settings.fog;
+  DefaultRenderSettings::FogColor = settings.fogColor;
+  DefaultRenderSettings::FogMode = settings.fogMode;
+  DefaultRenderSettings::FogStart = settings.fogStartDistance;
+  DefaultRenderSettings::FogEnd = settings.fogEndDistance;
+  DefaultRenderSettings::FogStrength = settings.fogDensity;
+
   LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
+  LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
+  LevelManager::LevelSessionStarted.Add(this, &MiniGameSystemManager::OnLevelSessionStarted);
 }
 
+void MiniGameSystemManager::OnDestroy() {
+  LevelManager::LevelDataLoaded.Remove(this, &MiniGameSystemManager::OnLevelDataLoaded);
+  LevelManager::LevelRestarted.Remove(this, &MiniGameSystemManager::OnLevelRestarted);
+  LevelManager::LevelSessionStarted.Remove(this, &MiniGameSystemManager::OnLevelSessionStarted);
+}
+
+// ---- start of a level ----
+
 void MiniGameSystemManager::OnLevelDataLoaded(bool restarted) {
+  // A newer level supersedes a start still waiting.
+  CancelPendingStart();
   const LevelManager::SessionData* session = LevelManager::Session();
   if (!session) return;
-  engine::Debug::LogFormat("MiniGameSystemManager: level {} ({}) is ready{}; starting mini-games is not built yet",
-                           session->CurrentLevelIndex(), GameData::ToString(session->CurrentLevelID()),
-                           restarted ? " again" : "");
+
+  if (session->CurrentLevelIndex() == 0 && GameConfig::LevelUpSystemEnabled()) {
+    GameManager::SetLevelUpSystemOnScreen(true);
+    // Nothing to wait for when the level-up screen could not open.
+    if (!MicroGames::OpenMicroGame(CurrentMiniGameManager(), MicroGameTypes::LevelUpSystem))
+      GameManager::SetLevelUpSystemOnScreen(false);
+  }
+
+  // The level manager keeps only the template's component; the template itself is
+  // asked of the asset system again (the load is done already, or nearly).
+  const auto kind = static_cast<std::size_t>(session->MiniGameType());
+  if (kind >= _minigameAssetReferenceList.size() || !_minigameAssetReferenceList[kind].RuntimeKeyIsValid()) {
+    engine::Debug::LogErrorFormat("MiniGameSystemManager: no template address for {}; the mini-game cannot start",
+                                  GameData::ToString(session->MiniGameType()));
+    return;
+  }
+  auto load = _minigameAssetReferenceList[kind].LoadAssetAsync<engine::PrefabAsset>();
+  _pendingStart = StartCoroutine(StartLevelRoutine(restarted, std::move(load)));
+}
+
+engine::Routine MiniGameSystemManager::StartLevelRoutine(
+    bool restarted, std::shared_ptr<engine::AssetLoadHandle<engine::PrefabAsset>> load) {
+  // Always at least one frame after the level was announced.
+  do {
+    co_await engine::NextFrame{};
+  } while (GameManager::LevelUpSystemOnScreen());
+  while (!load->IsDone()) co_await engine::NextFrame{};
+  if (load->Status() != engine::AsyncOperationStatus::Succeeded || !load->Result()) {
+    engine::Debug::LogError("Loading asset from reference was not succeded!");
+    co_return;
+  }
+  const LevelManager::SessionData* session = LevelManager::Session();
+  if (!session) co_return;
+  StartMiniGame(session->MiniGameType(), session->MiniGameLevelIndex(), *load->Result(), restarted);
+}
+
+void MiniGameSystemManager::CancelPendingStart() {
+  if (_pendingStart.IsRunning()) StopCoroutine(_pendingStart);
+  _pendingStart = {};
+}
+
+int MiniGameSystemManager::FrontMicroGameType() const {
+  const LevelManager::SessionData* session = LevelManager::Session();
+  if (!session) return -1;
+  const std::vector<int> order = GameConfig::FrontMicroGameOrder();
+  const int index = session->ModdedLevelIndex();
+  if (order.empty() || index < 0 || index >= static_cast<int>(order.size())) return -1;
+  const int entry = order[static_cast<std::size_t>(index)];
+  // 0 and the parser's -1 both mean no micro game.
+  return entry > 0 ? entry - 1 : -1;
+}
+
+void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel, engine::PrefabAsset& miniGameTemplate,
+                                          bool restarted) {
+  if (CurrentMiniGameManager()) {
+    // A reload of a mini-game that restarts by itself: the old run gives way without a finish.
+    engine::Debug::LogFormat("MiniGameSystemManager: the running {} gives way to the new start",
+                             GameData::ToString(CurrentMiniGameManager()->GameType()));
+    DisposeMiniGame(false, false);
+  }
+  ++_runGeneration;
+  _miniGameType = type;
+  _miniGameLevelIndex = miniGameLevel;
+
+  // Built inactive: the mini-game wakes when the host activates it.
+  engine::GameObject& staging = world().CreateObject("MiniGameStaging", &transform());
+  staging.SetActive(false);
+  engine::GameObject& root = miniGameTemplate.Instantiate(&staging.transform(), true);
+  root.SetActive(false);
+  root.transform().SetParent(&transform(), true);
+  world().Destroy(&staging);
+
+  MiniGameManager* instance = root.GetComponent<MiniGameManager>();
+  if (!instance) {
+    engine::Debug::LogErrorFormat("MiniGameSystemManager: template '{}' has no MiniGameManager on its root",
+                                  miniGameTemplate.name());
+    world().Destroy(&root);
+    return;
+  }
+  _currentMiniGameManager = instance;
+  WireInstance(*instance);
+  engine::Debug::LogFormat("MiniGameSystemManager: {} variant {} instantiated{}", GameData::ToString(type),
+                           miniGameLevel, restarted ? " (restarted)" : "");
+
+  const int front = FrontMicroGameType();
+  const LevelManager::SessionData* session = LevelManager::Session();
+  const std::string gameLetter = session ? session->GameType() : std::string();
+  if (front >= 0 && MicroGames::CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
+                        instance->GameType(), front, restarted, gameLetter, instance->IsRewardedObjectsValid(),
+                        instance->ObjectPrizeForRewardedObjectPopupWithMoney)) {
+    const unsigned generation = _runGeneration;
+    engine::Weak<MiniGameSystemManager> self(this);
+    MicroGames::InstantiateMicroGame(
+        instance, front,
+        [self, generation](bool is2D) {
+          MiniGameSystemManager* host = self.Get();
+          if (host && host->_runGeneration == generation && !is2D) host->SetTransitionCameraOn(false);
+        },
+        [self, generation] {
+          MiniGameSystemManager* host = self.Get();
+          if (!host || host->_runGeneration != generation) return;
+          // The restarted flag is false on this path.
+          if (MiniGameManager* current = CurrentMiniGameManager())
+            current->BeforeActivationMiniGame(host->_miniGameLevelIndex, false);
+        });
+    return;
+  }
+  instance->BeforeActivationMiniGame(_miniGameLevelIndex, restarted);
+}
+
+void MiniGameSystemManager::WireInstance(MiniGameManager& instance) {
+  instance.RestartedInternally.Add(this, &MiniGameSystemManager::OnRestartedInternally);
+  instance.ClosingMiniGameSequenceFinished.Add(this, &MiniGameSystemManager::OnMiniGameFinished);
+  instance.BeforeActivatedFinished.Add(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
+  instance.AfterActivatedFinished.Add(this, &MiniGameSystemManager::OnAfterActivatedFinished);
+  instance.ClosingMiniGameSequenceStarted.Add(this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
+  instance.DelayedClosingMiniGameSequenceStarted.Add(this,
+                                                     &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
+  instance.BeforeDeactivateFinished.Add(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
+  instance.AfterDeactivateFinished.Add(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
+  instance.RewardedPopupOpening.Add(this, &MiniGameSystemManager::OnRewardedPopupOpening);
+  instance.Scored.Add(this, &MiniGameSystemManager::OnScored);
+  instance.SecondaryScored.Add(this, &MiniGameSystemManager::OnSecondaryScored);
+  instance.InGameKeyCollected.Add(this, &MiniGameSystemManager::OnInGameKeyCollected);
+}
+
+void MiniGameSystemManager::UnwireInstance(MiniGameManager& instance) {
+  instance.RestartedInternally.Remove(this, &MiniGameSystemManager::OnRestartedInternally);
+  instance.ClosingMiniGameSequenceFinished.Remove(this, &MiniGameSystemManager::OnMiniGameFinished);
+  instance.BeforeActivatedFinished.Remove(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
+  instance.AfterActivatedFinished.Remove(this, &MiniGameSystemManager::OnAfterActivatedFinished);
+  instance.ClosingMiniGameSequenceStarted.Remove(this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
+  instance.DelayedClosingMiniGameSequenceStarted.Remove(
+      this, &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
+  instance.BeforeDeactivateFinished.Remove(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
+  instance.AfterDeactivateFinished.Remove(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
+  instance.RewardedPopupOpening.Remove(this, &MiniGameSystemManager::OnRewardedPopupOpening);
+  instance.Scored.Remove(this, &MiniGameSystemManager::OnScored);
+  instance.SecondaryScored.Remove(this, &MiniGameSystemManager::OnSecondaryScored);
+  instance.InGameKeyCollected.Remove(this, &MiniGameSystemManager::OnInGameKeyCollected);
+  if (instance.HasFailScreen()) {
+    Zembrio::Orvelle::OV_AdUtility::OnRewardedAdWatched.Remove(&instance, &MiniGameManager::OnRewardedAdWatched);
+    MiniGameScreens::WatchRewardedButtonClicked.Remove(&instance, &MiniGameManager::OnRewardedPressed);
+    MiniGameScreens::NoThanksClicked.Remove(&instance, &MiniGameManager::OnNoThanksPressed);
+  }
+}
+
+// ---- activation ----
+
+void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  instance->gameObject().SetActive(true);
+
+  const int front = FrontMicroGameType();
+  const LevelManager::SessionData* session = LevelManager::Session();
+  const std::string gameLetter = session ? session->GameType() : std::string();
+  if (front >= 0 && MicroGames::CheckMicroGameShouldOpenInsideOfMinigamesActivation(
+                        instance->GameType(), front, isRestarted, gameLetter, instance->IsRewardedObjectsValid(),
+                        instance->ObjectPrizeForRewardedObjectPopupWithMoney)) {
+    const unsigned generation = _runGeneration;
+    engine::Weak<MiniGameSystemManager> self(this);
+    MicroGames::InstantiateMicroGame(instance, front, nullptr, [self, generation, isRestarted] {
+      MiniGameSystemManager* host = self.Get();
+      if (host && host->_runGeneration == generation) host->ContinueActivation(isRestarted);
+    });
+    return;
+  }
+  ContinueActivation(isRestarted);
+}
+
+void MiniGameSystemManager::ContinueActivation(bool isRestarted) {
+  engine::Weak<MiniGameManager> instance = CurrentMiniGameManager();
+  if (!instance) return;
+  MicroGames::OpenStayingOpenMicroGames(*instance, isRestarted);
+  if (const LevelManager::SessionData* session = LevelManager::Session()) {
+    if (session->IsPrimaryMoneyBubbledLevel())
+      MiniGameScreens::OpenOverlay(UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    if (session->IsSecondaryMoneyBubbledLevel())
+      MiniGameScreens::OpenOverlay(UI::OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+  }
+  _gamePlayTimeSentOnThisGameplay = false;
+  _gamePlayTime = 0.0f;
+  _gamePlayStartTime = engine::Time::time();
+
+  instance->AfterActivationMiniGame();
+  // The start handlers may have restarted the level already.
+  if (!instance || instance.Get() != CurrentMiniGameManager()) return;
+  if (instance->HasFailScreen()) {
+    Zembrio::Orvelle::OV_AdUtility::OnRewardedAdWatched.Add(instance.Get(), &MiniGameManager::OnRewardedAdWatched);
+    MiniGameScreens::WatchRewardedButtonClicked.Add(instance.Get(), &MiniGameManager::OnRewardedPressed);
+    MiniGameScreens::NoThanksClicked.Add(instance.Get(), &MiniGameManager::OnNoThanksPressed);
+  }
+}
+
+void MiniGameSystemManager::OnAfterActivatedFinished() {
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  SetTransitionCameraOn(false);
+  const bool hideRestart = instance->HideRestartButton();
+  MiniGameStarted.Raise(_miniGameType);
+  if (hideRestart) MiniGameStartedWithHideRestartOption.Raise();
+}
+
+// ---- relays ----
+
+void MiniGameSystemManager::OnScored(int amount, const GameData::FeedbackTypes& feedbackTypes) {
+  MiniGameScored.Raise(amount, feedbackTypes);
+}
+
+void MiniGameSystemManager::OnSecondaryScored(int amount, const GameData::FeedbackTypes& feedbackTypes) {
+  MiniGameSecondaryScored.Raise(amount, feedbackTypes);
+}
+
+void MiniGameSystemManager::OnInGameKeyCollected(engine::Vector3 screenPosition, engine::Quaternion rotation) {
+  MiniGameInGameKeyCollected.Raise(screenPosition, rotation);
+}
+
+void MiniGameSystemManager::OnRestartedInternally() {
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  if (instance->HasOwnRestartSystem())
+    MiniGameRestartedWithHasOwnRestartOption.Raise();
+  else
+    MiniGameRestartedWithoutOwnRestartOption.Raise();
+}
+
+void MiniGameSystemManager::OnRewardedPopupOpening() {
+  if (!_gamePlayTimeSentOnThisGameplay) _gamePlayTime = static_cast<float>(engine::Time::time() - _gamePlayStartTime);
+}
+
+// ---- closing sequence ----
+
+void MiniGameSystemManager::OnClosingMiniGameSequenceStarted(bool isSuccessful) {
+  _lastLevelSuccessCondition = isSuccessful;
+  MicroGames::CloseMicroGamesOnMiniGameFinish();
+}
+
+void MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted() {
+  const unsigned generation = _runGeneration;
+  engine::Weak<MiniGameSystemManager> self(this);
+  MicroGames::CloseMicroGamesOnMiniGameDelayedFinish([self, generation] {
+    MiniGameSystemManager* host = self.Get();
+    if (!host || host->_runGeneration != generation) return;
+    if (MiniGameManager* instance = CurrentMiniGameManager()) instance->VanishMinigame();
+  });
+}
+
+void MiniGameSystemManager::OnMiniGameFinished(bool isSuccessful, const FinishParameters& parameters) {
+  FreezeGameplayClock();
+  if (!GameManager::IsCallableMGS()) SendLevelCompleteAnalytics(isSuccessful, parameters);
+  if (MiniGameManager* instance = CurrentMiniGameManager()) instance->BeforeDeactivateMiniGame();
+}
+
+void MiniGameSystemManager::SendLevelCompleteAnalytics(bool isSuccessful, const FinishParameters& parameters) {
+  Zembrio::Orvelle::AnalyticsParameters values{
+      {"ScreenName", std::string("Game")}, {"IsSuccess", isSuccessful}, {"m_LevelDuration", _gamePlayTime}};
+  // A mini-game's own keys never replace these three.
+  if (parameters)
+    for (const auto& [key, value] : *parameters) values.emplace(key, value);
+  Zembrio::Orvelle::OV_AnalyticsUtility::SendEventWithParameters(std::string(LevelCompleteEvent), std::move(values),
+                                                                 true);
+}
+
+void MiniGameSystemManager::OnBeforeDeactivateFinished(bool /*restarted*/) {
+  MiniGameScreens::CloseOverlay(UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+  MiniGameScreens::CloseOverlay(UI::OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  const unsigned generation = _runGeneration;
+  engine::Weak<MiniGameSystemManager> self(this);
+  Snapshot(instance->MiniGameCamera(), false, [self, generation] {
+    MiniGameSystemManager* host = self.Get();
+    if (!host || host->_runGeneration != generation) return;
+    host->SetTransitionCameraOn(true);
+    if (MiniGameManager* current = CurrentMiniGameManager()) current->AfterDeactivateMinigame();
+  });
+}
+
+void MiniGameSystemManager::OnAfterDeactivateFinished(bool isSuccessful) {
+  _isSuccessful = isSuccessful;
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  const LevelManager::SessionData* session = LevelManager::Session();
+  const bool levelUpDue = MicroGames::CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
+      instance->GameType(), static_cast<int>(MicroGameTypes::LevelUpSystem), false,
+      session ? session->GameType() : std::string(), instance->IsRewardedObjectsValid(),
+      instance->ObjectPrizeForRewardedObjectPopupWithMoney);
+  DisposeMiniGame(true, _isSuccessful);
+  if (!levelUpDue) return;
+  GameManager::SetLevelUpSystemOnScreen(true);
+  MicroGames::InstantiateMicroGame(nullptr, static_cast<int>(MicroGameTypes::LevelUpSystem), nullptr, nullptr);
+  engine::Weak<MiniGameSystemManager> self(this);
+  engine::Tween::DelayedCall(gameObject(), LevelUpCameraSeconds, [self] {
+    if (MiniGameSystemManager* host = self.Get()) host->SetTransitionCameraOn(false);
+  });
+}
+
+void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  UnwireInstance(*instance);
+  RestoreDefaultRenderSettings();
+
+  const MiniGameTypes type = instance->GameType();
+  const bool hideRestart = instance->HideRestartButton();
+  MiniGameFinishArray finish;
+  finish.IsSuccessful = isSuccesful;
+  finish.Reserved = false;
+  finish.AttributeLevels = instance->AttributeLevels();
+  finish.EndGameScore = instance->EndGameScore();
+  finish.GainScoreFeedbackTypes = instance->GainScoreFeedbackTypes();
+
+  world().Destroy(&instance->gameObject());
+  _currentMiniGameManager.Reset();
+  // Continuations left by this run (front micro game, delayed closing, snapshot) now do nothing.
+  ++_runGeneration;
+
+  if (!isFinished) return;
+  MiniGameFinished.Raise(type, finish);
+  if (hideRestart) MiniGameFinishedWithHideRestartOption.Raise();
+}
+
+void MiniGameSystemManager::OnLevelRestarted() {
+  // A start still waiting would otherwise run beside the one the reload brings.
+  CancelPendingStart();
+  FreezeGameplayClock();
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (instance && !instance->HasOwnRestartSystem()) DisposeMiniGame(false, true);
+}
+
+// ---- gameplay clock ----
+
+void MiniGameSystemManager::FreezeGameplayClock() {
+  if (_gamePlayTimeSentOnThisGameplay) return;
+  _gamePlayTimeSentOnThisGameplay = true;
+  _gamePlayTime = static_cast<float>(engine::Time::time() - _gamePlayStartTime);
+}
+
+float MiniGameSystemManager::GetGameplayTime(bool reset, bool stopNow) {
+  if (stopNow && _gamePlayTimeSentOnThisGameplay) return _gamePlayTime;
+  if (stopNow) _gamePlayTimeSentOnThisGameplay = true;
+  _gamePlayTime = static_cast<float>(engine::Time::time() - _gamePlayStartTime);
+  if (reset) _gamePlayTimeSentOnThisGameplay = true;
+  return _gamePlayTime;
+}
+
+// ---- cameras and snapshot ----
+
+void MiniGameSystemManager::SetTransitionCameraOn(bool on) {
+  if (engine::Camera* camera = _transitionCamera.Get()) camera->SetEnabled(on);
+}
+
+void MiniGameSystemManager::Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete) {
+  engine::Camera* snapshot = _snapshotCamera.Get();
+  if (snapshot && targetCamera) {
+    snapshot->transform().SetPosition(targetCamera->transform().position());
+    snapshot->transform().SetRotation(targetCamera->transform().rotation());
+    snapshot->clearFlags = targetCamera->clearFlags;
+    snapshot->backgroundColor = targetCamera->backgroundColor;
+    snapshot->cullingMask = targetCamera->cullingMask & ~(1 << UILayer);
+    snapshot->nearClipPlane = targetCamera->nearClipPlane;
+    snapshot->farClipPlane = targetCamera->farClipPlane;
+    snapshot->orthographic = targetCamera->orthographic;
+    snapshot->orthographicSize = targetCamera->orthographicSize;
+    snapshot->fieldOfView = targetCamera->fieldOfView;
+  }
+  if (snapshot) {
+    snapshot->SetEnabled(true);
+    snapshot->Render();
+  }
+  engine::Weak<engine::Camera> snapshotHandle(snapshot);
+  auto finish = [snapshotHandle, onComplete = std::move(onComplete)] {
+    if (engine::Camera* camera = snapshotHandle.Get()) camera->SetEnabled(false);
+    if (onComplete) onComplete();
+  };
+  if (isInstant) {
+    finish();
+    return;
+  }
+  engine::Tween::DelayedCall(gameObject(), SnapshotSeconds, std::move(finish));
+}
+
+// ---- render settings ----
+
+void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& o) {
+  engine::RenderSettings& settings = engine::RenderSettings::Current();
+  settings.skybox = o.Skybox() ? o.Skybox() : DefaultRenderSettings::Skybox;
+
+  engine::Light* defaultSun = DefaultRenderSettings::SunSource.Get();
+  if (engine::Light* sun = o.SunSource()) {
+    settings.sun = sun;
+    if (defaultSun && defaultSun != sun) defaultSun->gameObject().SetActive(false);
+  } else {
+    settings.sun = defaultSun;
+    if (defaultSun) defaultSun->gameObject().SetActive(true);
+  }
+
+  settings.ambientMode = o.UseSkyboxAsEnvironmentLightning() ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
+  const engine::Color ambient = o.AmbientColor();
+  settings.ambientLight =
+      ambient == engine::Color(0.0f, 0.0f, 0.0f, 1.0f) ? DefaultRenderSettings::AmbientColor : ambient;
+
+  settings.defaultReflectionMode = engine::DefaultReflectionMode::Custom;
+  if (!o.Cubemap().empty())
+    settings.customReflection = o.Cubemap();
+  else
+    settings.customReflection = o.UseDefaultCubeMap() ? DefaultRenderSettings::Cubemap : std::string();
+
+  engine::QualitySettings::SetShadowDistance(o.UseCustomShadowDistance() ? o.CustomShadowDistance()
+                                                                         : DefaultRenderSettings::ShadowDistance);
+
+  if (o.UseFog()) {
+    settings.fog = true;
+    settings.fogMode = o.FogMode();
+    settings.fogColor = o.FogColor();
+    settings.fogStartDistance = o.FogStart();
+    settings.fogEndDistance = o.FogEnd();
+    settings.fogDensity = o.FogStrength();
+  } else {
+    settings.fog = DefaultRenderSettings::UseFog;
+    settings.fogMode = DefaultRenderSettings::FogMode;
+    settings.fogColor = DefaultRenderSettings::FogColor;
+    settings.fogStartDistance = DefaultRenderSettings::FogStart;
+    settings.fogEndDistance = DefaultRenderSettings::FogEnd;
+    settings.fogDensity = DefaultRenderSettings::FogStrength;
+  }
+  settings.UpdateEnvironment();
+}
+
+void MiniGameSystemManager::RestoreDefaultRenderSettings() {
+  // Ambient colour, reflections and shadow distance stay as the last mini-game set them.
+  engine::RenderSettings& settings = engine::RenderSettings::Current();
+  settings.skybox = DefaultRenderSettings::Skybox;
+  engine::Light* defaultSun = DefaultRenderSettings::SunSource.Get();
+  if (defaultSun) defaultSun->gameObject().SetActive(true);
+  settings.ambientMode =
+      DefaultRenderSettings::UseSkyboxAsEnvironmentLightning ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
+  settings.sun = defaultSun;
+  settings.fog = DefaultRenderSettings::UseFog;
+  settings.fogMode = DefaultRenderSettings::FogMode;
+  settings.fogColor = DefaultRenderSettings::FogColor;
+  settings.fogStartDistance = DefaultRenderSettings::FogStart;
+  settings.fogEndDistance = DefaultRenderSettings::FogEnd;
+  settings.fogDensity = DefaultRenderSettings::FogStrength;
+  settings.UpdateEnvironment();
+}
+
+// ---- pause around a screen over the mini-game ----
+
+void MiniGameSystemManager::PauseMinigame(bool deactivateMinigame) {
+  for (UI::OverlayTypes overlay :
+       {UI::OverlayTypes::TutorialHandOverlayUI, UI::OverlayTypes::MiniGameDescriptionOverlayUI})
+    if (MiniGameScreens::IsOverlayOpen(overlay)) _toBeClosedOverlaysList.push_back(overlay);
+  for (UI::OverlayTypes overlay : _toBeClosedOverlaysList) MiniGameScreens::CloseOverlay(overlay);
+  if (deactivateMinigame)
+    if (MiniGameManager* instance = CurrentMiniGameManager()) instance->gameObject().SetActive(false);
+}
+
+void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
+  // A reopened tutorial hand starts its movement over. (The description overlay
+  // lives with the screens, above the core; reopening shows it as it opens.)
+  for (UI::OverlayTypes overlay : _toBeClosedOverlaysList) {
+    MiniGameScreens::OpenOverlay(overlay);
+    if (overlay == UI::OverlayTypes::TutorialHandOverlayUI) TutorialManager::RestartTutorialHand();
+  }
+  _toBeClosedOverlaysList.clear();
+  MiniGameManager* instance = CurrentMiniGameManager();
+  if (!instance) return;
+  OpenLightAndShadowSettingsOverridedPrefab(*instance);
+  if (activateMinigame) instance->gameObject().SetActive(true);
 }
 
 }  // namespace MiniGameSystem::Managers

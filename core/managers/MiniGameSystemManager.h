@@ -1,45 +1,172 @@
 #pragma once
-// The host that runs one mini-game at a time, under the game manager.
-// Seam: the static events and the initialisation the level flow uses; the
-// host itself (instantiating, activating and closing mini-games) comes with the
-// mini-game host's change, which fills in this class.
+// The host that runs one mini-game at a time, under the game manager: it
+// instantiates the level's mini-game when the level manager announces it, wires
+// and activates it, relays its money, key and restart reports, runs its closing
+// sequence (analytics, deactivation, snapshot, disposal) and raises
+// MiniGameFinished. It also keeps the scene's render settings and lays each
+// mini-game's overrides over them.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/config/FeedbackType.h"
+#include "core/config/MicroGameTypes.h"
 #include "core/config/MiniGameTypes.h"
 #include "core/managers/MiniGameFinishArray.h"
 #include "core/managers/MiniGamesPrefabList.h"
+#include "core/minigame/ILightAndShadowSettingsOverridable.h"
+#include "core/minigame/MiniGameManager.h"
+#include "core/ui/OverlayTypes.h"
+#include "platform/assets/AssetLoadHandle.h"
 #include "platform/assets/AssetReference.h"
+#include "platform/assets/PrefabAsset.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/RawImage.h"
 
 namespace MiniGameSystem::Managers {
 
 class MiniGameSystemManager : public engine::Component {
  public:
+  // Game time between the last frame's snapshot and the disposal of a closed mini-game.
+  static constexpr float SnapshotSeconds = 0.5f;
+  // Game time before the transition camera goes off once the level-up screen opened.
+  static constexpr float LevelUpCameraSeconds = 0.6f;
+  static constexpr std::string_view LevelCompleteEvent = "GD_LevelComplete";
+
+  // The scene's render settings, captured once in Initialize; every override falls back to them.
+  struct DefaultRenderSettings {
+    static inline engine::MaterialPtr Skybox;
+    static inline engine::Weak<engine::Light> SunSource;
+    static inline bool UseSkyboxAsEnvironmentLightning = false;
+    static inline engine::Color AmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
+    static inline std::string Cubemap;
+    static inline bool UseDefaultCubeMap = true;
+    static inline bool UseCustomShadowDistance = true;
+    static inline float ShadowDistance = 0.0f;
+    static inline bool UseFog = false;
+    static inline engine::Color FogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    static inline engine::FogMode FogMode = engine::FogMode::ExponentialSquared;
+    static inline float FogStart = 0.0f;
+    static inline float FogEnd = 300.0f;
+    static inline float FogStrength = 0.01f;
+  };
+
+  // ---- static events; handlers run in the order added ----
   // After a mini-game's activation finished.
   static engine::Event<GameData::MiniGameTypes> MiniGameStarted;
-  // After the finished instance was destroyed.
+  // After the finished instance was destroyed, with the finish array.
   static engine::Event<GameData::MiniGameTypes, const MiniGameFinishArray&> MiniGameFinished;
+  // Right after MiniGameStarted / MiniGameFinished for a mini-game that hides the restart button.
+  static engine::Event<> MiniGameStartedWithHideRestartOption;
+  static engine::Event<> MiniGameFinishedWithHideRestartOption;
   // A mini-game asked to restart; by whether it restarts itself.
   static engine::Event<> MiniGameRestartedWithoutOwnRestartOption;
   static engine::Event<> MiniGameRestartedWithHasOwnRestartOption;
-  // Relays of the running mini-game's money.
+  // Relays of the running mini-game's money and keys.
   static engine::Event<int, const GameData::FeedbackTypes&> MiniGameScored;
   static engine::Event<int, const GameData::FeedbackTypes&> MiniGameSecondaryScored;
+  static engine::Event<engine::Vector3, engine::Quaternion> MiniGameInGameKeyCollected;
+
+  // The running instance; none between mini-games.
+  static MiniGameManager* CurrentMiniGameManager() { return _currentMiniGameManager.Get(); }
+
+  // ---- set with the scene ----
+  engine::Weak<engine::Camera> _transitionCamera;
+  engine::Weak<engine::Camera> _snapshotCamera;
+  engine::Weak<engine::RawImage> _backgroundImage;
 
   // Called once by the game manager when the mini-game template list has loaded.
   void Initialize(const MiniGamesPrefabList& miniGamesPrefabList);
 
+  // Instantiates the template under this manager and runs its activation.
+  void StartMiniGame(GameData::MiniGameTypes type, int miniGameLevel, engine::PrefabAsset& miniGameTemplate,
+                     bool restarted);
+  // Renders the camera's last frame into the background; onComplete runs at once
+  // when instant, else after SnapshotSeconds of game time.
+  void Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete);
+  static void OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& settingOverridable);
+
+  // Around a screen shown over the running mini-game (the chest room).
+  void PauseMinigame(bool deactivateMinigame);
+  void ResumeMinigame(bool activateMinigame);
+
+  // Seconds of gameplay; either flag freezes the clock until the next activation.
+  float GetGameplayTime(bool reset, bool stopNow);
+  bool LastLevelSuccessCondition() const { return _lastLevelSuccessCondition; }
+  bool IsGameplayClockFrozen() const { return _gamePlayTimeSentOnThisGameplay; }
+
   const std::vector<engine::AssetReference>& MiniGameAssetReferences() const { return _minigameAssetReferenceList; }
+  const std::shared_ptr<engine::RenderTexture>& RenderTexture() const { return _renderTexture; }
+
+  void OnDestroy() override;
 
   static void ResetStatics();
 
  private:
+  friend class MiniGameSystem::MiniGameManager;
+
+  // ---- level flow ----
   void OnLevelDataLoaded(bool restarted);
+  void OnLevelRestarted();
+  void OnLevelSessionStarted() {}
+  engine::Routine StartLevelRoutine(bool restarted, std::shared_ptr<engine::AssetLoadHandle<engine::PrefabAsset>> load);
+  void CancelPendingStart();
+
+  // ---- the instance's events ----
+  void OnRestartedInternally();
+  void OnMiniGameFinished(bool isSuccessful, const FinishParameters& parameters);
+  void OnBeforeActivatedFinished(bool isRestarted);
+  void OnAfterActivatedFinished();
+  void OnClosingMiniGameSequenceStarted(bool isSuccessful);
+  void OnDelayedClosingMiniGameSequenceStarted();
+  void OnBeforeDeactivateFinished(bool restarted);
+  void OnAfterDeactivateFinished(bool isSuccessful);
+  void OnRewardedPopupOpening();
+  void OnScored(int amount, const GameData::FeedbackTypes& feedbackTypes);
+  void OnSecondaryScored(int amount, const GameData::FeedbackTypes& feedbackTypes);
+  void OnInGameKeyCollected(engine::Vector3 screenPosition, engine::Quaternion rotation);
+
+  void ContinueActivation(bool isRestarted);
+  void WireInstance(MiniGameManager& instance);
+  void UnwireInstance(MiniGameManager& instance);
+  void DisposeMiniGame(bool isFinished, bool isSuccesful);
+  void SendLevelCompleteAnalytics(bool isSuccessful, const FinishParameters& parameters);
+  void RestoreDefaultRenderSettings();
+  void FreezeGameplayClock();
+  void SetTransitionCameraOn(bool on);
+  // The micro game the level order puts in front of this level; -1 for none.
+  int FrontMicroGameType() const;
+
+  static engine::Weak<MiniGameManager> _currentMiniGameManager;
 
   std::vector<engine::AssetReference> _minigameAssetReferenceList;
+  std::shared_ptr<engine::RenderTexture> _renderTexture;
+  std::vector<UI::OverlayTypes> _toBeClosedOverlaysList;
+  float _gamePlayTime = 0.0f;
+  double _gamePlayStartTime = 0.0;
+  bool _gamePlayTimeSentOnThisGameplay = false;
+  GameData::MiniGameTypes _miniGameType = GameData::MiniGameTypes::BugTherapy;
+  int _miniGameLevelIndex = 0;
+  bool _isSuccessful = false;
+  bool _lastLevelSuccessCondition = false;
+  bool _initialized = false;
+
+  // A start waits at least a frame (and for the level-up screen); a restart or a
+  // newer level cancels it.
+  engine::RoutineHandle _pendingStart;
+  // Bumped by every start and dispose, so a continuation left by a front micro game
+  // or the delayed closing of an earlier instance does nothing.
+  unsigned _runGeneration = 0;
 };
 
 }  // namespace MiniGameSystem::Managers

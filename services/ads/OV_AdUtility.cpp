@@ -1,40 +1,74 @@
 #include "services/ads/OV_AdUtility.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "services/Orvelle.h"
+#include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 
 namespace Zembrio::Orvelle {
 
 OV_AdUtility::RewardedAdAction OV_AdUtility::OnRewardedAdWatched;
+OV_AdUtility::InterstitialAdAction OV_AdUtility::OnInterstitialAdWatched;
 engine::Event<> OV_AdUtility::InterstitialStarted;
 engine::Event<> OV_AdUtility::RewardedStarted;
+engine::Event<> OV_AdUtility::InterstitialClosed;
+engine::Event<> OV_AdUtility::RewardedClosed;
 std::string OV_AdUtility::_interstitialPlacement;
 
 namespace {
 
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { OV_AdUtility::ResetStatics(); });
 
+// The ad manager whose events are joined already.
+const IAdManager* registeredWith = nullptr;
+
 const std::string* FirstUnit(const std::vector<AdManagerConfig::AdInfo>& units) {
   return units.empty() ? nullptr : &units.front().id;
+}
+
+// The game's handlers run inside the ad manager's request; what they throw is
+// passed on to here and ends as a log line, never in the game's frame.
+template <typename F>
+void Request(std::string_view what, F&& call) {
+  try {
+    call();
+  } catch (...) {
+    std::string message = "unknown exception";
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      message = e.what();
+    } catch (...) {
+    }
+    engine::Debug::LogError(fmt::format("OV_AdUtility.{}: {}", what, message));
+  }
 }
 
 }  // namespace
 
 void OV_AdUtility::ResetStatics() {
   OnRewardedAdWatched.Clear();
+  OnInterstitialAdWatched.Clear();
   InterstitialStarted.Clear();
   RewardedStarted.Clear();
+  InterstitialClosed.Clear();
+  RewardedClosed.Clear();
   _interstitialPlacement.clear();
+  registeredWith = nullptr;
 }
 
 bool OV_AdUtility::ShowInterstitialAd(const std::string& placement) {
   const std::string* unit = FirstUnit(Orvelle::AdManagerConfig.InterstitialAdUnits);
   IAdManager* adManager = Orvelle::AdManager.get();
   if (!unit || !adManager) return false;
-  // Ad-goal counting of a ready ad joins here with the attribution ad goals.
   const bool ready = adManager->IsInterstitialReady(*unit);
+  if (ready) OV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
   _interstitialPlacement = placement;
-  adManager->ShowInterstitialAd(*unit, placement);
+  Request("ShowInterstitialAd", [&] { adManager->ShowInterstitialAd(*unit, placement); });
   return ready;
 }
 
@@ -42,9 +76,9 @@ bool OV_AdUtility::ShowRewardedAd(const std::string& from, const std::string& pl
   const std::string* unit = FirstUnit(Orvelle::AdManagerConfig.RewardedAdUnits);
   IAdManager* adManager = Orvelle::AdManager.get();
   if (!unit || !adManager) return false;
-  // Ad-goal counting of a ready ad joins here with the attribution ad goals.
   const bool ready = adManager->HasRewardedVideo(*unit);
-  adManager->ShowRewardedVideo(*unit, from, placement);
+  if (ready) OV_AppTrackingAnalyticUtility::SetRewardedAdCount();
+  Request("ShowRewardedAd", [&] { adManager->ShowRewardedVideo(*unit, from, placement); });
   return ready;
 }
 
@@ -58,13 +92,41 @@ bool OV_AdUtility::IsInterstitialReady() {
   return unit && Orvelle::AdManager && Orvelle::AdManager->IsInterstitialReady(*unit);
 }
 
+bool OV_AdUtility::IsInterstitialInShowGap() {
+  return Orvelle::AdManager && Orvelle::AdManager->IsInInterstitialShowGap();
+}
+
+void OV_AdUtility::ShowBanner() {
+  const std::string* unit = FirstUnit(Orvelle::AdManagerConfig.BannerAdUnits);
+  if (unit && Orvelle::AdManager) Orvelle::AdManager->ShowBanner(*unit);
+}
+
+void OV_AdUtility::HideBanner() {
+  const std::string* unit = FirstUnit(Orvelle::AdManagerConfig.BannerAdUnits);
+  if (unit && Orvelle::AdManager) Orvelle::AdManager->HideBanner(*unit);
+}
+
+void OV_AdUtility::HandleRewardedAdShow(const std::string& unitId, const std::string& from, AdResult result) {
+  if (OnRewardedAdWatched.HasHandlers()) OnRewardedAdWatched.Raise(unitId, from, result);
+}
+
+void OV_AdUtility::HandleInterstitialAdShow(const std::string& unitId, AdResult result) {
+  if (OnInterstitialAdWatched.HasHandlers()) OnInterstitialAdWatched.Raise(unitId, _interstitialPlacement, result);
+}
+
 void OV_AdUtility::RegisterEvents() {
   IAdManager* adManager = Orvelle::AdManager.get();
-  if (!adManager) return;
+  if (!adManager || adManager == registeredWith) return;
+  registeredWith = adManager;
   adManager->InterstitialWillStart().Add([](const std::string&) { InterstitialStarted.Raise(); });
   adManager->RewardedWillStart().Add([](const std::string&) { RewardedStarted.Raise(); });
   adManager->OnRewardedVideoShowEvent().Add([](const std::string& unitId, const std::string& from, AdResult result) {
-    OnRewardedAdWatched.Raise(unitId, from, result);
+    HandleRewardedAdShow(unitId, from, result);
+    RewardedClosed.Raise();
+  });
+  adManager->OnInterstitialShowEvent().Add([](const std::string& unitId, AdResult result) {
+    HandleInterstitialAdShow(unitId, result);
+    InterstitialClosed.Raise();
   });
 }
 

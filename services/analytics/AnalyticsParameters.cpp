@@ -20,4 +20,18 @@ std::string ToText(const AnalyticsValue& value) {
       value);
 }
 
+engine::sdk::AnalyticsEventParameters ToEventParameters(const AnalyticsParameters& parameters) {
+  engine::sdk::AnalyticsEventParameters converted;
+  converted.reserve(parameters.size());
+  for (const auto& [key, value] : parameters) {
+    std::visit(
+        [&](const auto& v) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::nullptr_t>)
+            converted.push_back(engine::sdk::AnalyticsParameter{key, v});
+        },
+        value);
+  }
+  return converted;
+}
+
 }  // namespace Zembrio::Orvelle

@@ -1,11 +1,22 @@
 #pragma once
 // Builds the progress parameters that analytics and attribution events carry
-// when their sender asks: where the player is and was at the last ad
-// opportunity. The current level is read from the level manager by name
-// through the engine's type registry, as the services never link the game.
+// when their sender asks: the control under the newest touch (or the one last
+// tracked), the current level and the level at the last ad opportunity. The
+// current level is read from the level manager by name through the engine's
+// type registry, as the services never link the game.
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <thread>
 
+#include "platform/engine/Object.h"
 #include "services/analytics/AnalyticsParameters.h"
+
+namespace engine {
+class GameObject;
+class PointerEventData;
+}  // namespace engine
 
 namespace AnalyticBindings {
 
@@ -16,20 +27,56 @@ class InGameAnalyticsProvider {
   static constexpr std::string_view HasSessionProperty = "HasSession";                // bool
   static constexpr std::string_view CurrentLevelIndexProperty = "CurrentLevelIndex";  // int
   static constexpr std::string_view CurrentLevelIDProperty = "CurrentLevelID";        // string, a LevelIDs name
+  static constexpr std::string_view NoClicksYet = "[NO_CLICKS_YET]";
+  static constexpr std::string_view CachedDownPrefix = "[CachedTrack(Down)]";
+  static constexpr std::string_view CachedUpPrefix = "[CachedTrack(Up)]";
 
-  // "LevelIndex" (int) and "LevelTag" (string) while the level manager has a
-  // session; "PrevOppLevelIndex" (int, -1 before any ad opportunity) always.
+  // Once: follows the tracked touches and, 10 ms later on another thread, asks
+  // the main thread to take the current level (if any) as the last opportunity's.
+  static void Initialize();
+  static bool IsInitialized() { return _isInitialized; }
+
+  // "TriggerAction" (string, when there is a name), "LevelIndex" (int) and
+  // "LevelTag" (string) while the level manager has a session, and
+  // "PrevOppLevelIndex" (int, -1 before any ad opportunity) always.
   static Zembrio::Orvelle::AnalyticsParameters GetGameProgressTracingParameters();
 
   // Remembers the current level as the level of the last ad opportunity; the
   // ad manager calls it at the end of every accepted ad request.
   static void UpdateLastLevelIndex();
 
-  // Back to the state of a new process; run by every new World.
+  // The action gets the level index / the level's identifier, only while there is a session.
+  static void GetCurrentLevelIndex(const std::function<void(int)>& action);
+  static void GetCurrentLevelTag(const std::function<void(const std::string&)>& action);
+  // Game-specific extra parameters: this game has none.
+  static void GetAdditionalAnalytics(const std::function<void(Zembrio::Orvelle::AnalyticsParameters&)>& /*action*/) {}
+
+  // The event system's record of the touch at that index of this frame's
+  // touches; null for a negative or absent index, or without an event system.
+  static const engine::PointerEventData* GetLastPointerEventDataForPointer(int pointerOrTouchId);
+
+  // The object the finger's current touch pressed, kept after it lifts; the
+  // event system's last press when the touch went down before Initialize.
+  static engine::GameObject* LastPressOfTouch(const engine::PointerEventData& data);
+
+  static int LastLevelIndex() { return _lastLevelIndex; }
+  static const std::string& ManuallyTrackedName() { return _manuallyTrackedName; }
+
+  // Back to the state of a new process (the pending start-up read is stopped); run by every new World.
   static void ResetStatics();
 
  private:
+  static void OnTouchDownTracked(int touchCount);
+  static void OnTouchUpTracked(int touchCount);
+  static void OnPointerPressed(int fingerId, engine::GameObject* pressed, engine::GameObject* hit);
+
+  static bool _isInitialized;
   static int _lastLevelIndex;
+  static std::string _manuallyTrackedName;
+  static std::jthread _startupLevelRead;
+  // What each finger's current touch pressed (none counts): the event system
+  // keeps a finger's last press across touches, the tracking wants this touch's.
+  static std::map<int, engine::Weak<engine::GameObject>> _touchPresses;
 };
 
 }  // namespace AnalyticBindings

@@ -1,10 +1,43 @@
 #include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
 #include "platform/engine/Log.h"
+#include "platform/engine/StaticReset.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/Orvelle.h"
 #include "services/utilities/Utilities.h"
 
 namespace Zembrio::Orvelle {
+
+OV_AppTrackingConfig OV_AppTrackingAnalyticUtility::AppTrackingConfig;
+
+namespace {
+
+[[maybe_unused]] const int resetRegistered =
+    engine::StaticReset::Register([] { OV_AppTrackingAnalyticUtility::ResetStatics(); });
+
+std::optional<std::map<AppTrackingAdGoalEventType, std::string>> goalEventMap;
+
+}  // namespace
+
+void OV_AppTrackingAnalyticUtility::ResetStatics() {
+  AppTrackingConfig = {};
+  goalEventMap.reset();
+}
+
+const std::map<AppTrackingAdGoalEventType, std::string>& OV_AppTrackingAnalyticUtility::appTrackingAdGoalEventMap() {
+  if (!goalEventMap)
+    goalEventMap = std::map<AppTrackingAdGoalEventType, std::string>{
+        {AppTrackingAdGoalEventType::AD_Goal_1, AppTrackingConfig.AdGoal1ID},
+        {AppTrackingAdGoalEventType::AD_Goal_2, AppTrackingConfig.AdGoal2ID},
+        {AppTrackingAdGoalEventType::AD_Goal_3, AppTrackingConfig.AdGoal3ID},
+    };
+  return *goalEventMap;
+}
 
 void OV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
     const std::string& eventToken, bool withGameProgressTracing,
@@ -21,6 +54,68 @@ void OV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
     // The token stays out of the log: it is configuration of the build.
     engine::Debug::LogError(CaughtExceptionText("Send App Tracking Analytic exception - while sending an event: ",
                                                 "OV_AppTrackingAnalyticUtility.SendAppTrackingAnalyticEvent"));
+  }
+}
+
+int OV_AppTrackingAnalyticUtility::OV_AD_INT_COUNT() { return engine::PlayerPrefs::GetInt(AdCountKey, 0); }
+int OV_AppTrackingAnalyticUtility::OV_AD_REW_COUNT() { return engine::PlayerPrefs::GetInt(AdCountKey, 0); }
+int OV_AppTrackingAnalyticUtility::GetAppTrackingAdGoalIndex() {
+  return engine::PlayerPrefs::GetInt(AdGoalIndexKey, 0);
+}
+int OV_AppTrackingAnalyticUtility::GetAppTrackingAdGoalPoints() {
+  return engine::PlayerPrefs::GetInt(AdGoalPointsKey, 0);
+}
+
+void OV_AppTrackingAnalyticUtility::AddAdCount() { engine::PlayerPrefs::SetInt(AdCountKey, OV_AD_INT_COUNT() + 1); }
+
+void OV_AppTrackingAnalyticUtility::AddAppTrackingAdGoalIndex() {
+  engine::PlayerPrefs::SetInt(AdGoalIndexKey, GetAppTrackingAdGoalIndex() + 1);
+}
+
+void OV_AppTrackingAnalyticUtility::AddAppTrackingAdGoalPoints(int points) {
+  engine::PlayerPrefs::SetInt(AdGoalPointsKey, GetAppTrackingAdGoalPoints() + points);
+}
+
+void OV_AppTrackingAnalyticUtility::SetInterstitialAdCount() {
+  AddAdCount();
+  AddAppTrackingAdGoalPoints(AppTrackingConfig.InterstitialPoint);
+  CheckAndSendAppTrackingAdGoalEvent();
+}
+
+void OV_AppTrackingAnalyticUtility::SetRewardedAdCount() {
+  AddAdCount();
+  AddAppTrackingAdGoalPoints(AppTrackingConfig.RewardedPoint);
+  CheckAndSendAppTrackingAdGoalEvent();
+}
+
+void OV_AppTrackingAnalyticUtility::CheckAndSendAppTrackingAdGoalEvent() {
+  const int points = GetAppTrackingAdGoalPoints();
+  const auto& thresholds = AppTrackingConfig.GoalThresholdArray;
+  const auto& tokens = appTrackingAdGoalEventMap();
+  for (int goal = std::max(0, GetAppTrackingAdGoalIndex()); goal < static_cast<int>(thresholds.size()); ++goal) {
+    // Goals are reached in order: a later goal never goes out before an earlier one.
+    if (points < thresholds[static_cast<std::size_t>(goal)]) return;
+    if (!tokens.contains(static_cast<AppTrackingAdGoalEventType>(goal))) {
+      engine::Debug::LogWarning(
+          fmt::format("Ad goal {} has a threshold but no goal event; goals stop at {}", goal + 1, tokens.size()));
+      return;
+    }
+    if (!AdGoalEvent(goal)) return;
+    AddAppTrackingAdGoalIndex();
+  }
+}
+
+bool OV_AppTrackingAnalyticUtility::AdGoalEvent(int goalIndex) {
+  const auto& tokens = appTrackingAdGoalEventMap();
+  const auto it = tokens.find(static_cast<AppTrackingAdGoalEventType>(goalIndex));
+  if (it == tokens.end()) return false;
+  try {
+    Orvelle::AppTrackingManager.TrackEvent(AppTrackingEvent(it->second), false);
+    return true;
+  } catch (...) {
+    engine::Debug::LogError(CaughtExceptionText(fmt::format("Ad goal {} not sent: ", goalIndex + 1),
+                                                "OV_AppTrackingAnalyticUtility.AdGoalEvent"));
+    return false;
   }
 }
 

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
+#include "services/cloud/CloudAppManager.h"
+#include "services/utilities/DictionaryUtilities.h"
+#include "services/utilities/OrvelleLogger.h"
 
 namespace Zembrio::Orvelle {
 
 engine::LatchedEvent<> CloudRCManager::Initialized;
 engine::Event<bool> CloudRCManager::FetchCompleted;
 bool CloudRCManager::_isInited = false;
+bool CloudRCManager::_initializing = false;
 engine::sdk::RemoteConfigService* CloudRCManager::_instance = nullptr;
 std::map<std::string, engine::sdk::RemoteValue, std::less<>> CloudRCManager::_currentConfig;
 
@@ -58,11 +63,32 @@ void CloudRCManager::ResetStatics() {
   Initialized.Clear();
   FetchCompleted.Clear();
   _isInited = false;
+  _initializing = false;
   _instance = nullptr;
   _currentConfig.clear();
 }
 
+void CloudRCManager::AfterPlatformInitialized(std::function<void()> then) {
+  if (CloudAppManager::InitializeStatus() == CloudInitializeStatus::Initialized) {
+    then();
+    return;
+  }
+  // The status changes once, through OnInitializeFinish; after an error it never becomes Initialized.
+  auto token = std::make_shared<engine::EventToken>();
+  *token = CloudAppManager::OnInitializeFinish.Add([token, then = std::move(then)](CloudInitializeStatus status) {
+    CloudAppManager::OnInitializeFinish.Remove(*token);
+    if (status == CloudInitializeStatus::Initialized) then();
+  });
+}
+
 void CloudRCManager::Initialize() {
+  if (_isInited || _initializing) return;
+  _initializing = true;
+  AfterPlatformInitialized(&CloudRCManager::CompleteInitialization);
+}
+
+void CloudRCManager::CompleteInitialization() {
+  _initializing = false;
   if (_isInited) return;
   _instance = &engine::sdk::RemoteConfigService::Current();
   UpdateCurrentConfig();
@@ -70,9 +96,11 @@ void CloudRCManager::Initialize() {
   Initialized.Raise();
 }
 
-void CloudRCManager::FetchConfigAsync() {
+void CloudRCManager::FetchConfigAsync() { AfterPlatformInitialized(&CloudRCManager::StartFetch); }
+
+void CloudRCManager::StartFetch() {
   if (!_isInited || !_instance) {
-    engine::Debug::LogError("CloudRCManager: the remote-configuration client is not initialised yet; nothing fetched");
+    OrvelleLogger::LogError("CloudRCManager: the remote-configuration client is not initialised yet; nothing fetched");
     FetchCompleted.Raise(false);
     return;
   }
@@ -86,15 +114,29 @@ void CloudRCManager::FetchConfigAsync() {
 void CloudRCManager::OnFetchComplete(bool activationCompleted) {
   if (!activationCompleted) {
     FetchCompleted.Raise(false);
-    engine::Debug::LogError("CloudRCManager: fetching the remote configuration failed");
+    OrvelleLogger::LogError("CloudRCManager: fetching the remote configuration failed");
     return;
   }
   FetchCompleted.Raise(true);
 }
 
+std::string CloudRCManager::ConfigOrigin() {
+  if (_currentConfig.empty()) return "LocalConfig";
+  switch (_currentConfig.begin()->second.source) {
+    case engine::sdk::RemoteValueSource::Static:
+      return "Static";
+    case engine::sdk::RemoteValueSource::Default:
+      return "Default";
+    case engine::sdk::RemoteValueSource::Remote:
+      return "Remote";
+  }
+  return "LocalConfig";
+}
+
 void CloudRCManager::UpdateCurrentConfig() {
   _currentConfig.clear();
-  if (_instance) _currentConfig = _instance->AllValues();
+  if (_instance)
+    DictionaryUtilities::AddRange(_currentConfig, _instance->AllValues(), DictionaryUtilities::ConflictMode::OVERWRITE);
 }
 
 std::string CloudRCManager::GetStringValue(std::string_view key, std::string_view defaultValue) {

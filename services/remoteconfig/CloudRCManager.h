@@ -1,8 +1,9 @@
 #pragma once
 // Thin client of the cloud platform's remote-configuration service: keeps the
 // snapshot of activated values that every remote getter reads, and turns one
-// fetch-then-activate into one FetchCompleted(success). Waiting for the cloud
-// platform to be ready comes with the platform bootstrap.
+// fetch-then-activate into one FetchCompleted(success). Both wait for the cloud
+// platform to be initialised; after a failed platform start they wait for ever.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,10 +23,12 @@ class CloudRCManager {
 
   static bool IsInited() { return _isInited; }
 
-  // Takes the current world's remote-configuration service and its values.
+  // Once the cloud platform is initialised: takes the current world's
+  // remote-configuration service and its values, then raises Initialized.
   static void Initialize();
-  // Fetches, then activates whatever the fetch brought; FetchCompleted follows
-  // in a later frame. Before Initialize it logs an error and reports false.
+  // Once the cloud platform is initialised: fetches, then activates whatever
+  // the fetch brought; FetchCompleted follows in a later frame. With the
+  // platform up but the client not initialised it logs an error and reports false.
   static void FetchConfigAsync();
   // The snapshot becomes every activated value (defaults where none is activated).
   static void UpdateCurrentConfig();
@@ -40,13 +43,21 @@ class CloudRCManager {
   // The snapshot's "ConfigID", "FirstTime" when it has none.
   static std::string ConfigID() { return GetStringValue("ConfigID", "FirstTime"); }
   static bool HasConfigInCache() { return !_currentConfig.empty(); }
+  // Where the snapshot's first value came from; "LocalConfig" when it is empty.
+  static std::string ConfigOrigin();
+  static engine::sdk::RemoteConfigService* Instance() { return _instance; }
 
   // Back to the state of a new process; run by every new World.
   static void ResetStatics();
 
  private:
+  // Runs `then` at once when the platform is initialised, else when it becomes so.
+  static void AfterPlatformInitialized(std::function<void()> then);
+  static void CompleteInitialization();
+  static void StartFetch();
   static void OnFetchComplete(bool activationCompleted);
 
+  static bool _initializing;
   static bool _isInited;
   static engine::sdk::RemoteConfigService* _instance;
   static std::map<std::string, engine::sdk::RemoteValue, std::less<>> _currentConfig;

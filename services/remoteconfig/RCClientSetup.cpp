@@ -1,5 +1,7 @@
 #include "services/remoteconfig/RCClientSetup.h"
 
+#include <cctype>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,12 @@
 
 #include "core/config/GameConfig.h"
 #include "platform/engine/Log.h"
+#include "services/analytics/OV_AnalyticsUtility.h"
+#include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
+#include "services/remoteconfig/RCDefaultValues.h"
 #include "services/remoteconfig/RCManager.h"
+#include "services/remoteconfig/RCReportSources.h"
+#include "services/userproperties/UserProperties.h"
 #include "services/utilities/Utilities.h"
 
 namespace Zembrio::Orvelle {
@@ -41,7 +48,60 @@ void ApplyCount(std::string_view key, Setter setter) {
   if (value >= 0) setter(value);
 }
 
+std::optional<int> ParseInt(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Read and checked; nothing drives on the remote request gaps.
+void CheckRequestGaps(std::string_view key) {
+  if (const std::string text = RCManager::GetStringSetting(key, ""); !text.empty())
+    RCClientSetup::CSVToIntegerArray(text);
+}
+
+void ApplyInterstitialShowGap() {
+  const int current = RCDefaultValues::InterstitialShowGap();
+  const int gap = RCManager::GetIntSetting("InterstitialShowGap", current);
+  if (gap < 0) {
+    engine::Debug::LogWarning(
+        fmt::format("RCClientSetup: a negative \"InterstitialShowGap\" is ignored; it stays {} s", current));
+    return;
+  }
+  RCDefaultValues::SetInterstitialShowGap(gap);
+}
+
+// Which configuration is in force, to the user properties, analytics and attribution.
+void ReportConfigurationInForce() {
+  UserProperties::SetOV_ConfigInCache(RCManager::InCacheConfigId());
+  UserProperties::SetOV_ConfigApplied(RCManager::UsingConfigId());
+  OV_AnalyticsUtility::SendEventWithParameters("ConfigTag",
+                                               {{"InCacheConfig", RCManager::InCacheConfigId()},
+                                                {"AppliedConfig", RCManager::UsingConfigId()},
+                                                {"CountryCode", RCReportSources::CountryCode()}},
+                                               false);
+  OV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
+      RCReportSources::RemoteConfigToken(), false,
+      {{"CT", RCManager::UsingConfigId()}, {"AV", RCReportSources::ApplicationVersion()}});
+}
+
 }  // namespace
+
+std::vector<int> RCClientSetup::CSVToIntegerArray(std::string_view commaSeparatedValues) {
+  const auto items = Split(commaSeparatedValues, ',');
+  std::vector<int> values(items.size(), 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (auto value = ParseInt(items[i]))
+      values[i] = *value;
+    else
+      engine::Debug::LogException("[CSVToIntegerArray] Comma Separated Values are not in a valid format!");
+  }
+  return values;
+}
 
 bool RCClientSetup::ApplyMiniGameConfigItem(std::string_view item) {
   const auto parts = Split(item, '|');
@@ -87,14 +147,16 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
       RCManager::GetBoolSetting("IsNoConnectionPopupActive", GameConfig::IsNoConnectionPopupActive()));
 }
 
-void RCClientSetup::ApplyConfiguration(bool /*isStartupApply*/, bool isAppResumeApply) {
+void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeApply) {
   if (isAppResumeApply)
     ApplySettingsOnApplicationResumed();
   else
     ApplySettingsOnApplicationStart();
-  // The ad request gaps and show gap follow here with the ad manager, and after
-  // a non-start-up apply the report of the configuration in force (user
-  // properties, "ConfigTag", the attribution event).
+  CheckRequestGaps("InterstitialRequestGaps");
+  CheckRequestGaps("RewardedRequestGaps");
+  ApplyInterstitialShowGap();
+  if (isStartupApply) return;
+  ReportConfigurationInForce();
 }
 
 }  // namespace Zembrio::Orvelle

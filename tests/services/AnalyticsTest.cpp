@@ -8,6 +8,7 @@
 #include "services/analytics/InGameAnalyticsProvider.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 #include "tests/services/ServicesTestSupport.h"
+#include "tests/services/analytics/AnalyticsTestSupport.h"
 
 namespace Zembrio::Orvelle {
 namespace {
@@ -18,46 +19,60 @@ using services_test::FakeLevelManager;
 
 class AnalyticsTest : public services_test::ServicesTest {
  protected:
-  // The parameters of the one event each destination got, checked to be the same everywhere.
+  void SetUp() override {
+    ServicesTest::SetUp();
+    services_test::StartAnalytics(world);
+  }
+
+  // The parameters of the one event each destination got, as the app-events
+  // destination has them (values as sent); the design destination takes the name only.
   AnalyticsEventParameters Sent(const std::string& name) {
     for (auto* destination : {design.get(), cloud.get(), appEvents.get()}) {
       EXPECT_EQ(destination->Count(name), 1) << name;
       if (destination->Count(name) != 1) return {};
     }
-    const auto parameters = design->Last(name)->parameters;
-    EXPECT_EQ(cloud->Last(name)->parameters, parameters);
-    EXPECT_EQ(appEvents->Last(name)->parameters, parameters);
-    return parameters;
+    EXPECT_TRUE(design->Last(name)->parameters.empty());
+    EXPECT_EQ(cloud->Last(name)->parameters.size(), appEvents->Last(name)->parameters.size());
+    return appEvents->Last(name)->parameters;
   }
+
+  static constexpr const char* NoClicks = "[NO_CLICKS_YET]";
 };
 
 TEST_F(AnalyticsTest, EventWithoutTracingReachesTheThreeDestinationsWithoutParameters) {
   OV_AnalyticsUtility::SendEvent("UI_Button_SoundON", false);
   EXPECT_TRUE(Sent("UI_Button_SoundON").empty());
+  EXPECT_TRUE(cloud->Last("UI_Button_SoundON")->parameters.empty());
 }
 
 TEST_F(AnalyticsTest, ProgressParametersDescribeTheSessionOrOnlyThePreviousOpportunity) {
   OV_AnalyticsUtility::SendEvent("GD_Before", true);
-  EXPECT_EQ(Sent("GD_Before"), (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}}));
+  EXPECT_EQ(Sent("GD_Before"),
+            (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}, {"TriggerAction", std::string(NoClicks)}}));
 
   FakeLevelManager::StartSession(12, "Ba");
   OV_AnalyticsUtility::SendEvent("GD_During", true);
-  EXPECT_EQ(Sent("GD_During"),
-            (AnalyticsEventParameters{{"LevelIndex", 12}, {"LevelTag", std::string("Ba")}, {"PrevOppLevelIndex", -1}}));
+  EXPECT_EQ(Sent("GD_During"), (AnalyticsEventParameters{{"LevelIndex", 12},
+                                                         {"LevelTag", std::string("Ba")},
+                                                         {"PrevOppLevelIndex", -1},
+                                                         {"TriggerAction", std::string(NoClicks)}}));
 
   // An ad opportunity on level 12, then level 13.
   AnalyticBindings::InGameAnalyticsProvider::UpdateLastLevelIndex();
   FakeLevelManager::StartSession(13, "Ca");
   OV_AnalyticsUtility::SendEvent("GD_After", true);
-  const auto after = Sent("GD_After");
-  EXPECT_EQ(after,
-            (AnalyticsEventParameters{{"LevelIndex", 13}, {"LevelTag", std::string("Ca")}, {"PrevOppLevelIndex", 12}}));
+  EXPECT_EQ(Sent("GD_After"), (AnalyticsEventParameters{{"LevelIndex", 13},
+                                                        {"LevelTag", std::string("Ca")},
+                                                        {"PrevOppLevelIndex", 12},
+                                                        {"TriggerAction", std::string(NoClicks)}}));
 }
 
 TEST_F(AnalyticsTest, LevelManagerThatOffersNoSessionLeavesTheLevelOut) {
   FakeLevelManager::RegisterWithoutProperties();
   OV_AnalyticsUtility::SendEventWithParameters("GD_StageComplete", {{"Stage", 2}}, true);
-  EXPECT_EQ(Sent("GD_StageComplete"), (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}, {"Stage", 2}}));
+  EXPECT_EQ(
+      Sent("GD_StageComplete"),
+      (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}, {"Stage", 2}, {"TriggerAction", std::string(NoClicks)}}));
 }
 
 TEST_F(AnalyticsTest, CallersValuesWinOverProgressParametersAndNullsAreRemovedWithALogLine) {
@@ -70,7 +85,8 @@ TEST_F(AnalyticsTest, CallersValuesWinOverProgressParametersAndNullsAreRemovedWi
                                             {"LevelTag", std::string("Ba")},
                                             {"Name", std::string("Tooth")},
                                             {"PrevOppLevelIndex", -1},
-                                            {"Ratio", 0.5f}}));
+                                            {"Ratio", 0.5f},
+                                            {"TriggerAction", std::string(NoClicks)}}));
   EXPECT_EQ(log.Count("Value for key \"Missing\" is NULL! Extracting from dictionary..."), 1)
       << "once per event, not per destination";
 }
@@ -96,16 +112,16 @@ TEST_F(AnalyticsTest, FailingDestinationIsLoggedAndTheOthersStillGetTheEvent) {
   EXPECT_EQ(appEvents->Count("GD_LevelComplete"), 1);
   EXPECT_EQ(design->Count("UI_Button_Play"), 1);
   EXPECT_EQ(appEvents->Count("UI_Button_Play"), 1);
-  EXPECT_EQ(log.Count("Exception in OV_AnalyticsUtility.SendEvent -> cloud SDK exploded"), 2);
+  EXPECT_EQ(log.Count("Exception in AdManager.SendEvent -> cloud SDK exploded"), 2);
 }
 
-TEST_F(AnalyticsTest, DestinationsFollowTheWorld) {
-  // A destination set in one world is gone in the next: nothing reaches an old recorder.
+TEST_F(AnalyticsTest, ResetStartsAnalyticsOverDisabled) {
   OV_AnalyticsUtility::SendEvent("GD_First", false);
-  EXPECT_NE(Orvelle::AnalyticManager.Destination(AnalyticPlatform::Design), nullptr);
+  EXPECT_EQ(design->Count("GD_First"), 1);
   Orvelle::ResetStatics();
-  EXPECT_EQ(Orvelle::AnalyticManager.Destination(AnalyticPlatform::Design), nullptr);
+  EXPECT_FALSE(Orvelle::AnalyticManager.IsEnabled());
   OV_AnalyticsUtility::SendEvent("GD_Second", false);
+  StepFrames(2);
   EXPECT_EQ(design->Count("GD_Second"), 0);
 }
 

@@ -16,7 +16,16 @@ const AnalyticsParameterValue* RecordingAnalyticsDestination::Event::Find(std::s
 }
 
 void RecordingAnalyticsDestination::LogEvent(const std::string& name, const AnalyticsEventParameters& parameters) {
-  _events.push_back(Event{name, parameters});
+  _events.push_back(Event{name, parameters, std::nullopt});
+}
+
+void RecordingAnalyticsDestination::LogEventWithValue(const std::string& name, double value,
+                                                      const AnalyticsEventParameters& parameters) {
+  _events.push_back(Event{name, parameters, value});
+}
+
+void RecordingAnalyticsDestination::SetUserProperty(const std::string& name, const std::string& value) {
+  _userProperties.emplace_back(name, value);
 }
 
 int RecordingAnalyticsDestination::Count(std::string_view name) const {
@@ -38,16 +47,37 @@ void JsonLinesAnalyticsDestination::LogEvent(const std::string& name, const Anal
   if (_file) _file->WriteLine(Line(SecondsSinceBoot(), _destinationName, name, parameters));
 }
 
+void JsonLinesAnalyticsDestination::LogEventWithValue(const std::string& name, double value,
+                                                      const AnalyticsEventParameters& parameters) {
+  if (_file) _file->WriteLine(Line(SecondsSinceBoot(), _destinationName, name, parameters, value));
+}
+
+void JsonLinesAnalyticsDestination::SetUserProperty(const std::string& name, const std::string& value) {
+  if (_file) _file->WriteLine(UserPropertyLine(SecondsSinceBoot(), _destinationName, name, value));
+}
+
 nlohmann::ordered_json JsonLinesAnalyticsDestination::Line(double t, std::string_view destination,
                                                            std::string_view event,
-                                                           const AnalyticsEventParameters& parameters) {
+                                                           const AnalyticsEventParameters& parameters,
+                                                           std::optional<double> value) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const auto& p : parameters) params[p.name] = ToJson(p.value);
   nlohmann::ordered_json line;
   line["t"] = t;
   line["dest"] = destination;
   line["event"] = event;
+  if (value) line["value"] = ToJson(*value);
   line["params"] = std::move(params);
+  return line;
+}
+
+nlohmann::ordered_json JsonLinesAnalyticsDestination::UserPropertyLine(double t, std::string_view destination,
+                                                                       std::string_view name, std::string_view value) {
+  nlohmann::ordered_json line;
+  line["t"] = t;
+  line["dest"] = destination;
+  line["user_property"] = name;
+  line["value"] = value;
   return line;
 }
 

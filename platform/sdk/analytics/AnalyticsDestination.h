@@ -1,10 +1,14 @@
 #pragma once
-// Stand-ins for the analytics services: an event is a name with typed
-// parameters in the order given. The recording destination keeps what it was
-// sent for tests; the JSON-lines destination writes it to a file for the app.
+// Where the analytics SDK stand-ins deliver what they were asked to send: an
+// event is a name with typed parameters in the order given, and optionally a
+// value to sum; a user property is a name and a text. The recording
+// destination keeps it all for tests; the JSON-lines destination writes it to
+// a file for the app.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -28,6 +32,12 @@ class AnalyticsDestination {
  public:
   virtual ~AnalyticsDestination() = default;
   virtual void LogEvent(const std::string& name, const AnalyticsEventParameters& parameters) = 0;
+  // A destination that keeps no values gets the event without it.
+  virtual void LogEventWithValue(const std::string& name, double value, const AnalyticsEventParameters& parameters) {
+    (void)value;
+    LogEvent(name, parameters);
+  }
+  virtual void SetUserProperty(const std::string& /*name*/, const std::string& /*value*/) {}
 };
 
 class RecordingAnalyticsDestination final : public AnalyticsDestination {
@@ -35,32 +45,48 @@ class RecordingAnalyticsDestination final : public AnalyticsDestination {
   struct Event {
     std::string name;
     AnalyticsEventParameters parameters;
+    std::optional<double> value;
     // The parameter of that name; null when absent.
     const AnalyticsParameterValue* Find(std::string_view parameter) const;
   };
 
   void LogEvent(const std::string& name, const AnalyticsEventParameters& parameters) override;
+  void LogEventWithValue(const std::string& name, double value, const AnalyticsEventParameters& parameters) override;
+  void SetUserProperty(const std::string& name, const std::string& value) override;
 
   const std::vector<Event>& Events() const { return _events; }
   int Count(std::string_view name) const;
   // The last event of that name; null when none came.
   const Event* Last(std::string_view name) const;
-  void Clear() { _events.clear(); }
+  // Every user property set, in order (a name set twice is there twice).
+  const std::vector<std::pair<std::string, std::string>>& UserProperties() const { return _userProperties; }
+  void Clear() {
+    _events.clear();
+    _userProperties.clear();
+  }
 
  private:
   std::vector<Event> _events;
+  std::vector<std::pair<std::string, std::string>> _userProperties;
 };
 
-// One line per event: {"t": seconds since boot, "dest": name, "event": name, "params": {name: value}}.
+// One line per event: {"t": seconds since boot, "dest": name, "event": name,
+// ["value": number,] "params": {name: value}}; one per user property:
+// {"t", "dest", "user_property": name, "value": text}.
 class JsonLinesAnalyticsDestination final : public AnalyticsDestination {
  public:
   JsonLinesAnalyticsDestination(std::shared_ptr<JsonLinesFile> file, std::string destinationName);
 
   void LogEvent(const std::string& name, const AnalyticsEventParameters& parameters) override;
+  void LogEventWithValue(const std::string& name, double value, const AnalyticsEventParameters& parameters) override;
+  void SetUserProperty(const std::string& name, const std::string& value) override;
 
   // The line written for an event at time t.
   static nlohmann::ordered_json Line(double t, std::string_view destination, std::string_view event,
-                                     const AnalyticsEventParameters& parameters);
+                                     const AnalyticsEventParameters& parameters,
+                                     std::optional<double> value = std::nullopt);
+  static nlohmann::ordered_json UserPropertyLine(double t, std::string_view destination, std::string_view name,
+                                                 std::string_view value);
 
  private:
   std::shared_ptr<JsonLinesFile> _file;

@@ -1,17 +1,26 @@
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/remoteconfig/HttpGet.h"
 
 namespace engine::sdk {
 
 RemoteConfigService::RemoteConfigService(World& world) : _world(world) {}
+
+RemoteConfigService::~RemoteConfigService() {
+  // Requests still out give up; their futures wait for the worker to notice.
+  _cancel->store(true);
+  _inFlight.clear();
+}
 
 RemoteConfigService& RemoteConfigService::Current() { return World::Current().Get<RemoteConfigService>(); }
 
@@ -30,38 +39,120 @@ std::map<std::string, RemoteValue, std::less<>> RemoteConfigService::AllValues()
   return all;
 }
 
+bool RemoteConfigService::SetCacheFile(std::filesystem::path path) {
+  _cacheFile = std::move(path);
+  std::error_code ec;
+  if (!std::filesystem::exists(*_cacheFile, ec)) {
+    Debug::LogFormat("Remote configuration: no cached values yet ({})", _cacheFile->string());
+    return true;
+  }
+  auto values = ReadValuesFile(*_cacheFile);
+  if (!values) {
+    Debug::LogWarningFormat("Remote configuration cache {} is ignored; the next activation replaces it",
+                            _cacheFile->string());
+    return false;
+  }
+  _activated = std::move(*values);
+  Debug::LogFormat("Remote configuration: {} cached values read from {}", _activated.size(), _cacheFile->string());
+  return true;
+}
+
+void RemoteConfigService::WriteCache() const {
+  if (!_cacheFile) return;
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const auto& [key, text] : _activated) object[key] = text;
+  std::error_code ec;
+  if (_cacheFile->has_parent_path()) std::filesystem::create_directories(_cacheFile->parent_path(), ec);
+  // Written aside and renamed over, so a crash leaves the old cache or the new one.
+  std::filesystem::path temporary = *_cacheFile;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out) {
+      Debug::LogErrorFormat("Remote configuration cache {} cannot be written; the next run starts without it",
+                            temporary.string());
+      return;
+    }
+  }
+  std::filesystem::rename(temporary, *_cacheFile, ec);
+  if (ec)
+    Debug::LogErrorFormat("Remote configuration cache {} cannot be replaced: {}", _cacheFile->string(), ec.message());
+}
+
 void RemoteConfigService::QueueFetchAnswer(FetchAnswer answer) { _scripted.push_back(std::move(answer)); }
 
-void RemoteConfigService::SetFetchSource(std::function<FetchAnswer()> source) { _source = std::move(source); }
+void RemoteConfigService::SetFetchSource(std::function<FetchAnswer()> source) {
+  _source = std::move(source);
+  _workerSource = nullptr;
+}
 
 void RemoteConfigService::FetchFromFile(std::filesystem::path path) {
-  _source = [path = std::move(path)] {
+  SetFetchSource([path = std::move(path)] {
     auto values = ReadValuesFile(path);
     if (!values) return FetchAnswer{FetchOutcome::Failure, {}, 0};
+    Debug::LogFormat("Remote configuration fetched from {} ({} keys)", path.string(), values->size());
+    return FetchAnswer{FetchOutcome::Success, std::move(*values), 0};
+  });
+}
+
+void RemoteConfigService::FetchFromUrl(std::string url, double timeoutSeconds) {
+  _source = nullptr;
+  _workerSource = [url = std::move(url), timeoutSeconds, cancel = _cancel] {
+    const std::string where = RedactedUrl(url);
+    HttpGetOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    options.cancel = cancel.get();
+    const HttpGetResult got = HttpGet(url, options);
+    // Logging from the worker is fine: the log stream takes any thread.
+    switch (got.outcome) {
+      case HttpGetResult::Outcome::Unreachable:
+        Debug::LogWarningFormat("Remote configuration: {} is unreachable ({}); the cached values stay", where,
+                                got.error);
+        return FetchAnswer{FetchOutcome::NoNetwork, {}, 0};
+      case HttpGetResult::Outcome::Failed:
+        Debug::LogErrorFormat("Remote configuration fetch from {} failed: {}", where, got.error);
+        return FetchAnswer{FetchOutcome::Failure, {}, 0};
+      case HttpGetResult::Outcome::Ok:
+        break;
+    }
+    auto values = ParseValues(got.body, "from " + where);
+    if (!values) return FetchAnswer{FetchOutcome::Failure, {}, 0};
+    Debug::LogFormat("Remote configuration fetched from {} ({} keys)", where, values->size());
     return FetchAnswer{FetchOutcome::Success, std::move(*values), 0};
   };
 }
 
 void RemoteConfigService::FetchAsync(std::function<void(bool completed)> done) {
   ++_fetchCount;
-  FetchAnswer answer;
   if (!_scripted.empty()) {
-    answer = std::move(_scripted.front());
+    FetchAnswer answer = std::move(_scripted.front());
     _scripted.pop_front();
+    Answer(std::move(answer), std::move(done));
   } else if (_source) {
-    answer = _source();
+    Answer(_source(), std::move(done));
+  } else if (_workerSource) {
+    _inFlight.push_back(InFlight{std::async(std::launch::async, _workerSource), std::move(done)});
   } else {
     Debug::LogError("RemoteConfigService: nothing answers fetches here; the fetch fails");
-    answer.outcome = FetchOutcome::Failure;
+    Answer(FetchAnswer{FetchOutcome::Failure, {}, 0}, std::move(done));
   }
-  if (answer.outcome == FetchOutcome::NoAnswer) return;
+}
 
-  Schedule(answer.delaySeconds, [this, answer = std::move(answer), done = std::move(done)]() mutable {
-    const bool completed = answer.outcome == FetchOutcome::Success;
-    if (completed) _fetched = std::move(answer.values);
-    _activationFaults = answer.outcome == FetchOutcome::Failure;
-    if (done) done(completed);
+void RemoteConfigService::Answer(FetchAnswer answer, std::function<void(bool)> done) {
+  if (answer.outcome == FetchOutcome::NoAnswer) return;
+  const double delay = answer.delaySeconds;
+  Schedule(delay, [this, answer = std::move(answer), done = std::move(done)]() mutable {
+    Deliver(std::move(answer), std::move(done));
   });
+}
+
+void RemoteConfigService::Deliver(FetchAnswer answer, std::function<void(bool)> done) {
+  const bool completed = answer.outcome == FetchOutcome::Success;
+  if (completed) _fetched = std::move(answer.values);
+  _activationFaults = answer.outcome == FetchOutcome::Failure;
+  if (done) done(completed);
 }
 
 void RemoteConfigService::ActivateAsync(std::function<void(bool completed, bool activated)> done) {
@@ -76,6 +167,7 @@ void RemoteConfigService::ActivateAsync(std::function<void(bool completed, bool 
       _activated = std::move(*_fetched);
       _fetched.reset();
       activated = true;
+      WriteCache();
     }
     if (done) done(completed, activated);
   });
@@ -88,7 +180,6 @@ void RemoteConfigService::Schedule(double delaySeconds, std::function<void()> de
 double RemoteConfigService::Now() const { return _world.Time().realtimeSinceStartup; }
 
 void RemoteConfigService::InputPhase() {
-  if (_pending.empty()) return;
   // Answers scheduled by a delivered answer wait for a later frame.
   std::vector<Pending> due;
   const double now = Now();
@@ -101,6 +192,21 @@ void RemoteConfigService::InputPhase() {
     }
   }
   for (auto& p : due) p.deliver();
+
+  // Worker answers that are in become answers of this frame.
+  std::vector<InFlight> finished;
+  for (auto it = _inFlight.begin(); it != _inFlight.end();) {
+    if (it->answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      finished.push_back(std::move(*it));
+      it = _inFlight.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& f : finished) {
+    FetchAnswer answer = f.answer.get();
+    if (answer.outcome != FetchOutcome::NoAnswer) Deliver(std::move(answer), std::move(f.done));
+  }
 }
 
 std::optional<RemoteValues> RemoteConfigService::ParseValues(std::string_view json, std::string_view origin) {

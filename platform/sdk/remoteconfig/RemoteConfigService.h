@@ -2,12 +2,17 @@
 // Stand-in for the cloud platform's remote-configuration service: default
 // values, fetched values that become the activated snapshot on activation, and
 // fetch and activation as asynchronous calls answered on the main thread in a
-// later frame. Tests script each fetch's answer; the app answers from a file.
+// later frame. Tests script each fetch's answer (values, failure, no network,
+// silence, latency); the app answers from a file or an HTTP address and keeps
+// the activated snapshot in a cache file between runs.
 // One per world: world.Get<RemoteConfigService>() or RemoteConfigService::Current().
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +51,7 @@ struct FetchAnswer {
 class RemoteConfigService final : public WorldSystem {
  public:
   explicit RemoteConfigService(World& world);
+  ~RemoteConfigService() override;
   RemoteConfigService(const RemoteConfigService&) = delete;
   RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
@@ -58,8 +64,16 @@ class RemoteConfigService final : public WorldSystem {
   bool LoadDefaultsFromFile(const std::filesystem::path& path);
   const RemoteValues& Defaults() const { return _defaults; }
   const RemoteValues& Activated() const { return _activated; }
+  // The snapshot an earlier run left activated (tests; the app reads its cache file).
+  void SetActivated(RemoteValues values) { _activated = std::move(values); }
   // Every key: the activated value over the default, with where it came from.
   std::map<std::string, RemoteValue, std::less<>> AllValues() const;
+
+  // ---- the cache of the activated snapshot ----
+  // Reads the file as the activated snapshot (a missing file is a first run;
+  // a malformed one is logged and ignored) and rewrites it, atomically, after
+  // every activation that brought values. False when the file was malformed.
+  bool SetCacheFile(std::filesystem::path path);
 
   // ---- what fetches answer ----
   // Scripted answers, taken one per fetch in order.
@@ -68,6 +82,10 @@ class RemoteConfigService final : public WorldSystem {
   void SetFetchSource(std::function<FetchAnswer()> source);
   // Each fetch reads the file: its values, or a failure when it cannot be read.
   void FetchFromFile(std::filesystem::path path);
+  // Each fetch is an HTTP GET of a JSON object on a worker thread: an
+  // unreachable address is NoNetwork, an error status or a malformed body a
+  // Failure. The address is never logged beyond its host.
+  void FetchFromUrl(std::string url, double timeoutSeconds = 10);
   int FetchCount() const { return _fetchCount; }
   int ActivationCount() const { return _activationCount; }
 
@@ -90,7 +108,14 @@ class RemoteConfigService final : public WorldSystem {
     double due = 0;
     std::function<void()> deliver;
   };
+  struct InFlight {
+    std::future<FetchAnswer> answer;
+    std::function<void(bool)> done;
+  };
   void Schedule(double delaySeconds, std::function<void()> deliver);
+  void Answer(FetchAnswer answer, std::function<void(bool)> done);
+  void Deliver(FetchAnswer answer, std::function<void(bool)> done);
+  void WriteCache() const;
   double Now() const;
 
   World& _world;
@@ -98,9 +123,13 @@ class RemoteConfigService final : public WorldSystem {
   RemoteValues _activated;
   std::optional<RemoteValues> _fetched;  // fetched, not activated yet
   bool _activationFaults = false;        // set by a failed platform fetch
+  std::optional<std::filesystem::path> _cacheFile;
   std::deque<FetchAnswer> _scripted;
   std::function<FetchAnswer()> _source;
+  std::function<FetchAnswer()> _workerSource;  // runs on a worker thread
+  std::shared_ptr<std::atomic<bool>> _cancel = std::make_shared<std::atomic<bool>>(false);
   std::vector<Pending> _pending;
+  std::vector<InFlight> _inFlight;
   int _fetchCount = 0;
   int _activationCount = 0;
 };

@@ -14,6 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/analytics/AnalyticsDestination.h"
 #include "services/Orvelle.h"
+#include "tests/services/analytics/AnalyticsTestSupport.h"
 
 namespace MiniGameSystem::Managers {
 namespace {
@@ -315,7 +316,8 @@ TEST_F(GameDataManagerTest, SoundToggleFlipsThePlayersSwitchEvenWhileTheGameIsSi
 
 TEST_F(GameDataManagerTest, SoundToggleReportsTheNewStateWithTheLevel) {
   auto recorder = std::make_shared<engine::sdk::RecordingAnalyticsDestination>();
-  Zembrio::Orvelle::Orvelle::AnalyticManager.SetDestination(Zembrio::Orvelle::AnalyticPlatform::Design, recorder);
+  Zembrio::Orvelle::Orvelle::AnalyticManager.SetDestination(Zembrio::Orvelle::AnalyticPlatform::AppEvents, recorder);
+  services_test::StartAnalytics(world);
   GameDataManager& manager = Start();
   PlayLevel(12, LevelIDs::AHa);
 

@@ -29,6 +29,7 @@
 #include "tests/support/RecordingAdManager.h"
 #include "tests/support/TestMiniGame.h"
 #include "tests/support/TestWorld.h"
+#include "tests/services/analytics/AnalyticsTestSupport.h"
 
 namespace clinic::testing {
 
@@ -41,7 +42,9 @@ class LevelFlowTest : public TestWorld {
   static constexpr const char* MicroGamesList = "Test/MicroGamesPrefabList";
 
   LevelFlowTest() {
-    Zembrio::Orvelle::Orvelle::AnalyticManager.SetDestination(Zembrio::Orvelle::AnalyticPlatform::Design, analytics);
+    // The app-events destination keeps the parameters as sent; analytics starts as the boot leaves it.
+    Zembrio::Orvelle::Orvelle::AnalyticManager.SetDestination(Zembrio::Orvelle::AnalyticPlatform::AppEvents, analytics);
+    services_test::StartAnalytics(world);
     ads = &InstallRecordingAdManager();
     miniGames->MiniGamePrefabs.resize(GD::MiniGameTypesCount);
     Assets().SetLoadMode(engine::LoadMode::Immediate());

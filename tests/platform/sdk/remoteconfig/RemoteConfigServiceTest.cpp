@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/remoteconfig/HttpGet.h"
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 #include "tests/platform/sdk/TempFiles.h"
+#include "tests/platform/sdk/remoteconfig/LocalHttpServer.h"
 
 namespace engine::sdk {
 namespace {
@@ -53,6 +57,17 @@ class RemoteConfigServiceTest : public ::testing::Test {
     std::optional<bool> activated;
   };
 
+  // Steps frames, letting real time pass for worker threads, until the attempt
+  // has its activation answer (or its fetch failed without one coming), or 5 s.
+  void WaitForAnswer(const Attempt& attempt) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!attempt.completed && std::chrono::steady_clock::now() < until) {
+      world.Step(0.02f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    world.StepFrames(2, 0.02f);
+  }
+
   // A fetch followed by an activation once the fetch answers, as the client does it.
   Attempt& FetchThenActivate() {
     auto& attempt = _attempts.emplace_back();
@@ -69,6 +84,109 @@ class RemoteConfigServiceTest : public ::testing::Test {
  private:
   std::deque<Attempt> _attempts;
 };
+
+TEST(RemoteConfigCache, ActivatedSnapshotIsKeptInTheCacheFileBetweenRuns) {
+  sdk_test::TempDir dir;
+  const auto cache = dir / "remote-config-cache.json";
+  {
+    World first;
+    auto& run = first.Get<RemoteConfigService>();
+    EXPECT_TRUE(run.SetCacheFile(cache)) << "no file yet is a first run";
+    EXPECT_TRUE(run.Activated().empty());
+    run.QueueFetchAnswer({FetchOutcome::Success, {{"Gap", "9"}, {"ConfigID", "B"}}, 0});
+    run.FetchAsync([&run](bool) { run.ActivateAsync(nullptr); });
+    first.StepFrames(3, 0.02f);
+    // Attempts that bring nothing leave the file as it is.
+    run.QueueFetchAnswer({FetchOutcome::NoNetwork, {}, 0});
+    run.QueueFetchAnswer({FetchOutcome::Failure, {}, 0});
+    for (int i = 0; i < 2; ++i) run.FetchAsync([&run](bool) { run.ActivateAsync(nullptr); });
+    first.StepFrames(3, 0.02f);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "remote-config-cache.json.tmp"));
+
+  World second;
+  auto& run = second.Get<RemoteConfigService>();
+  EXPECT_TRUE(run.SetCacheFile(cache));
+  EXPECT_EQ(run.Activated(), (RemoteValues{{"Gap", "9"}, {"ConfigID", "B"}}));
+  EXPECT_EQ(run.AllValues().at("Gap").source, RemoteValueSource::Remote);
+}
+
+TEST_F(RemoteConfigServiceTest, MalformedCacheIsIgnoredWithALogLineAndReplacedByTheNextActivation) {
+  sdk_test::TempDir dir;
+  const auto cache = dir / "cache.json";
+  sdk_test::WriteFile(cache, "{\"Gap\": ");
+  EXPECT_FALSE(service.SetCacheFile(cache));
+  EXPECT_TRUE(service.Activated().empty());
+  EXPECT_TRUE(log.Contains(LogType::Warning, "is ignored"));
+
+  service.QueueFetchAnswer({FetchOutcome::Success, {{"Gap", "3"}}, 0});
+  FetchThenActivate();
+  world.StepFrames(3, 0.02f);
+  EXPECT_EQ(RemoteConfigService::ReadValuesFile(cache), (RemoteValues{{"Gap", "3"}}));
+}
+
+struct HttpCase {
+  const char* name;
+  int status;  // 0: nothing listens
+  const char* body;
+  std::optional<bool> fetched, completed, activated;
+  const char* logged;
+};
+
+TEST_F(RemoteConfigServiceTest, HttpFetchAnswersOnTheMainThreadAsThePlatformWould) {
+  // clang-format off
+  const HttpCase cases[] = {
+      {"a JSON object becomes the snapshot", 200, R"({"LevelOrder": "\"Ba\"", "Gap": 4})", true, true, true, "fetched from"},
+      {"an error status fails both", 500, "{}", false, false, false, "HTTP status 500"},
+      {"a body that is no JSON fails both", 200, "<html>", false, false, false, "is not valid JSON"},
+      {"an unreachable server is no network", 0, "", false, true, false, "is unreachable"},
+  };
+  // clang-format on
+  sdk_test::LocalHttpServer server;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    server.Answer(c.status, c.body);
+    const std::string url = c.status ? server.Url("/config?key=SECRETKEY")
+                                     : fmt::format("http://127.0.0.1:{}/config?key=SECRETKEY", sdk_test::ClosedPort());
+    service.FetchFromUrl(url, 3);
+    auto& attempt = FetchThenActivate();
+    EXPECT_FALSE(attempt.fetched) << "answers never come inside the call";
+    WaitForAnswer(attempt);
+    EXPECT_EQ(attempt.fetched, c.fetched);
+    EXPECT_EQ(attempt.completed, c.completed);
+    EXPECT_EQ(attempt.activated, c.activated);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_FALSE(log.Contains("SECRETKEY")) << "the address is logged without its query";
+    EXPECT_FALSE(log.Contains("/config"));
+  }
+  EXPECT_EQ(service.Activated(), (RemoteValues{{"LevelOrder", "\"Ba\""}, {"Gap", "4"}}));
+  ASSERT_FALSE(server.RequestLines().empty());
+  EXPECT_EQ(server.RequestLines()[0], "GET /config?key=SECRETKEY HTTP/1.1");
+}
+
+TEST(RemoteConfigHttp, OnlyHttpAddressesAreFetchedAndTheLoggedFormKeepsSchemeAndHost) {
+  sdk_test::TempDir dir;
+  sdk_test::WriteFile(dir / "local.json", "{}");
+  const HttpGetResult file = HttpGet("file://" + (dir / "local.json").string());
+  EXPECT_EQ(file.outcome, HttpGetResult::Outcome::Failed);
+
+  EXPECT_EQ(RedactedUrl("https://user:pw@config.example:8443/v1/rc?key=abc#x"), "https://config.example:8443");
+  EXPECT_EQ(RedactedUrl("http://host"), "http://host");
+  EXPECT_EQ(RedactedUrl("host/path?token=1"), "host");
+}
+
+TEST(RemoteConfigHttp, RequestStillOutWhenTheWorldEndsNeverCallsBack) {
+  sdk_test::LocalHttpServer server;
+  bool answered = false;
+  {
+    World world;
+    auto& remote = world.Get<RemoteConfigService>();
+    remote.FetchFromUrl(server.Url("/config"), 3);
+    remote.FetchAsync([&answered](bool) { answered = true; });
+  }
+  EXPECT_FALSE(answered);
+}
 
 TEST_F(RemoteConfigServiceTest, SuccessfulFetchBecomesTheSnapshotOnActivationInLaterFrames) {
   service.SetDefaults({{"Gap", "4"}, {"Order", "Aa"}});

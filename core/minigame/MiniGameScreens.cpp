@@ -1,0 +1,64 @@
+#include "core/minigame/MiniGameScreens.h"
+
+#include <any>
+
+#include "core/managers/GameManager.h"
+#include "core/ui/GamePanelUI.h"
+#include "core/ui/PanelTypes.h"
+#include "core/ui/UIManager.h"
+#include "platform/engine/StaticReset.h"
+
+namespace MiniGameSystem {
+
+engine::Event<> MiniGameScreens::WatchRewardedButtonClicked;
+engine::Event<> MiniGameScreens::NoThanksClicked;
+
+namespace {
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { MiniGameScreens::ResetStatics(); });
+
+UI::UIManager* Ui() { return Managers::GameManager::UIManager(); }
+}  // namespace
+
+void MiniGameScreens::ResetStatics() {
+  WatchRewardedButtonClicked.Clear();
+  NoThanksClicked.Clear();
+}
+
+bool MiniGameScreens::HasUIManager() { return Ui() != nullptr; }
+
+std::optional<float> MiniGameScreens::PositiveImageParticleFeedbackAnimationLength() {
+  UI::UIManager* ui = Ui();
+  if (!ui) return std::nullopt;
+  const auto* panel = ui->GetPanelUI<UI::Panels::GamePanelUI>(UI::PanelTypes::GamePanel);
+  if (!panel) return std::nullopt;
+  return panel->GetPositiveImageParticleFeedbackAnimationLength();
+}
+
+bool MiniGameScreens::ChangeToPopup(UI::PopupTypes popupType, int parameter) {
+  UI::UIManager* ui = Ui();
+  if (!ui) return false;
+  ui->ChangeToPopup(popupType, std::any(parameter));
+  return true;
+}
+
+void MiniGameScreens::CloseCurrentPopup(const std::function<void()>& onComplete) {
+  if (UI::UIManager* ui = Ui()) {
+    ui->CloseCurrentPopup(onComplete);
+    return;
+  }
+  if (onComplete) onComplete();
+}
+
+bool MiniGameScreens::IsOverlayOpen(UI::OverlayTypes overlayType) {
+  return Ui() && UI::UIManager::IsOverlayOpen(overlayType);
+}
+
+void MiniGameScreens::OpenOverlay(UI::OverlayTypes overlayType) {
+  if (UI::UIManager* ui = Ui()) ui->OpenOverlay(overlayType);
+}
+
+void MiniGameScreens::CloseOverlay(UI::OverlayTypes overlayType) {
+  if (UI::UIManager* ui = Ui(); ui && UI::UIManager::IsOverlayOpen(overlayType)) ui->CloseOverlay(overlayType);
+}
+
+}  // namespace MiniGameSystem

@@ -1,0 +1,293 @@
+#include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/config/MiniGameTypes.h"
+#include "core/input/GenericInputHandler.h"
+#include "core/input/InputEventHandler.h"
+#include "minigames/asist_the_surgeon/AnimatedScale.h"
+#include "minigames/asist_the_surgeon/AsistTheSurgeonLevelManager.h"
+#include "minigames/asist_the_surgeon/AsistTheSurgeonMiniGameManager.h"
+#include "minigames/asist_the_surgeon/BarController.h"
+#include "minigames/asist_the_surgeon/BubbleBehaviour.h"
+#include "minigames/asist_the_surgeon/BubbleManager.h"
+#include "minigames/asist_the_surgeon/ColliderTrigger.h"
+#include "minigames/asist_the_surgeon/Controller.h"
+#include "minigames/asist_the_surgeon/ObjectController.h"
+#include "minigames/asist_the_surgeon/ObjectManager.h"
+#include "minigames/asist_the_surgeon/TrayTrigger.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/input/PhysicsRaycaster.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
+
+namespace Scene = AsistTheSurgeonScene;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr int MaxStages = 3;
+
+// At the parent's origin.
+GameObject& Child(engine::World& world, GameObject& parent, std::string_view name) {
+  return world.CreateObject(name, &parent.transform());
+}
+
+GameObject& Placed(engine::World& world, GameObject& parent, std::string_view name, Vector3 worldPosition) {
+  GameObject& go = Child(world, parent, name);
+  go.transform().SetPosition(worldPosition);
+  return go;
+}
+
+engine::BoxCollider& Box(GameObject& go, Vector3 size, bool trigger) {
+  auto& box = go.AddComponent<engine::BoxCollider>();
+  box.size = size;
+  box.isTrigger = trigger;
+  return box;
+}
+
+engine::AnimationClip Clip(std::string name, float length) {
+  engine::AnimationClip clip;
+  clip.name = std::move(name);
+  clip.length = length;
+  return clip;
+}
+
+std::shared_ptr<engine::AnimatorController> SurgeonController(const AsistTheSurgeonSettings& s) {
+  auto controller = std::make_shared<engine::AnimatorController>("Surgeon");
+  controller->AddClip(Clip("SurgeonIdle", s.surgeonIdleLength))
+      .AddClip(Clip("SurgeonWorking", s.surgeonWorkingLength))
+      .AddClip(Clip("SurgeonNo", s.surgeonNoLength))
+      .AddClip(Clip("SurgeonOutroWin", s.surgeonOutroLength))
+      .AddClip(Clip("SurgeonOutroLose", s.surgeonOutroLength));
+  controller->AddState({"SurgeonIdle", "SurgeonIdle", 1, {}, true})
+      .AddState({"SurgeonWorking", "SurgeonWorking"})
+      .AddState({"SurgeonNo", "SurgeonNo"})
+      .AddState({"SurgeonOutroWin", "SurgeonOutroWin"})
+      .AddState({"SurgeonOutroLose", "SurgeonOutroLose"})
+      .SetDefaultState("SurgeonIdle");
+  // Working and refusing go back to waiting; the outros hold their last pose.
+  for (const char* state : {"SurgeonWorking", "SurgeonNo"}) controller->AddTransition({state, "SurgeonIdle", {}, 1.0f});
+  return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> BubbleController(const AsistTheSurgeonSettings& s) {
+  auto controller = std::make_shared<engine::AnimatorController>("SpeechBubble");
+  controller->AddClip(Clip("SpeechBubbleHidden", 1.0f))
+      .AddClip(
+          Clip("SpeechBubbleOpen", s.bubbleOpenLength).AddEvent(0.0f, "ScaleTo", engine::AnimationEventArg::Float(1)))
+      .AddClip(Clip("SpeechBubbleClose", s.bubbleCloseLength)
+                   .AddEvent(0.0f, "ScaleTo", engine::AnimationEventArg::Float(0)));
+  controller->AddState({"SpeechBubbleHidden", "SpeechBubbleHidden", 1, {}, true})
+      .AddState({"SpeechBubbleOpen", "SpeechBubbleOpen"})
+      .AddState({"SpeechBubbleClose", "SpeechBubbleClose"})
+      .SetDefaultState("SpeechBubbleHidden");
+  return controller;
+}
+
+// The instruments asked for, in stage order: the one of type k at stage k.
+// A level whose types leave a gap is cut before the gap, with an error.
+std::vector<const AsistTheSurgeonInstrument*> Requests(const AsistTheSurgeonLevel& level) {
+  std::vector<const AsistTheSurgeonInstrument*> requests;
+  for (int stage = 1; stage <= MaxStages; ++stage) {
+    const AsistTheSurgeonInstrument* found = nullptr;
+    for (const auto& instrument : level.instruments)
+      if (static_cast<int>(instrument.type) == stage && !found) found = &instrument;
+    if (found) {
+      requests.push_back(found);
+      continue;
+    }
+    for (const auto& instrument : level.instruments)
+      if (static_cast<int>(instrument.type) > stage) {
+        engine::Debug::LogErrorFormat("AsistTheSurgeon level {}: no instrument for stage {}; the level ends before it",
+                                      level.id, stage);
+        return requests;
+      }
+    break;
+  }
+  if (requests.empty()) engine::Debug::LogErrorFormat("AsistTheSurgeon level {}: no instrument is asked for", level.id);
+  return requests;
+}
+
+ObjectController& BuildInstrument(engine::World& world, GameObject& parent, const AsistTheSurgeonInstrument& data,
+                                  Vector3 position, engine::Transform& hand, const AsistTheSurgeonSettings& s) {
+  GameObject& go = Placed(world, parent, "Instrument_" + data.name, position);
+  go.SetTag(Scene::InstrumentTag);
+  go.SetLayer(0);
+  auto& body = go.AddComponent<engine::Rigidbody>();
+  // Resting on the tray until picked up.
+  body.isKinematic = true;
+  body.useGravity = false;
+  body.constraints = engine::kFreezeRotation | engine::kFreezePositionZ;
+  Box(go, s.instrumentSize, false);
+  go.AddComponent<engine::MeshRenderer>().mesh = data.name;
+  go.AddComponent<MiniGameSystem::Utilities::InputEventHandler>();
+  auto& input = go.AddComponent<GenericInputHandler>();
+  auto& instrument = go.AddComponent<ObjectController>();
+  instrument._inputHandler = &input;
+  instrument._rigidbody = &body;
+  instrument._objectType = data.type;
+  instrument._targetPos = &hand;
+  instrument._minX = s.minX;
+  instrument._maxX = s.maxX;
+  instrument._minY = s.minY;
+  instrument._maxY = s.maxY;
+  instrument._selectFuncDelayTime = s.selectFuncDelayTime;
+  instrument._yOffsetMultiplier = s.yOffsetMultiplier;
+  instrument._moveTime = s.moveTime;
+  return instrument;
+}
+
+// Instruments spread evenly over the tray, left to right.
+Vector3 TraySlot(const AsistTheSurgeonSettings& s, std::size_t index, std::size_t count) {
+  const float margin = s.instrumentSize.x * 0.5f + 0.05f;
+  const float left = s.trayCenter.x - s.traySize.x * 0.5f + margin;
+  const float right = s.trayCenter.x + s.traySize.x * 0.5f - margin;
+  const float x =
+      count > 1 ? left + (right - left) * static_cast<float>(index) / static_cast<float>(count - 1) : s.trayCenter.x;
+  return {x, s.instrumentRestHeight, s.trayCenter.z};
+}
+
+}  // namespace
+
+GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSettings& s) {
+  GameObject& root = world.CreateObject(Scene::Root);
+  auto& manager = root.AddComponent<AsistTheSurgeonMiniGameManager>();
+  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::AsistTheSurgeon;
+  manager._endGameScore = s.endGameScore;
+  manager._finishAnimDelay = s.managerFinishAnimDelay;
+
+  // Camera: looks along +z at the table; touches find the instruments through it.
+  GameObject& cameraObject = Placed(world, root, Scene::Camera, s.cameraPosition);
+  cameraObject.SetTag("MainCamera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = s.fieldOfView;
+  cameraObject.AddComponent<engine::PhysicsRaycaster>().eventMask = ~(1 << s.ignoreRaycastLayer);
+
+  // Canvas with the circular countdown, hidden until the first request.
+  GameObject& canvasObject = Child(world, root, Scene::Canvas);
+  canvasObject.AddComponent<engine::RectTransform>();
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  GameObject& barObject = Child(world, canvasObject, Scene::CountdownBar);
+  barObject.AddComponent<engine::RectTransform>();
+  auto& barImage = barObject.AddComponent<engine::Image>();
+  barImage.sprite = "CircularBar";
+  barImage.type = engine::Image::Type::Filled;
+  barImage.fillMethod = engine::Image::FillMethod::Radial360;
+  barImage.raycastTarget = false;
+  auto& bar = barObject.AddComponent<BarController>();
+  bar._circularBar = &barImage;
+  barObject.SetActive(false);
+
+  // Table, tray and drop zone: out of the touches' way.
+  GameObject& table = Placed(world, root, "OperatingTable", s.tableCenter);
+  table.SetLayer(s.ignoreRaycastLayer);
+  Box(table, s.tableSize, false);
+  GameObject& tray = Placed(world, root, Scene::Tray, s.trayCenter);
+  tray.SetLayer(s.ignoreRaycastLayer);
+  Box(tray, s.traySize, true);
+  tray.AddComponent<TrayTrigger>();
+  GameObject& dropZone = Placed(world, root, Scene::DropZone, s.dropZoneCenter);
+  dropZone.SetLayer(s.ignoreRaycastLayer);
+  Box(dropZone, s.dropZoneSize, true);
+  dropZone.AddComponent<ColliderTrigger>();
+
+  // Surgeon with the hand the right instruments fly to.
+  GameObject& surgeon = Placed(world, root, Scene::Surgeon, s.surgeonPosition);
+  auto& surgeonAnim = surgeon.AddComponent<engine::Animator>(SurgeonController(s));
+  GameObject& hand = Placed(world, surgeon, "Hand", s.surgeonHand);
+
+  // Speech bubble, closed (scale zero) until the first request.
+  GameObject& bubbleObject = Placed(world, root, Scene::SpeechBubble, s.bubblePosition);
+  auto& bubbleSprite = bubbleObject.AddComponent<engine::SpriteRenderer>();
+  bubbleSprite.sprite = "SpeechBubble";
+  bubbleSprite.SetEnabled(false);
+  auto& bubbleAnim = bubbleObject.AddComponent<engine::Animator>(BubbleController(s));
+  bubbleObject.AddComponent<AnimatedScale>()._scaleTime = s.bubbleScaleTime;
+  auto& bubble = bubbleObject.AddComponent<BubbleManager>();
+  bubble._sprite = &bubbleSprite;
+  bubble._bubbleAnim = &bubbleAnim;
+  bubbleObject.transform().SetLocalScale(Vector3(0));
+
+  GameObject& controllerObject = Child(world, root, "Controller");
+  auto& controller = controllerObject.AddComponent<Controller>();
+  auto& objects = Child(world, root, "ObjectManager").AddComponent<ObjectManager>();
+  manager._controller = &controller;
+  controller._gameCamera = &camera;
+  controller._gameCanvas = &canvas;
+  controller._bubbleManager = &bubble;
+  controller._objectManager = &objects;
+  controller._bar = &bar;
+  controller._surgeonAnim = &surgeonAnim;
+  controller._bubbleAnim = &bubbleAnim;
+  controller._startAnimDelay = s.startAnimDelay;
+  controller._lastAnimDelay = s.lastAnimDelay;
+  controller._correctItemDelay = s.correctItemDelay;
+  controller._waitForSnapDelay = s.waitForSnapDelay;
+  controller._finishAnimDelay = s.finishAnimDelay;
+  controller._activateBubbleDelay = s.activateBubbleDelay;
+  controller._activateControlDelay = s.activateControlDelay;
+
+  if (s.levels.empty()) engine::Debug::LogError("AsistTheSurgeon template: no level entries; the game cannot start");
+  GameObject& levels = Child(world, root, "Levels");
+  for (std::size_t li = 0; li < s.levels.size(); ++li) {
+    const AsistTheSurgeonLevel& data = s.levels[li];
+    GameObject& levelObject = Child(world, levels, "Level_" + data.id);
+    auto& level = levelObject.AddComponent<AsistTheSurgeonLevelManager>();
+    level._duration = data.duration;
+    for (std::size_t i = 0; i < data.instruments.size(); ++i)
+      level._objectControllers.emplace_back(&BuildInstrument(
+          world, levelObject, data.instruments[i], TraySlot(s, i, data.instruments.size()), hand.transform(), s));
+    for (const AsistTheSurgeonInstrument* request : Requests(data)) {
+      GameObject& icon = Child(world, bubbleObject, "Icon_" + data.id + "_" + request->name);
+      icon.SetTag(Scene::RequestIconTag);
+      icon.AddComponent<engine::SpriteRenderer>().sprite = request->name;
+      level._bubbleBehaviours.emplace_back(&icon.AddComponent<BubbleBehaviour>());
+      icon.SetActive(false);
+      // The surgeon holds the first entry's instruments.
+      if (li == 0) {
+        GameObject& tool = Child(world, hand, "HandTool_" + request->name);
+        tool.SetTag(Scene::HandToolTag);
+        tool.AddComponent<engine::MeshRenderer>().mesh = request->name;
+        tool.SetActive(false);
+        controller._tools.emplace_back(&tool);
+      }
+    }
+    controller._levels.emplace_back(&level);
+    // Only the first entry is ever played; the others stay in the scene unseen.
+    if (li > 0) levelObject.SetActive(false);
+  }
+
+  root.SetActive(false);
+  return root;
+}
+
+engine::Prefab AsistTheSurgeonPrefab(AsistTheSurgeonSettings settings) {
+  return engine::Prefab{std::string(Scene::Root),
+                        [settings = std::move(settings)](engine::World& world) -> GameObject& {
+                          return BuildAsistTheSurgeon(world, settings);
+                        }};
+}
+
+void RegisterAsistTheSurgeonTemplate(engine::AssetRegistry& assets, AsistTheSurgeonSettings settings) {
+  assets.RegisterPrefab(std::string(AsistTheSurgeonTemplateAddress), AsistTheSurgeonPrefab(std::move(settings)));
+}
+
+}  // namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts

@@ -1,0 +1,44 @@
+#pragma once
+// The spray can: while the finger is down it sprays, and the spray's trigger
+// runs the bug's bar down. Pressing works from the install on, dragging only
+// once the can has arrived.
+#include "minigames/bug_therapy/MedicalToolControllerBase.h"
+#include "minigames/bug_therapy/ToolDrag.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
+
+class BugBehaviour;
+
+class BugSprayController : public MedicalToolControllerBase, public ToolDrag {
+ public:
+  // The can's cap, particles and spray trigger (tag "Spray", enabled only while pressed).
+  struct SprayBehaviour {
+    engine::Weak<engine::ParticleSystem> _sprayParticle;
+    engine::Weak<engine::GameObject> _top;
+    engine::Weak<engine::Collider> _collider;
+
+    void OnPressed();
+    void OnReleased();
+  };
+
+  SprayBehaviour _sprayBehaviour;
+  engine::Weak<BugBehaviour> _bugBehaviour;
+
+  // The installed level's bug; the press and release are heard from here on.
+  void OnInstall(BugBehaviour* bugBehaviour);
+  void Initialize() override;
+  void Dispose() override;
+  void Update() override;
+
+ private:
+  void OnDragged(engine::PointerEventData& data);
+  void OnSelected(engine::PointerEventData& data);
+  void OnReleased(engine::PointerEventData& data);
+};
+
+}  // namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts

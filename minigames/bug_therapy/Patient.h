@@ -1,0 +1,25 @@
+#pragma once
+// The patient of one level: the bug shows when the patient's entry animation
+// ends (an animation event of that clip).
+#include <string_view>
+
+#include "platform/anim/AnimationEvent.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
+
+class Patient : public engine::Component, public engine::IAnimationEventReceiver {
+ public:
+  static constexpr std::string_view EnterAnimationCompleteEvent = "OnEnterAnimationComplete";
+
+  Patient() : Component(NoUpdates{}) {}
+
+  engine::Weak<engine::GameObject> _bug;
+
+  void OnEnterAnimationComplete();
+  bool OnAnimationEvent(std::string_view function, const engine::AnimationEventArg& arg) override;
+};
+
+}  // namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts

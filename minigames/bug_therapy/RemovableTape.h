@@ -1,0 +1,60 @@
+#pragma once
+// The plaster's two protective tapes: a leftward drag peels the left one and a
+// rightward drag the right one; a tape past 0.8 comes off by itself, and when
+// both are off the plaster can be used.
+#include "core/input/GenericInputHandler.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+#include "platform/input/PointerEventData.h"
+
+namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
+
+class RemovableTape : public engine::Component {
+ public:
+  static constexpr const char* MotionTimeParameter = "MotionTime";
+  static constexpr float SelfPeelFrom = 0.8f;
+
+  RemovableTape() : Component(NoUpdates{}) {}
+
+  // Both tapes are off; raised once.
+  engine::Event<> OnCompleted;
+
+  engine::Weak<GenericInputHandler> _genericInputHandler;
+  engine::Weak<engine::Animator> _leftTapeAnimator;
+  engine::Weak<engine::Animator> _rightTapeAnimator;
+  // Progress per pixel of drag, and progress between two haptic ticks.
+  float _stepSize = 0.0f;
+  float _threshold = 0.01f;
+
+  void Initialize();
+  void Dispose();
+  void CheckTapesRemoved();
+
+  float LeftTapeValue() const { return _leftTapeValue; }
+  float RightTapeValue() const { return _rightTapeValue; }
+  bool LeftTapeRemoved() const { return _leftTapeRemoved; }
+  bool RightTapeRemoved() const { return _rightTapeRemoved; }
+
+ private:
+  struct Tape {
+    float& value;
+    float& lastValue;
+    bool& removed;
+    engine::Weak<engine::Animator>& animator;
+  };
+  void OnDrag(engine::PointerEventData& data);
+  void Peel(Tape tape, float progress);
+  void FinishIfFarEnough(Tape tape);
+
+  float _leftTapeValue = 0.0f;
+  float _rightTapeValue = 0.0f;
+  bool _leftTapeRemoved = false;
+  bool _rightTapeRemoved = false;
+  float _leftTapeLastValue = 0.0f;
+  float _rightTapeLastValue = 0.0f;
+  bool _completed = false;
+};
+
+}  // namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts

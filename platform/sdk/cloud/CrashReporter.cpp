@@ -1,0 +1,104 @@
+#include "platform/sdk/cloud/CrashReporter.h"
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include "platform/engine/World.h"
+
+namespace engine::sdk {
+
+struct CrashReporter::State {
+  std::mutex mutex;
+  bool enabled = true;
+  std::vector<CrashReport> reports;
+  std::ofstream file;
+
+  void Record(CrashReport report) {
+    std::lock_guard lock(mutex);
+    if (!enabled) return;
+    if (file.is_open()) {
+      file << fmt::format("{:%Y-%m-%dT%H:%M:%S}Z {}\n",
+                          std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), LineText(report));
+      file.flush();
+    }
+    reports.push_back(std::move(report));
+  }
+
+  static std::string LineText(const CrashReport& report) {
+    switch (report.kind) {
+      case CrashReport::Kind::Log:
+        return "Log -> " + report.text;
+      case CrashReport::Kind::Exception:
+        return "LogException -> " + report.text;
+      case CrashReport::Kind::CustomKey:
+        return fmt::format("SetCustomKey -> key : {} - value : {}", report.text, report.value);
+      case CrashReport::Kind::UserId:
+        return "SetUserId -> " + report.text;
+    }
+    return report.text;
+  }
+};
+
+CrashReporter::CrashReporter(World& /*world*/) : _state(std::make_shared<State>()) {}
+
+CrashReporter::~CrashReporter() {
+  if (_logToken) LogStream::Default().Unsubscribe(_logToken);
+}
+
+CrashReporter& CrashReporter::Current() { return World::Current().Get<CrashReporter>(); }
+
+void CrashReporter::SetCollectionEnabled(bool enabled) {
+  std::lock_guard lock(_state->mutex);
+  _state->enabled = enabled;
+}
+
+bool CrashReporter::IsCollectionEnabled() const {
+  std::lock_guard lock(_state->mutex);
+  return _state->enabled;
+}
+
+void CrashReporter::Log(std::string_view message) {
+  _state->Record({CrashReport::Kind::Log, std::string(message), {}});
+}
+
+void CrashReporter::LogException(std::string_view message) {
+  _state->Record({CrashReport::Kind::Exception, std::string(message), {}});
+}
+
+void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
+  _state->Record({CrashReport::Kind::CustomKey, std::string(key), std::string(value)});
+}
+
+void CrashReporter::SetUserId(std::string_view id) { _state->Record({CrashReport::Kind::UserId, std::string(id), {}}); }
+
+std::vector<CrashReport> CrashReporter::Reports() const {
+  std::lock_guard lock(_state->mutex);
+  return _state->reports;
+}
+
+void CrashReporter::SetLogFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  bool opened = false;
+  {
+    std::lock_guard lock(_state->mutex);
+    if (_state->file.is_open()) _state->file.close();
+    _state->file.open(path, std::ios::out | std::ios::app);
+    opened = _state->file.is_open();
+  }
+  if (!opened) {
+    Debug::LogErrorFormat("Crash reporting cannot open {}; crash reports stay in memory", path.string());
+    return;
+  }
+  if (_logToken) return;
+  _logToken = LogStream::Default().Subscribe([state = _state](const LogEntry& entry) {
+    if (entry.type == LogType::Exception) state->Record({CrashReport::Kind::Exception, entry.message, {}});
+  });
+}
+
+}  // namespace engine::sdk

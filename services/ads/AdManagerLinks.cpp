@@ -1,0 +1,57 @@
+#include "services/ads/AdManagerLinks.h"
+
+#include <utility>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/StaticReset.h"
+#include "platform/engine/World.h"
+
+namespace Zembrio::Orvelle::AdLinks {
+
+namespace {
+
+// Hosts the ad manager's delayed loads and hears the application's pause; one
+// per world, kept across scene loads, made at the first need.
+class AdManagerRoutineHost final : public engine::Component {
+ public:
+  engine::Event<bool> PauseChanged;
+  void OnApplicationPause(bool paused) override { PauseChanged.Raise(paused); }
+};
+
+engine::Weak<AdManagerRoutineHost> host;
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { host.Reset(); });
+
+AdManagerRoutineHost& Host() {
+  if (AdManagerRoutineHost* existing = host.Get()) return *existing;
+  engine::World& world = engine::World::Current();
+  engine::GameObject& object = world.CreateObject("AdManagerRoutineRunner");
+  world.DontDestroyOnLoad(object);
+  AdManagerRoutineHost& created = object.AddComponent<AdManagerRoutineHost>();
+  host = &created;
+  return created;
+}
+
+engine::Routine RunAfter(float seconds, std::function<void()> action) {
+  co_await engine::WaitRealSeconds{seconds};
+  if (action) action();
+}
+
+}  // namespace
+
+void DoAfterSecondsRealtime(float seconds, std::function<void()> action) {
+  Host().StartCoroutine(RunAfter(seconds, std::move(action)));
+}
+
+engine::EventToken AddApplicationPauseHandler(std::function<void(bool paused)> handler) {
+  return Host().PauseChanged.Add(std::move(handler));
+}
+
+// The facade's banner colour setting is not there yet: its default.
+engine::Color BannerBackgroundColor() { return engine::Color::white; }
+
+// No service records the install date yet: never the first day.
+bool IsInFirstDay() { return false; }
+
+}  // namespace Zembrio::Orvelle::AdLinks

@@ -1,0 +1,107 @@
+#include "services/sessions/SessionCounter.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticReset.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace Zembrio::Orvelle {
+
+engine::Event<> SessionCounter::OnSessionCountChanged;
+std::chrono::system_clock::time_point SessionCounter::pauseTime = std::chrono::system_clock::time_point::min();
+bool SessionCounter::started = false;
+
+namespace {
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { SessionCounter::ResetStatics(); });
+
+std::chrono::sys_days DayOf(std::chrono::system_clock::time_point time) {
+  return std::chrono::floor<std::chrono::days>(time);
+}
+}  // namespace
+
+std::chrono::system_clock::time_point UtcNow() {
+  if (engine::World* world = engine::World::CurrentOrNull()) return world->UtcNow();
+  return std::chrono::system_clock::now();
+}
+
+std::string FormatUtcDateTime(std::chrono::system_clock::time_point time) {
+  const std::chrono::sys_days day = DayOf(time);
+  const std::chrono::year_month_day date(day);
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(time - day).count();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02lld:%02lld:%02lld", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
+                static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
+                static_cast<long long>(seconds % 60));
+  return text;
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text) {
+  unsigned month = 0, day = 0;
+  int year = 0, hour = 0, minute = 0, second = 0;
+  char tail = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%2u/%2u/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute, &second, &tail) !=
+      6)
+    return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
+    return std::nullopt;
+  return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+         std::chrono::seconds(second);
+}
+
+void SessionCounter::ResetStatics() {
+  OnSessionCountChanged.Clear();
+  pauseTime = std::chrono::system_clock::time_point::min();
+  started = false;
+}
+
+int SessionCounter::SessionCount() { return engine::PlayerPrefs::GetInt(SessionCountKey, 0); }
+
+void SessionCounter::SetSessionCount(int count) {
+  engine::PlayerPrefs::SetInt(SessionCountKey, count);
+  DayCountCalculation();
+  OnSessionCountChanged.Raise();
+}
+
+void SessionCounter::DayCountCalculation() {
+  const auto now = UtcNow();
+  if (engine::PlayerPrefs::GetString(LastSessionDateKey, "None") == "None")
+    engine::PlayerPrefs::SetString(LastSessionDateKey, FormatUtcDateTime(now));
+  const std::string stored = engine::PlayerPrefs::GetString(LastSessionDateKey, "None");
+  const auto last = ParseUtcDateTime(stored);
+  if (!last) {
+    // Not written by us: start the day count again from today.
+    engine::Debug::LogWarningFormat("SessionCounter: \"{}\" is not a session date; today is stored instead", stored);
+    engine::PlayerPrefs::SetString(LastSessionDateKey, FormatUtcDateTime(now));
+    return;
+  }
+  if (DayOf(now) > DayOf(*last)) {
+    engine::PlayerPrefs::SetInt(ConsecutiveDayCountKey, engine::PlayerPrefs::GetInt(ConsecutiveDayCountKey, 0) + 1);
+    engine::PlayerPrefs::SetString(LastSessionDateKey, FormatUtcDateTime(now));
+  }
+}
+
+void SessionCounter::Start() {
+  started = true;
+  SetSessionCount(SessionCount() + 1);
+}
+
+void SessionCounter::OnApplicationPause(bool paused) {
+  const auto now = UtcNow();
+  if (paused) {
+    pauseTime = now;
+    return;
+  }
+  if (!started) return;
+  // The earliest date until the first pause: a resume without one is a new session.
+  const bool longAway = pauseTime == std::chrono::system_clock::time_point::min() ||
+                        std::chrono::duration<double>(now - pauseTime).count() >= NewSessionAfterSeconds;
+  if (longAway) SetSessionCount(SessionCount() + 1);
+}
+
+}  // namespace Zembrio::Orvelle

@@ -1,0 +1,43 @@
+#pragma once
+// Counts sessions (one at start-up, one per return after 60 s or more away)
+// and the later UTC calendar days on which one began, in the preference store.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Event.h"
+
+namespace Zembrio::Orvelle {
+
+class SessionCounter {
+ public:
+  static constexpr const char* SessionCountKey = "AppSessionCount";
+  static constexpr const char* LastSessionDateKey = "LastSessionDate";
+  static constexpr const char* ConsecutiveDayCountKey = "ConsecutiveDayCount";
+  static constexpr double NewSessionAfterSeconds = 60.0;
+
+  static engine::Event<> OnSessionCountChanged;
+
+  static int SessionCount();
+  // Stores, counts the day, then raises OnSessionCountChanged.
+  static void SetSessionCount(int count);
+  static void DayCountCalculation();
+  static void Start();
+  static void OnApplicationPause(bool paused);
+  static bool IsStarted() { return started; }
+
+  static void ResetStatics();
+
+ private:
+  static std::chrono::system_clock::time_point pauseTime;
+  static bool started;
+};
+
+// "MM/dd/yyyy HH:mm:ss" in UTC, the form every stored date of the services uses.
+std::string FormatUtcDateTime(std::chrono::system_clock::time_point time);
+std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text);
+// The world's UTC clock, or the system's without a world.
+std::chrono::system_clock::time_point UtcNow();
+
+}  // namespace Zembrio::Orvelle

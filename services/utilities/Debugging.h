@@ -1,0 +1,37 @@
+#pragma once
+// The services layer's debugging commands, offered on the debug console under
+// two groups. The console binds them by these labels once it exists; the ad
+// SDK stand-in has no debugger screens, so those two only keep their state.
+#include <string_view>
+
+namespace Zembrio::Orvelle {
+
+class Debugging {
+ public:
+  static constexpr std::string_view MediationGroup = "MEDIATION DEBUGGING";
+  static constexpr std::string_view AnalyticsGroup = "ANALYTICS DEBUGGING";
+  static constexpr std::string_view MediationDebuggerLabel = "Show Mediation Debugger";
+  static constexpr std::string_view CreativeDebuggerLabel = "Toggle Creative Debugger";
+  static constexpr std::string_view CloudLogLevelLabel = "Cloud Log Level";
+  static constexpr std::string_view FakeCrashLabel = "Fake Crash";
+
+  // Opens the mediation debugger screen (none on this machine: counted only).
+  static void ShowMediationDebugger();
+  static int MediationDebuggerShows() { return _mediationDebuggerShows; }
+  // Flips the creative debugger on and off.
+  static void ToggleCreativeDebugger();
+  static bool CreativeDebuggerStatus() { return _creativeDebuggerStatus; }
+  // The cloud platform's log level by its number (Verbose 0 .. Assert 5); others are clamped.
+  static void SetCloudLogLevel(int logLevel);
+  // Throws on purpose, to test crash reporting: the message begins "[IGNORE]".
+  [[noreturn]] static void FakeCrash();
+
+  // Back to the state of a new process; run by every new World.
+  static void ResetStatics();
+
+ private:
+  static bool _creativeDebuggerStatus;
+  static int _mediationDebuggerShows;
+};
+
+}  // namespace Zembrio::Orvelle

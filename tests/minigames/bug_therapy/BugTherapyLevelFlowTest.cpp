@@ -1,0 +1,130 @@
+// BugTherapy inside the game's real level flow: the app boots with a fresh data
+// directory and a level order of BugTherapy levels, the host loads the
+// template, and the scripted player plays through touches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/autoplay/BugTherapyPlayer.h"
+#include "core/config/GameConfig.h"
+#include "core/config/LevelIDs.h"
+#include "core/gamedata/GameDataManager.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/MiniGameSystemManager.h"
+#include "core/minigame/MiniGameManager.h"
+#include "core/ui/GamePanelUI.h"
+#include "minigames/bug_therapy/BugTherapyGameplayManager.h"
+#include "minigames/bug_therapy/BugTherapyTemplate.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "tests/support/TempFiles.h"
+
+namespace bug_test {
+namespace {
+
+namespace BT = MiniGames::BugTherapy_Minigame;
+namespace MGS = MiniGameSystem::Managers;
+namespace GD = MiniGameSystem::GameData;
+using Player = clinic::autoplay::BugTherapyPlayer;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+class BugTherapyLevelFlowTest : public ::testing::Test {
+ protected:
+  clinic::testing::TempDir dir;
+  engine::LogCapture log;
+  engine::World world;
+  std::unique_ptr<clinic::Game> game;
+  std::vector<MGS::MiniGameFinishArray> finishes;
+  std::vector<int> stagesAtFinish;
+  double finishAskedAt = 0;
+  double finishDelay = -1;
+
+  void SetUp() override {
+    clinic::AppOptions options;
+    options.dataDir = dir.Path().string();
+    // The game's levels only: what it plays first does not depend on which other games are built.
+    GD::GameConfig::SetLevelOrder({GD::LevelIDs::Aa, GD::LevelIDs::Ab});
+    // The template is there before the main scene's template list is made.
+    BT::RegisterBugTherapyTemplate(world.Get<engine::AssetRegistry>());
+    game = std::make_unique<clinic::Game>(world, options);
+    ASSERT_TRUE(game->Boot());
+    MGS::MiniGameSystemManager::MiniGameStarted.Add([this](GD::MiniGameTypes) {
+      // The run's stage count, read when it closes (the instance is gone afterwards).
+      if (MiniGameSystem::MiniGameManager* running = MGS::MiniGameSystemManager::CurrentMiniGameManager()) {
+        running->ClosingMiniGameSequenceStarted.Add(running, [this, running](bool) {
+          stagesAtFinish.push_back(running->StageIndex());
+          finishAskedAt = world.Time().unscaledTime;
+        });
+        running->DelayedClosingMiniGameSequenceStarted.Add(
+            running, [this] { finishDelay = world.Time().unscaledTime - finishAskedAt; });
+      }
+    });
+    MGS::MiniGameSystemManager::MiniGameFinished.Add(
+        [this](GD::MiniGameTypes, const MGS::MiniGameFinishArray& finish) { finishes.push_back(finish); });
+  }
+
+  void Frame(Player* player = nullptr) {
+    if (player) player->Step(world);
+    game->Step(FrameTime);
+  }
+  bool RunUntil(const std::function<bool()>& condition, double maxSeconds, Player* player = nullptr) {
+    const double end = world.Time().unscaledTime + maxSeconds;
+    while (!condition()) {
+      if (world.Time().unscaledTime >= end) return false;
+      Frame(player);
+    }
+    return true;
+  }
+  static bool GameOnScreen() { return engine::World::Current().Find(BT::BugTherapyNames::Root) != nullptr; }
+
+  static int Money() { return MGS::GameDataManager::Score(); }
+};
+
+TEST_F(BugTherapyLevelFlowTest, PlayedByTouchesTheLevelReportsTwoStagesAndPaysOneHundred) {
+  ASSERT_TRUE(RunUntil(GameOnScreen, 20.0)) << "the level flow never started BugTherapy";
+  const int moneyBefore = Money();
+  Player player;
+  ASSERT_TRUE(RunUntil([&] { return player.Done(); }, 60.0, &player))
+      << "stuck in " << Player::PhaseName(player.CurrentPhase());
+  ASSERT_TRUE(RunUntil([&] { return !finishes.empty(); }, 10.0));
+
+  EXPECT_TRUE(finishes[0].IsSuccessful);
+  EXPECT_EQ(stagesAtFinish, (std::vector<int>{2})) << "two stages reported to the flow before the finish";
+  EXPECT_GE(finishDelay, 1.5 - 1e-6) << "the game's finish delay, or the score feedback's when longer";
+  EXPECT_EQ(Money() - moneyBefore, 100);
+  EXPECT_EQ(MGS::GameDataManager::CurrentLevel(), 1) << "the won level is saved as passed";
+}
+
+TEST_F(BugTherapyLevelFlowTest, ARestartStartsAgainFromTheSprayAndPaysOnlyTheNewRun) {
+  ASSERT_TRUE(RunUntil(GameOnScreen, 20.0));
+  const int moneyBefore = Money();
+  Player player;
+  ASSERT_TRUE(RunUntil([&] { return player.CurrentPhase() == Player::Phase::WaitTweezers; }, 30.0, &player));
+  engine::GameObject* firstRun = world.Find(BT::BugTherapyNames::Root);
+
+  // The game panel's restart button.
+  MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        engine::GameObject* root = world.Find(BT::BugTherapyNames::Root);
+        return root && root != firstRun;
+      },
+      10.0, &player));
+  auto* gameplay = world.FindObjectOfType<BT::BugTherapyScripts::BugTherapyGameplayManager>();
+  ASSERT_NE(gameplay, nullptr);
+  EXPECT_EQ(gameplay->CurrentToolIndex(), 0) << "the new run starts from the spray";
+
+  ASSERT_TRUE(RunUntil([&] { return player.Done(); }, 60.0, &player));
+  ASSERT_TRUE(RunUntil([&] { return !finishes.empty(); }, 10.0));
+  EXPECT_EQ(player.Starts(), 2);
+  EXPECT_EQ(Money() - moneyBefore, 100) << "the first run's 50 are not paid";
+  EXPECT_EQ(stagesAtFinish, (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace bug_test
