@@ -26,6 +26,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames at 60 per second")
       ->check(CLI::NonNegativeNumber)
       ->excludes(frames);
+  cli.add_flag("--autoplay", o.autoplay, "Play every level with the scripted players, through touches");
+  cli.add_option("--levels", o.levels, "Stop after this many completed levels")->check(CLI::PositiveNumber);
+  cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")
       ->check(CLI::IsMember({"error", "warning", "info"}))

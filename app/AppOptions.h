@@ -16,6 +16,9 @@ struct AppOptions {
   std::optional<double> seconds;
   bool realtime = false;
   std::string logLevel = "info";
+  bool autoplay = false;           // play every level with the scripted players
+  std::optional<int> levels;       // stop after this many completed levels
+  bool declineRewardedAds = false;  // the scripted player refuses rewarded offers
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

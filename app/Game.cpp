@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "app/BootScene.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
 #include "platform/assets/AssetRegistry.h"
@@ -120,11 +122,20 @@ int RunGame(const AppOptions& options) {
   Game game(world, options);
   if (!game.Boot()) return 1;
 
-  const long long frames =
-      options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : 600);
-  engine::Debug::LogFormat("clinic: running {} frames{}", frames, options.realtime ? " in real time" : "");
+  // Counting levels runs until they are done, within an hour of game time.
+  const long long defaultFrames = options.levels ? 60LL * 60 * 60 : 600;
+  const long long frames = options.frames.value_or(
+      options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
+  std::optional<autoplay::Autoplay> player;
+  if (options.autoplay) player.emplace(world, autoplay::AutoplaySettings{!options.declineRewardedAds});
+  engine::Debug::LogFormat("clinic: running {} frames{}{}", frames, options.realtime ? " in real time" : "",
+                           options.autoplay ? " with the scripted player" : "");
   auto next = std::chrono::steady_clock::now();
   for (long long i = 0; i < frames; ++i) {
+    if (player) {
+      if (options.levels && player->CompletedLevels() >= *options.levels) break;
+      player->Step();
+    }
     game.Step(FrameTime);
     if (options.realtime) {
       next += std::chrono::microseconds(16667);
@@ -132,6 +143,9 @@ int RunGame(const AppOptions& options) {
     }
   }
   game.CommitSavedValues();
+  if (player)
+    engine::Debug::LogFormat("clinic: {} levels completed ({} won, {} lost)", player->CompletedLevels(), player->Won(),
+                             player->Lost());
   engine::Debug::LogFormat("clinic: stopped after {} frames", world.Time().frameCount);
   return 0;
 }

@@ -1,9 +1,14 @@
 #include "app/GameTemplates.h"
 
+#include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
+#include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "platform/assets/AssetRegistry.h"
 
 namespace clinic {
 
-void RegisterGameTemplates(engine::AssetRegistry& /*assets*/) {}
+void RegisterGameTemplates(engine::AssetRegistry& assets) {
+  MiniGames::BugTherapy_Minigame::RegisterBugTherapyTemplate(assets);
+  MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts::RegisterAsistTheSurgeonTemplate(assets);
+}
 
 }  // namespace clinic

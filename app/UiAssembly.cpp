@@ -1,5 +1,6 @@
 #include "app/UiAssembly.h"
 
+#include "app/SecondChanceAssembly.h"
 #include "core/ui/UIManager.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/World.h"
@@ -37,6 +38,7 @@ void AssembleUi(engine::World& world, UI::UIManager& uiManager) {
   world.Instantiate(Templates::ParticleTransitionTemplate(UI::TransitionParticleTypes::SecondarySetParticles),
                     &root.transitions->transform());
   world.Instantiate(Templates::AlphaTransitionTemplate(), &root.transitions->transform());
+  AssembleSecondChance(world, root);
 }
 
 }  // namespace clinic

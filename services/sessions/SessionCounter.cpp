@@ -1,5 +1,7 @@
 #include "services/sessions/SessionCounter.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -31,12 +33,9 @@ std::string FormatUtcDateTime(std::chrono::system_clock::time_point time) {
   const std::chrono::sys_days day = DayOf(time);
   const std::chrono::year_month_day date(day);
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time - day).count();
-  char text[32];
-  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02lld:%02lld:%02lld", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
-                static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                static_cast<long long>(seconds % 60));
-  return text;
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), static_cast<int>(date.year()), seconds / 3600,
+                     seconds / 60 % 60, seconds % 60);
 }
 
 std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text) {

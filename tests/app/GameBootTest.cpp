@@ -66,7 +66,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsEveryLevelWithoutATemplate) {
+TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsToTheFirstLevelWithATemplate) {
   TempDir dir;
   engine::LogCapture log;
   engine::World world;
@@ -77,8 +77,10 @@ TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsEveryLevelWithout
   EXPECT_TRUE(MGS::GameManager::Initialized());
   EXPECT_TRUE(log.Contains("LevelManager: loading level 0 (AHa)")) << "the built-in order starts with AHa";
   EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Address of minigame is not valid"));
-  EXPECT_EQ(log.Count("has a playable mini-game"), 1);
-  EXPECT_FALSE(MGS::LevelManager::HasSession());
+  EXPECT_EQ(log.Count("has a playable mini-game"), 0);
+  ASSERT_TRUE(MGS::LevelManager::HasSession());
+  // The built-in order reaches the first built mini-game (BugTherapy's "Aa") at index 8.
+  EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 8);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
   EXPECT_NE(ReadFile(dir.path() / "analytics.jsonl").find(R"("event":"ZB_MGS_NoMinigame_Exception")"),
             std::string::npos);

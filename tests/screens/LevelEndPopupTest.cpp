@@ -40,13 +40,13 @@ TEST_F(LevelEndPopupTest, AWonLevelOpensThePopupWithItsNumberAndATransitionThenT
   EXPECT_TRUE(Content()->_animator->WasTriggerSet("WithoutDelay"));
   EXPECT_TRUE(transition->IsOpen()) << "a won level shows the particle transition";
   EXPECT_EQ(MGS::GameDataManager::CurrentLevel(), 5) << "the level's result is saved while the popup shows";
-  engine::GameObject* content = &popup->CurrentPopupObject()->gameObject();
+  engine::Weak<engine::GameObject> content(&popup->CurrentPopupObject()->gameObject());
 
   NextLevelStarts();
   EXPECT_EQ(Session().CurrentLevelIndex(), 5);
   EXPECT_EQ(UI::UIManager::ActivePopupType(), std::nullopt);
   EXPECT_EQ(popup->CurrentPopupObject(), nullptr);
-  EXPECT_FALSE(engine::Weak<engine::GameObject>(content)) << "the content instance is destroyed";
+  EXPECT_FALSE(content) << "the content instance is destroyed";
 }
 
 TEST_F(LevelEndPopupTest, ALostLevelShowsNoTransitionButEndsTheSameWay) {

@@ -17,7 +17,6 @@
 #include "core/ui/GamePanelUI.h"
 #include "minigames/bug_therapy/BugTherapyGameplayManager.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -49,8 +48,6 @@ class BugTherapyLevelFlowTest : public ::testing::Test {
     options.dataDir = dir.Path().string();
     // The game's levels only: what it plays first does not depend on which other games are built.
     GD::GameConfig::SetLevelOrder({GD::LevelIDs::Aa, GD::LevelIDs::Ab});
-    // The template is there before the main scene's template list is made.
-    BT::RegisterBugTherapyTemplate(world.Get<engine::AssetRegistry>());
     game = std::make_unique<clinic::Game>(world, options);
     ASSERT_TRUE(game->Boot());
     MGS::MiniGameSystemManager::MiniGameStarted.Add([this](GD::MiniGameTypes) {

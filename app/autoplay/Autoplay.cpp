@@ -1,0 +1,107 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/autoplay/AsistTheSurgeonPlayer.h"
+#include "app/autoplay/BugTherapyPlayer.h"
+#include "core/config/MiniGameTypes.h"
+#include "core/managers/LevelManager.h"
+#include "core/managers/MiniGameFinishArray.h"
+#include "core/managers/SessionData.h"
+#include "core/minigame/MiniGameManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace clinic::autoplay {
+
+namespace {
+
+using MiniGameSystem::GameData::MiniGameTypes;
+using MiniGameSystem::Managers::LevelManager;
+
+// A finger of its own for popups, so a tap never cuts into the player's drag.
+constexpr int kPopupFinger = 9;
+
+std::unique_ptr<Player> MakePlayer(MiniGameTypes type) {
+  switch (type) {
+    case MiniGameTypes::BugTherapy: return std::make_unique<BugTherapyPlayer>();
+    case MiniGameTypes::AsistTheSurgeon: return std::make_unique<AsistTheSurgeonPlayer>();
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(world), _settings(settings) {
+  _completed = LevelManager::LevelSessionCompleted.Add([this](const MiniGameSystem::Managers::MiniGameFinishArray& f) {
+    (f.IsSuccessful ? _won : _lost)++;
+    engine::Debug::LogFormat("Autoplay: level {} {} ({} won, {} lost)",
+                             LevelManager::HasSession() ? LevelManager::Session()->CurrentLevelIndex() : -1,
+                             f.IsSuccessful ? "won" : "lost", _won, _lost);
+  });
+}
+
+Autoplay::~Autoplay() { LevelManager::LevelSessionCompleted.Remove(_completed); }
+
+void Autoplay::Step() {
+  if (!TapOpenPopupButton()) FollowMiniGame();
+}
+
+bool Autoplay::TapOpenPopupButton() {
+  auto& input = _world.Get<engine::InputSystem>();
+  if (_tapFrames > 0) {
+    if (--_tapFrames == 0) {
+      input.TouchUp(kPopupFinger, _tapAt);
+      _cooldown = 30;
+    }
+    return true;
+  }
+  if (_cooldown > 0) {
+    --_cooldown;
+    return false;
+  }
+  // The ad button of an offer, or its refusal; a rating request is always declined.
+  static constexpr std::array<std::string_view, 3> kWatch{"WatchButton", "X3Button", "NoThanksButton"};
+  static constexpr std::array<std::string_view, 1> kDecline{"NoThanksButton"};
+  const auto buttons = _world.FindObjectsOfType<engine::Button>();
+  auto tap = [&](std::string_view name) {
+    for (engine::Button* button : buttons) {
+      if (button->gameObject().name() != name || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+      const auto* rect = button->GetComponent<engine::RectTransform>();
+      if (!rect) continue;
+      _tapAt = rect->ScreenRect().center();
+      input.TouchDown(kPopupFinger, _tapAt);
+      _tapFrames = 2;
+      engine::Debug::LogFormat("Autoplay: tapping {}", name);
+      return true;
+    }
+    return false;
+  };
+  if (_settings.watchRewardedAds) {
+    for (auto name : kWatch)
+      if (tap(name)) return true;
+  } else {
+    for (auto name : kDecline)
+      if (tap(name)) return true;
+  }
+  return false;
+}
+
+void Autoplay::FollowMiniGame() {
+  auto* game = _world.FindObjectOfType<MiniGameSystem::MiniGameManager>();
+  if (!game) return;
+  if (_playing.Get() != &game->gameObject()) {
+    _playing = &game->gameObject();
+    _player = MakePlayer(game->GameType());
+    if (!_player)
+      engine::Debug::LogWarningFormat("Autoplay: no scripted player for {}",
+                                      MiniGameSystem::GameData::ToString(game->GameType()));
+  }
+  if (_player && !_player->Done()) _player->Step(_world);
+}
+
+}  // namespace clinic::autoplay

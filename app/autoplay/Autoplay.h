@@ -1,0 +1,54 @@
+#pragma once
+// Plays the game unattended, as a person would: the scripted player of the
+// mini-game on screen steers it with simulated touches, and the open popups'
+// buttons are tapped. Counts the levels as they end.
+#include <memory>
+
+#include "app/autoplay/Player.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace clinic::autoplay {
+
+struct AutoplaySettings {
+  // At a rewarded offer (second chance, tripled reward) tap the ad button; else decline.
+  bool watchRewardedAds = true;
+};
+
+class Autoplay {
+ public:
+  Autoplay(engine::World& world, AutoplaySettings settings);
+  ~Autoplay();
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
+
+  // Once per frame, before the frame is stepped.
+  void Step();
+
+  int CompletedLevels() const { return _won + _lost; }
+  int Won() const { return _won; }
+  int Lost() const { return _lost; }
+
+ private:
+  bool TapOpenPopupButton();
+  void FollowMiniGame();
+
+  engine::World& _world;
+  AutoplaySettings _settings;
+  std::unique_ptr<Player> _player;
+  engine::Weak<engine::GameObject> _playing;  // the mini-game the player was made for
+  engine::EventToken _completed;
+  int _won = 0;
+  int _lost = 0;
+  engine::Vector2 _tapAt{0, 0};
+  int _tapFrames = 0;  // frames left until a pressed popup button is released
+  int _cooldown = 0;   // frames to wait after a tap before looking again
+};
+
+}  // namespace clinic::autoplay
