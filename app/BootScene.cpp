@@ -12,6 +12,7 @@
 #include "services/ads/LocalAds.h"
 #include "services/boot/RoutineRunner.h"
 #include "services/remoteconfig/RCManager.h"
+#include "services/tracking/TouchTrackingManager.h"
 
 namespace clinic {
 
@@ -40,6 +41,8 @@ void BuildBootScene(engine::World& world, const BootSceneData& data) {
   rcManager.RefetchOnResume = false;
   facade._rCManager = rcManager;
   auto& initializer = services.AddComponent<OV::OrvelleInitializer>();
+  // Names the control last touched for the analytics progress parameters.
+  services.AddComponent<OV::TouchTrackingManager>();
   initializer._mainSceneName = std::string(MainSceneName);
 
   engine::GameObject& canvas = world.CreateObject("LoadingCanvas");
