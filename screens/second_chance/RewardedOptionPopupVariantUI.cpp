@@ -69,8 +69,7 @@ void RewardedOptionPopupVariantUI::SendNoThanksButtonEvent() { SendChoiceEvent("
 void RewardedOptionPopupVariantUI::SendChoiceEvent(const std::string& eventName) {
   float levelDuration = 0.0f;
   if (auto* host = GameManager::MiniGameSystemManager()) levelDuration = host->GetGameplayTime(true, false);
-  Zembrio::Orvelle::OV_AnalyticsUtility::SendEventWithParameters(eventName, {{"m_LevelDuration", levelDuration}},
-                                                                 true);
+  Zembrio::Orvelle::OV_AnalyticsUtility::SendEventWithParameters(eventName, {{"m_LevelDuration", levelDuration}}, true);
 }
 
 void RewardedOptionPopupVariantUI::SetShown(engine::GameObject* main, engine::GameObject* parent, bool shown) {

@@ -50,8 +50,7 @@ std::shared_ptr<engine::AnimatorController> SecondChanceController(const SecondC
   // Close first, so a close set at the end of the opening wins over the countdown.
   for (const char* from : {"Idle", "Open", "OpenWithDelay", "Countdown"})
     controller->AddTransition({.from = from, .to = "Close", .conditions = {AnimatorCondition::Trigger("Close")}});
-  controller
-      ->AddTransition({.from = "Idle", .to = "Open", .conditions = {AnimatorCondition::Trigger("WithoutDelay")}})
+  controller->AddTransition({.from = "Idle", .to = "Open", .conditions = {AnimatorCondition::Trigger("WithoutDelay")}})
       .AddTransition({.from = "Idle", .to = "OpenWithDelay", .conditions = {AnimatorCondition::Trigger("WithDelay")}})
       .AddTransition({.from = "Open", .to = "Countdown", .exitTime = 1.0f})
       .AddTransition({.from = "OpenWithDelay", .to = "Countdown", .exitTime = 1.0f});
