@@ -45,7 +45,9 @@ void BuildBootScene(engine::World& world, const BootSceneData& data) {
   services.AddComponent<OV::TouchTrackingManager>();
   initializer._mainSceneName = std::string(MainSceneName);
 
+  // The loading screen outlives the boot scene: it closes after the main scene's first mini-game.
   engine::GameObject& canvas = world.CreateObject("LoadingCanvas");
+  world.DontDestroyOnLoad(canvas);
   canvas.AddComponent<engine::Canvas>();
   engine::GameObject& screen = world.CreateObject("LoadingScreen", &canvas.transform());
   engine::GameObject& bar = world.CreateObject("FillingBar", &screen.transform());

@@ -201,9 +201,28 @@ void World::Deactivate(Component& c) {
   }
 }
 
+namespace {
+void SetSceneOfTree(GameObject& root, Scene* scene, std::vector<GameObject*>& stack) {
+  stack.assign(1, &root);
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->SetSceneInternal(scene);
+    for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
+  }
+}
+}  // namespace
+
 void World::OnActiveChanged(GameObject& object) { PropagateActivation(object); }
 
-void World::OnParentChanged(GameObject& object) { PropagateActivation(object); }
+void World::OnParentChanged(GameObject& object) {
+  // A child belongs to its parent's scene.
+  if (const Transform* parent = object.transform().parent()) {
+    std::vector<GameObject*> stack;
+    SetSceneOfTree(object, parent->gameObject().scene(), stack);
+  }
+  PropagateActivation(object);
+}
 
 void World::PropagateActivation(GameObject& root) {
   // Collect the subtree in pre-order first: callbacks may change the hierarchy.
@@ -346,17 +365,6 @@ void World::Compact() {
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
 }
 
-namespace {
-void SetSceneOfTree(GameObject& root, Scene* scene, std::vector<GameObject*>& stack) {
-  stack.assign(1, &root);
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    g->SetSceneInternal(scene);
-    for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
-  }
-}
-}  // namespace
 
 void World::DontDestroyOnLoad(GameObject& object) {
   std::vector<GameObject*> stack;

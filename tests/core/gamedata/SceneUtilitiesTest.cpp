@@ -58,6 +58,7 @@ TEST(SerializableEnumTest, GameEnumerationsAreKnownByTheirFullNames) {
 }
 
 TEST(SerializableEnumTest, UnknownTypesAndPositionsGiveNoValue) {
+  MiniGameSystem::GameData::EnumType::Of<Sparse>();  // types are known once something has used them
   LogCapture log;
   EXPECT_FALSE(SerializableEnum("No.Such.Enum", 0).ToEnum().HasValue());
   EXPECT_TRUE(log.Contains(LogType::Error, "No.Such.Enum"));

@@ -105,6 +105,7 @@ TEST_F(LoadingScreenTest, BarWaitsThreeSecondsThenStepsBy0064UpTo096) {
 }
 
 TEST_F(LoadingScreenTest, ResultAt2AndMainSceneAt4CloseTheBarAndRemoveTheScreenAbout175sLater) {
+  const std::size_t fetchHandlers = RCManager::FetchingCompleted.Count();
   CreateScreen();
   StepUntil(2.0);
   RCManager::FetchingCompleted.Raise(true);
@@ -124,7 +125,7 @@ TEST_F(LoadingScreenTest, ResultAt2AndMainSceneAt4CloseTheBarAndRemoveTheScreenA
   ASSERT_TRUE(screen);
   StepUntil(4.0 + 1.85);
   EXPECT_FALSE(screen) << "removed at the end of the frame after the animation";
-  EXPECT_EQ(RCManager::FetchingCompleted.Count(), 0u) << "a refetch's result no longer reaches it";
+  EXPECT_EQ(RCManager::FetchingCompleted.Count(), fetchHandlers) << "a refetch's result no longer reaches it";
   EXPECT_EQ(OrvelleInitializer::MainSceneLoaded.Count(), 0u);
 }
 

@@ -114,7 +114,9 @@ TEST_P(FacadeRegistrationTest, OnlyADifferentRegisteredFacadeMakesOneGo) {
   ASSERT_TRUE(kept) << GetParam().name;
   EXPECT_EQ(Orvelle::Instance(), &first);
   EXPECT_EQ(parent.scene(), &world.DontDestroyOnLoadScene()) << "its parent is kept across loads";
-  if (expectedGone) EXPECT_FALSE(gone) << "the second copy destroys its object";
+  if (expectedGone) {
+    EXPECT_FALSE(gone) << "the second copy destroys its object";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
