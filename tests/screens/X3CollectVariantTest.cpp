@@ -13,6 +13,7 @@
 #include "services/Orvelle.h"
 #include "services/ads/IAdManager.h"
 #include "services/ads/OV_AdUtility.h"
+#include "tests/support/RecordingAdManager.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace clinic::testing {
@@ -22,29 +23,8 @@ using GD::LevelIDs;
 using Zembrio::Orvelle::AdResult;
 using Zembrio::Orvelle::OV_AdUtility;
 
-// An ad manager whose rewarded ad is ready when the test says so.
-class ScriptedAdManager final : public Zembrio::Orvelle::IAdManager {
- public:
-  engine::Event<const std::string&>& InterstitialWillStart() override { return _interstitialWillStart; }
-  engine::Event<const std::string&>& RewardedWillStart() override { return _rewardedWillStart; }
-  engine::Event<const std::string&, const std::string&, AdResult>& OnRewardedVideoShowEvent() override {
-    return _rewardedShown;
-  }
-  void ShowInterstitialAd(const std::string&, const std::string&) override {}
-  bool IsInterstitialReady(const std::string&) override { return false; }
-  void ShowRewardedVideo(const std::string&, const std::string& from, const std::string&) override {
-    rewardedRequests.push_back(from);
-  }
-  bool HasRewardedVideo(const std::string&) override { return rewardedReady; }
-
-  bool rewardedReady = true;
-  std::vector<std::string> rewardedRequests;
-
- private:
-  engine::Event<const std::string&> _interstitialWillStart;
-  engine::Event<const std::string&> _rewardedWillStart;
-  engine::Event<const std::string&, const std::string&, AdResult> _rewardedShown;
-};
+// Its rewarded ad is ready unless a test says otherwise.
+using ScriptedAdManager = clinic::testing::RecordingAdManager;
 
 class X3CollectVariantTest : public ScreensTest {
  public:
@@ -52,6 +32,7 @@ class X3CollectVariantTest : public ScreensTest {
 
   X3CollectVariantTest() {
     auto manager = std::make_unique<ScriptedAdManager>();
+    manager->rewardedReady = true;
     adManager = manager.get();
     Zembrio::Orvelle::Orvelle::AdManager = std::move(manager);
     moreScreens = [this](const Templates::UiRoot& root) {

@@ -25,7 +25,9 @@ class RecordingAdManager final : public Zembrio::Orvelle::IAdManager {
                          const std::string& /*placement*/) override {
     rewardedRequests.push_back(from);
   }
-  bool HasRewardedVideo(const std::string& /*adUnitId*/) override { return false; }
+  bool HasRewardedVideo(const std::string& /*adUnitId*/) override { return rewardedReady; }
+
+  bool rewardedReady = false;  // a test that offers rewarded ads says when one is ready
 
   std::vector<std::string> interstitialRequests;
   std::vector<std::string> rewardedRequests;
