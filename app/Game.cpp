@@ -15,7 +15,7 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
 #include "services/LocalServices.h"
 
@@ -82,7 +82,7 @@ bool Game::Boot() {
   }
 
   const std::filesystem::path prefsPath = dataDir / "prefs.sqlite3";
-  engine::PrefStore& prefs = engine::PlayerPrefs::Install(
+  engine::PrefStore& prefs = engine::Preferences::Install(
       std::make_unique<engine::PrefStore>(std::make_unique<engine::SqlitePrefBackend>(prefsPath)));
   engine::Debug::LogFormat("clinic: {} saved values read from {}", prefs.Values().size(), prefsPath.string());
   _committed = prefs.Values();
@@ -107,11 +107,11 @@ bool Game::Boot() {
 
 void Game::Step(float dt) {
   _world.Step(dt);
-  if (engine::PlayerPrefs::Store().Values() != _committed) CommitSavedValues();
+  if (engine::Preferences::Store().Values() != _committed) CommitSavedValues();
 }
 
 void Game::CommitSavedValues() {
-  engine::PrefStore& prefs = engine::PlayerPrefs::Store();
+  engine::PrefStore& prefs = engine::Preferences::Store();
   prefs.Commit();
   _committed = prefs.Values();
 }

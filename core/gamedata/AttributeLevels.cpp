@@ -1,6 +1,6 @@
 #include "core/gamedata/AttributeLevels.h"
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::UI::Popups {
 
@@ -24,13 +24,13 @@ AttributeLevels::AttributeLevels(int brainLevel, int muscleLevel, int charismaLe
       _charismaPercentage(charismaPercentage) {}
 
 int AttributeLevels::Read(int& field, std::string_view key) const {
-  if (_savedTotals && field == Unread) field = engine::PlayerPrefs::GetInt(key, 0);
+  if (_savedTotals && field == Unread) field = engine::Preferences::GetInt(key, 0);
   return field;
 }
 
 void AttributeLevels::Write(int& field, std::string_view key, int value) {
   field = value;
-  if (_savedTotals) engine::PlayerPrefs::SetInt(key, value);
+  if (_savedTotals) engine::Preferences::SetInt(key, value);
 }
 
 void AttributeLevels::AddAttributesLevel(const AttributeLevels& gain) {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::GameData {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 using HeadSlotTypes = CustomizableCharacterData::HeadSlotTypes;
 
 const engine::EnumTable<HeadSlotTypes>& EnumInfo<HeadSlotTypes>::Table() {
@@ -25,12 +25,12 @@ namespace {
 }
 
 void CustomizableCharacterData::LoadFromStorage() {
-  _rewardLevelIndex = PlayerPrefs::GetInt(REWARDLEVELINDEXKEY, 0);
+  _rewardLevelIndex = Preferences::GetInt(REWARDLEVELINDEXKEY, 0);
   LoadFromStoragePartial();
 }
 
 void CustomizableCharacterData::LoadFromStoragePartial() {
-  const int saved = PlayerPrefs::GetInt(HEADSLOTTYPEKEY, 0);
+  const int saved = Preferences::GetInt(HEADSLOTTYPEKEY, 0);
   const auto item = static_cast<HeadSlotTypes>(saved);
   if (!EnumInfo<HeadSlotTypes>::Table().IsDefined(item)) {
     engine::Debug::LogWarning(
@@ -43,12 +43,12 @@ void CustomizableCharacterData::LoadFromStoragePartial() {
 
 void CustomizableCharacterData::SetRewardLevelIndex(int value) {
   _rewardLevelIndex = value;
-  PlayerPrefs::SetInt(REWARDLEVELINDEXKEY, value);
+  Preferences::SetInt(REWARDLEVELINDEXKEY, value);
 }
 
 void CustomizableCharacterData::SetHeadSlotType(HeadSlotTypes value) {
   _headSlotType = value;
-  PlayerPrefs::SetInt(HEADSLOTTYPEKEY, static_cast<int>(value));
+  Preferences::SetInt(HEADSLOTTYPEKEY, static_cast<int>(value));
 }
 
 void CustomizableCharacterData::SetSlot(const EnumValue& item, const std::function<void()>& onSuccess) {

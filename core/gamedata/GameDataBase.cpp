@@ -1,54 +1,54 @@
 #include "core/gamedata/GameDataBase.h"
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::GameData {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 void GameDataBase::LoadFromStorage() {
-  _currentLevel = PlayerPrefs::GetInt(LEVELKEY, 0);
-  _score = PlayerPrefs::GetInt(SCOREKEY, 0);
-  _secondaryScore = PlayerPrefs::GetInt(SECONDARYSCOREKEY, 0);
-  _currentKeyCount = PlayerPrefs::GetInt(REWARDEDKEYKEY, 0);
-  _vibration = PlayerPrefs::GetInt(VIBRATIONKEY, 1) != 0;
-  _rewardedSpinCount = PlayerPrefs::GetInt(REWARDEDSPINKEY, 0);
-  _soundSystemEnabled = PlayerPrefs::GetInt(SOUNDKEY, 1) != 0;
+  _currentLevel = Preferences::GetInt(LEVELKEY, 0);
+  _score = Preferences::GetInt(SCOREKEY, 0);
+  _secondaryScore = Preferences::GetInt(SECONDARYSCOREKEY, 0);
+  _currentKeyCount = Preferences::GetInt(REWARDEDKEYKEY, 0);
+  _vibration = Preferences::GetInt(VIBRATIONKEY, 1) != 0;
+  _rewardedSpinCount = Preferences::GetInt(REWARDEDSPINKEY, 0);
+  _soundSystemEnabled = Preferences::GetInt(SOUNDKEY, 1) != 0;
 }
 
 void GameDataBase::SetCurrentLevel(int value) {
   _currentLevel = value;
-  PlayerPrefs::SetInt(LEVELKEY, value);
+  Preferences::SetInt(LEVELKEY, value);
 }
 
 void GameDataBase::SetRewardedSpinCount(int value) {
   _rewardedSpinCount = value;
-  PlayerPrefs::SetInt(REWARDEDSPINKEY, value);
+  Preferences::SetInt(REWARDEDSPINKEY, value);
 }
 
 void GameDataBase::SetScore(int value) {
   _score = value;
-  PlayerPrefs::SetInt(SCOREKEY, value);
+  Preferences::SetInt(SCOREKEY, value);
 }
 
 void GameDataBase::SetSecondaryScore(int value) {
   _secondaryScore = value;
-  PlayerPrefs::SetInt(SECONDARYSCOREKEY, value);
+  Preferences::SetInt(SECONDARYSCOREKEY, value);
 }
 
 void GameDataBase::SetVibration(bool value) {
   _vibration = value;
-  PlayerPrefs::SetInt(VIBRATIONKEY, value ? 1 : 0);
+  Preferences::SetInt(VIBRATIONKEY, value ? 1 : 0);
 }
 
 void GameDataBase::SetSound(bool value) {
   _soundSystemEnabled = value;
-  PlayerPrefs::SetInt(SOUNDKEY, value ? 1 : 0);
+  Preferences::SetInt(SOUNDKEY, value ? 1 : 0);
 }
 
 void GameDataBase::SetCurrentKeyCount(int value) {
   _currentKeyCount = value;
-  PlayerPrefs::SetInt(REWARDEDKEYKEY, value);
+  Preferences::SetInt(REWARDEDKEYKEY, value);
 }
 
 }  // namespace MiniGameSystem::GameData

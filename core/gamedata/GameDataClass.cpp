@@ -6,18 +6,18 @@
 
 #include "core/gamedata/GameDataManager.h"
 #include "platform/engine/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::GameData {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 std::string GameDataClass::DayKey(int index) { return fmt::format("{}{}", DAYSUCCESSFULLYCOMPLETEDKEY, index); }
 
 void GameDataClass::LoadFromStorage() {
   GameDataBase::LoadFromStorage();
   _attributeLevels = MiniGameSystem::UI::Popups::AttributeLevels();
-  for (int i = 0; i < DayCount; ++i) _days[static_cast<std::size_t>(i)] = PlayerPrefs::GetInt(DayKey(i), 0) == 1;
+  for (int i = 0; i < DayCount; ++i) _days[static_cast<std::size_t>(i)] = Preferences::GetInt(DayKey(i), 0) == 1;
 }
 
 void GameDataClass::LevelSessionStarted() {
@@ -29,7 +29,7 @@ void GameDataClass::LevelSessionStarted() {
 void GameDataClass::ResetDays() {
   for (int i = 0; i < DayCount; ++i) {
     _days[static_cast<std::size_t>(i)] = false;
-    PlayerPrefs::SetInt(DayKey(i), 0);
+    Preferences::SetInt(DayKey(i), 0);
   }
 }
 
@@ -39,7 +39,7 @@ void GameDataClass::SetDay(int index, bool value) {
     return;
   }
   _days[static_cast<std::size_t>(index)] = value;
-  PlayerPrefs::SetInt(DayKey(index), value ? 1 : 0);
+  Preferences::SetInt(DayKey(index), value ? 1 : 0);
 }
 
 bool GameDataClass::GetDay(int index) const {

@@ -8,13 +8,13 @@
 #include "core/gamedata/GamesThatHaveRewardedObjects.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace MiniGameSystem::Managers {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 using GameData::EnumType;
 using GameData::EnumValue;
 using GameData::GameConfig;
@@ -82,16 +82,16 @@ void GameDataManager::BackwardsCompatibility() {
     const int count = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount[t];
     for (int i = 0; i < count; ++i) {
       const std::string legacyKey = fmt::format("{}{}", GameData::ToString(type), i);
-      if (!PlayerPrefs::HasKey(legacyKey)) continue;
-      const int value = PlayerPrefs::GetInt(legacyKey, 0);
-      PlayerPrefs::DeleteKey(legacyKey);
-      PlayerPrefs::SetInt(CastItemDataToString(type, i), value);
+      if (!Preferences::HasKey(legacyKey)) continue;
+      const int value = Preferences::GetInt(legacyKey, 0);
+      Preferences::DeleteKey(legacyKey);
+      Preferences::SetInt(CastItemDataToString(type, i), value);
     }
   }
-  if (PlayerPrefs::HasKey(LegacyBadgeKey)) {
-    const int value = PlayerPrefs::GetInt(LegacyBadgeKey, 0);
-    PlayerPrefs::DeleteKey(LegacyBadgeKey);
-    PlayerPrefs::SetInt(ProgressionDataKey, value);
+  if (Preferences::HasKey(LegacyBadgeKey)) {
+    const int value = Preferences::GetInt(LegacyBadgeKey, 0);
+    Preferences::DeleteKey(LegacyBadgeKey);
+    Preferences::SetInt(ProgressionDataKey, value);
   }
 }
 
@@ -105,7 +105,7 @@ void GameDataManager::InitializeRewardedItems() {
       const ItemStatus fallback = i == 0 ? ItemStatus::Selected : ItemStatus::Lock;
       const std::string key = CastItemDataToString(type, i);
       // An absent key reads as None, which means "not set up yet".
-      const int saved = PlayerPrefs::GetInt(key, static_cast<int>(ItemStatus::None));
+      const int saved = Preferences::GetInt(key, static_cast<int>(ItemStatus::None));
       ItemStatus status = fallback;
       if (!IsKnownStatus(saved)) {
         engine::Debug::LogWarning(fmt::format("Rewarded item {} holds the unknown status {}; it is set up as {}", key,
@@ -113,7 +113,7 @@ void GameDataManager::InitializeRewardedItems() {
       } else if (saved != static_cast<int>(ItemStatus::None)) {
         status = static_cast<ItemStatus>(saved);
       }
-      PlayerPrefs::SetInt(key, static_cast<int>(status));
+      Preferences::SetInt(key, static_cast<int>(status));
       statuses.push_back(status);
     }
     _rewardedObjectsData[type] = std::move(statuses);
@@ -142,7 +142,7 @@ void GameDataManager::SetIsSoundEnabled(bool value) {
 
 bool GameDataManager::IsVibrateEnabled() { return _instance != nullptr && _instance->_gameData.Vibration(); }
 
-bool GameDataManager::CollectedKeyThisRound() { return PlayerPrefs::GetInt(COLLECTEDTHISLEVEL, 0) == 1; }
+bool GameDataManager::CollectedKeyThisRound() { return Preferences::GetInt(COLLECTEDTHISLEVEL, 0) == 1; }
 
 bool GameDataManager::DoesPlayerHaveXPrimaryMoney(int x) { return Score() >= x; }
 bool GameDataManager::DoesPlayerHaveXSecondaryMoney(int x) { return SecondaryScore() >= x; }
@@ -212,7 +212,7 @@ void GameDataManager::OnLevelSessionCompleted() {
   else
     engine::Debug::LogError("A level completed without a level session: the saved level stays");
   _gameData.LevelSessionFinished();
-  PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 0);
+  Preferences::SetInt(COLLECTEDTHISLEVEL, 0);
 }
 
 void GameDataManager::OnLevelRestarted() {
@@ -231,7 +231,7 @@ void GameDataManager::OnSecondaryScored(int amount, const FeedbackTypes& /*feedb
 
 void GameDataManager::OnChestMetaKeyBubblePopped() {
   _gameData.SetCurrentKeyCount(_gameData.CurrentKeyCount() + 1);
-  PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 1);
+  Preferences::SetInt(COLLECTEDTHISLEVEL, 1);
   KeyCountUpdated.Raise();
 }
 
@@ -279,8 +279,8 @@ void GameDataManager::SetRewardedItemData(MiniGameTypes type, int itemId, ItemSt
     engine::Debug::LogError(ItemNotSavedMessage);
     return;
   }
-  PlayerPrefs::SetInt(CastItemDataToString(type, itemId), static_cast<int>(status));
-  PlayerPrefs::Save();
+  Preferences::SetInt(CastItemDataToString(type, itemId), static_cast<int>(status));
+  Preferences::Save();
   std::vector<ItemStatus>& cached = _rewardedObjectsData[type];
   // Before the items are set up the cache is empty; it gets its full size here.
   if (cached.size() != static_cast<std::size_t>(*count))

@@ -16,7 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/ads/OV_AdUtility.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 #include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
@@ -295,7 +295,7 @@ void LevelManager::OnMiniGameFinishedCallback(MiniGameTypes /*type*/, const Mini
 void LevelManager::OnLevelSessionCompleted(const MiniGameFinishArray& /*parameters*/) {
   TutorialManager::HideHand();
   if (_currentSession && !_currentSession->HasPlayedThisMiniGameBefore)
-    engine::PlayerPrefs::SetInt(std::string(MiniGamePlayedKeyPrefix) + _currentSession->GameType, 1);
+    engine::Preferences::SetInt(std::string(MiniGamePlayedKeyPrefix) + _currentSession->GameType, 1);
 }
 
 void LevelManager::RemoveMiniGameCallbacks() {

@@ -2,7 +2,7 @@
 
 #include "core/config/GameConfig.h"
 #include "core/gamedata/GameDataManager.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::Managers {
 
@@ -21,7 +21,7 @@ LevelManager::PrivateSessionData::PrivateSessionData(int levelIndex, const Level
       IsPrimaryMoneyBubbledLevel(GameConfig::CanGameShowPrimaryMoneyBubble(GameType)),
       IsSecondaryMoneyBubbledLevel(GameConfig::CanGameShowSecondaryMoneyBubble(GameType)),
       GameDescription(GameConfig::GetMiniGameDescription(GameType)),
-      HasPlayedThisMiniGameBefore(engine::PlayerPrefs::GetInt(std::string(MiniGamePlayedKeyPrefix) + GameType, 0) > 0) {
+      HasPlayedThisMiniGameBefore(engine::Preferences::GetInt(std::string(MiniGamePlayedKeyPrefix) + GameType, 0) > 0) {
 }
 
 }  // namespace MiniGameSystem::Managers

@@ -8,7 +8,7 @@
 #include "core/managers/SessionData.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::Managers {
 
@@ -21,8 +21,8 @@ void RateUsManager::OnDestroy() {
   LevelManager::LevelSessionCompleted.Remove(this, &RateUsManager::OnLevelSessionCompleted);
 }
 
-int RateUsManager::ShowAttempts() { return engine::PlayerPrefs::GetInt(std::string(AttemptCountKey), 0); }
-void RateUsManager::SetShowAttempts(int value) { engine::PlayerPrefs::SetInt(std::string(AttemptCountKey), value); }
+int RateUsManager::ShowAttempts() { return engine::Preferences::GetInt(std::string(AttemptCountKey), 0); }
+void RateUsManager::SetShowAttempts(int value) { engine::Preferences::SetInt(std::string(AttemptCountKey), value); }
 
 bool RateUsManager::Counts(int levelIndex, int showAfterLevel) { return levelIndex + 1 >= showAfterLevel; }
 

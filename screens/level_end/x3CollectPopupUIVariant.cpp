@@ -5,7 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "screens/overlays/FeedbackUI.h"
 #include "services/ads/OV_AdUtility.h"
 
@@ -61,7 +61,7 @@ void x3CollectPopupUIVariant::OnRewardedAdWatched(const std::string& /*unitid*/,
   if (result == AdResult::REWARD) {
     if (auto* gameData = MiniGameSystem::Managers::GameDataManager::Instance()) {
       gameData->OnBonusGameScored(RewardMultiplier * _score);
-      engine::PlayerPrefs::Save();
+      engine::Preferences::Save();
     } else {
       engine::Debug::LogErrorFormat("x3CollectPopupUIVariant: no game data to credit {} with",
                                     RewardMultiplier * _score);

@@ -3,7 +3,7 @@
 #include "core/managers/GameManager.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/Orvelle.h"
 
 void AndroidRateUs::OnBeforeOpen(const std::any& /*parameters*/) { Listen(true); }
@@ -33,7 +33,7 @@ void AndroidRateUs::OnRateUsClicked() {
   if (!_enabled) return;
   _enabled = false;
   Zembrio::Orvelle::Orvelle::RatingSystem.Rate();
-  engine::PlayerPrefs::SetInt(RatedKey, 1);
+  engine::Preferences::SetInt(RatedKey, 1);
   if (engine::Animator* animator = _animator.Get()) animator->SetTrigger("Close");
 }
 

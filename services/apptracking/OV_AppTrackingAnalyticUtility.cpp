@@ -7,7 +7,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/Orvelle.h"
 #include "services/utilities/Utilities.h"
 
@@ -57,23 +57,23 @@ void OV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
   }
 }
 
-int OV_AppTrackingAnalyticUtility::OV_AD_INT_COUNT() { return engine::PlayerPrefs::GetInt(AdCountKey, 0); }
-int OV_AppTrackingAnalyticUtility::OV_AD_REW_COUNT() { return engine::PlayerPrefs::GetInt(AdCountKey, 0); }
+int OV_AppTrackingAnalyticUtility::OV_AD_INT_COUNT() { return engine::Preferences::GetInt(AdCountKey, 0); }
+int OV_AppTrackingAnalyticUtility::OV_AD_REW_COUNT() { return engine::Preferences::GetInt(AdCountKey, 0); }
 int OV_AppTrackingAnalyticUtility::GetAppTrackingAdGoalIndex() {
-  return engine::PlayerPrefs::GetInt(AdGoalIndexKey, 0);
+  return engine::Preferences::GetInt(AdGoalIndexKey, 0);
 }
 int OV_AppTrackingAnalyticUtility::GetAppTrackingAdGoalPoints() {
-  return engine::PlayerPrefs::GetInt(AdGoalPointsKey, 0);
+  return engine::Preferences::GetInt(AdGoalPointsKey, 0);
 }
 
-void OV_AppTrackingAnalyticUtility::AddAdCount() { engine::PlayerPrefs::SetInt(AdCountKey, OV_AD_INT_COUNT() + 1); }
+void OV_AppTrackingAnalyticUtility::AddAdCount() { engine::Preferences::SetInt(AdCountKey, OV_AD_INT_COUNT() + 1); }
 
 void OV_AppTrackingAnalyticUtility::AddAppTrackingAdGoalIndex() {
-  engine::PlayerPrefs::SetInt(AdGoalIndexKey, GetAppTrackingAdGoalIndex() + 1);
+  engine::Preferences::SetInt(AdGoalIndexKey, GetAppTrackingAdGoalIndex() + 1);
 }
 
 void OV_AppTrackingAnalyticUtility::AddAppTrackingAdGoalPoints(int points) {
-  engine::PlayerPrefs::SetInt(AdGoalPointsKey, GetAppTrackingAdGoalPoints() + points);
+  engine::Preferences::SetInt(AdGoalPointsKey, GetAppTrackingAdGoalPoints() + points);
 }
 
 void OV_AppTrackingAnalyticUtility::SetInterstitialAdCount() {

@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/Text.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/userproperties/UserProperties.h"
 
 namespace Zembrio::Orvelle {
@@ -63,7 +63,7 @@ std::uint8_t ConversionValuesManager::CurrentConversionValue() { return currentV
 
 void ConversionValuesManager::SetCurrentConversionValue(std::uint8_t value) {
   currentValue = value;
-  engine::PlayerPrefs::SetInt(CurrentConversionValueKey, value);
+  engine::Preferences::SetInt(CurrentConversionValueKey, value);
 }
 
 const ConversionValueMapping& ConversionValuesManager::Mapping() { return mapping; }
@@ -113,7 +113,7 @@ void ConversionValuesManager::FetchConversionMapping(const std::string& countryC
     engine::Debug::LogWarning("ConversionValuesManager: the country has no tier; no conversion mapping");
     return;
   }
-  const std::string saved = engine::PlayerPrefs::GetString(OverwrittenTierKey(tier), "");
+  const std::string saved = engine::Preferences::GetString(OverwrittenTierKey(tier), "");
   if (!saved.empty()) {
     if (auto parsed = DeSerialize(saved)) {
       mapping = std::move(*parsed);
@@ -146,7 +146,7 @@ void ConversionValuesManager::OnValuesReceived(const std::optional<std::map<std:
   const int tier = CountryToTiers(countryCode);
   if (tier == 0 || received == mapping) return;
   mapping = received;
-  engine::PlayerPrefs::SetString(OverwrittenTierKey(tier), Serialize(mapping));
+  engine::Preferences::SetString(OverwrittenTierKey(tier), Serialize(mapping));
 }
 
 std::string ConversionValuesManager::Serialize(const ConversionValueMapping& value) {

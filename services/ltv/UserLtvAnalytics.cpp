@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/Text.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/Orvelle.h"
 #include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 #include "services/utilities/Utilities.h"
@@ -37,7 +37,7 @@ long long StepThousandths(long long m) {
 }
 
 double LoadLastSent() {
-  const std::string text = engine::PlayerPrefs::GetString(UserLtvAnalytics::LASTSENTESTLTV, "-0.001");
+  const std::string text = engine::Preferences::GetString(UserLtvAnalytics::LASTSENTESTLTV, "-0.001");
   const std::optional<double> value = engine::ParseDouble(text);
   // Below the default it would send rungs under zero; beyond a billion dollars
   // (or not finite) it is no lifetime value and cannot be counted in thousandths.
@@ -121,7 +121,7 @@ void UserLtvAnalytics::SendEstLTVUpdatedEvents(double estLTV) {
 
   for (int goal = 0; goal < static_cast<int>(EARNING_TAGS.size()); ++goal) {
     const char* tag = EARNING_TAGS[static_cast<std::size_t>(goal)];
-    if (engine::PlayerPrefs::HasKey(tag) || !(GetLTVGoalThreshold(goal) < before)) continue;
+    if (engine::Preferences::HasKey(tag) || !(GetLTVGoalThreshold(goal) < before)) continue;
     OV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(GetLTVGoalToken(goal), false);
     if (auto& event = ilrdEvent()) {
       event->SetRevenue(before, "USD");
@@ -132,8 +132,8 @@ void UserLtvAnalytics::SendEstLTVUpdatedEvents(double estLTV) {
                                                     "UserLtvAnalytics.SendEstLTVUpdatedEvents"));
       }
     }
-    engine::PlayerPrefs::SetInt(tag, 1);
-    engine::PlayerPrefs::Save();
+    engine::Preferences::SetInt(tag, 1);
+    engine::Preferences::Save();
     break;
   }
 
@@ -161,8 +161,8 @@ void UserLtvAnalytics::SendAnalyticEstLTVEventAndUpdateLastSent(double value) {
   static constexpr std::array<AnalyticPlatform, 1> CloudOnly{AnalyticPlatform::Cloud};
   Orvelle::AnalyticManager.SendEvent(name, CloudOnly);
   lastSent = value;
-  engine::PlayerPrefs::SetString(LASTSENTESTLTV, text);
-  engine::PlayerPrefs::Save();
+  engine::Preferences::SetString(LASTSENTESTLTV, text);
+  engine::Preferences::Save();
 }
 
 }  // namespace Zembrio::Orvelle

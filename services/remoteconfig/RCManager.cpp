@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 #include "services/cloud/CloudAppManager.h"
@@ -79,8 +79,8 @@ std::string RCManager::ResponseTimeSegment(double seconds) {
 }
 
 bool RCManager::IsFirstSession() {
-  if (engine::PlayerPrefs::GetInt(FirstSessionKey, -1) >= 0) return _isFirstSessionValue;
-  engine::PlayerPrefs::SetInt(FirstSessionKey, 1);
+  if (engine::Preferences::GetInt(FirstSessionKey, -1) >= 0) return _isFirstSessionValue;
+  engine::Preferences::SetInt(FirstSessionKey, 1);
   _isFirstSessionValue = true;
   return true;
 }

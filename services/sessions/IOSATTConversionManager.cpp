@@ -1,18 +1,18 @@
 #include "services/sessions/IOSATTConversionManager.h"
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/sessions/SessionCounter.h"
 
 namespace Zembrio::Orvelle {
 
 void IOSATTConversionManager::SkAdNetworkRegisterAppForNetworkAttribution() {
-  if (engine::PlayerPrefs::GetString(INSTALL_DATE_KEY, "").empty())
-    engine::PlayerPrefs::SetString(INSTALL_DATE_KEY, FormatUtcDateTime(UtcNow()));
+  if (engine::Preferences::GetString(INSTALL_DATE_KEY, "").empty())
+    engine::Preferences::SetString(INSTALL_DATE_KEY, FormatUtcDateTime(UtcNow()));
 }
 
 bool IOSATTConversionManager::IsInFirstDay() {
-  if (engine::PlayerPrefs::GetInt(STOP_CHECKING_DATE_KEY, -1) >= 0) return false;
-  const auto installed = ParseUtcDateTime(engine::PlayerPrefs::GetString(INSTALL_DATE_KEY, ""));
+  if (engine::Preferences::GetInt(STOP_CHECKING_DATE_KEY, -1) >= 0) return false;
+  const auto installed = ParseUtcDateTime(engine::Preferences::GetString(INSTALL_DATE_KEY, ""));
   if (!installed) return false;
   // Whole days, truncated towards zero: a clock set before the install still counts as day 0.
   return std::chrono::duration_cast<std::chrono::days>(UtcNow() - *installed).count() <= 0;

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace Zembrio::Orvelle {
 
@@ -59,29 +59,29 @@ void SessionCounter::ResetStatics() {
   started = false;
 }
 
-int SessionCounter::SessionCount() { return engine::PlayerPrefs::GetInt(SessionCountKey, 0); }
+int SessionCounter::SessionCount() { return engine::Preferences::GetInt(SessionCountKey, 0); }
 
 void SessionCounter::SetSessionCount(int count) {
-  engine::PlayerPrefs::SetInt(SessionCountKey, count);
+  engine::Preferences::SetInt(SessionCountKey, count);
   DayCountCalculation();
   OnSessionCountChanged.Raise();
 }
 
 void SessionCounter::DayCountCalculation() {
   const auto now = UtcNow();
-  if (engine::PlayerPrefs::GetString(LastSessionDateKey, "None") == "None")
-    engine::PlayerPrefs::SetString(LastSessionDateKey, FormatUtcDateTime(now));
-  const std::string stored = engine::PlayerPrefs::GetString(LastSessionDateKey, "None");
+  if (engine::Preferences::GetString(LastSessionDateKey, "None") == "None")
+    engine::Preferences::SetString(LastSessionDateKey, FormatUtcDateTime(now));
+  const std::string stored = engine::Preferences::GetString(LastSessionDateKey, "None");
   const auto last = ParseUtcDateTime(stored);
   if (!last) {
     // Not written by us: start the day count again from today.
     engine::Debug::LogWarningFormat("SessionCounter: \"{}\" is not a session date; today is stored instead", stored);
-    engine::PlayerPrefs::SetString(LastSessionDateKey, FormatUtcDateTime(now));
+    engine::Preferences::SetString(LastSessionDateKey, FormatUtcDateTime(now));
     return;
   }
   if (DayOf(now) > DayOf(*last)) {
-    engine::PlayerPrefs::SetInt(ConsecutiveDayCountKey, engine::PlayerPrefs::GetInt(ConsecutiveDayCountKey, 0) + 1);
-    engine::PlayerPrefs::SetString(LastSessionDateKey, FormatUtcDateTime(now));
+    engine::Preferences::SetInt(ConsecutiveDayCountKey, engine::Preferences::GetInt(ConsecutiveDayCountKey, 0) + 1);
+    engine::Preferences::SetString(LastSessionDateKey, FormatUtcDateTime(now));
   }
 }
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/Text.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace Zembrio::Orvelle {
@@ -35,7 +35,7 @@ struct State {
 std::optional<State> state;
 
 double LoadLtv(const char* key) {
-  const std::string text = engine::PlayerPrefs::GetString(key, "0");
+  const std::string text = engine::Preferences::GetString(key, "0");
   const std::optional<double> value = engine::ParseDouble(text);
   if (value && std::isfinite(*value)) return *value;
   engine::Debug::LogWarning(fmt::format("UserProperties: the saved {} is not a number; it counts from 0", key));
@@ -43,19 +43,19 @@ double LoadLtv(const char* key) {
 }
 
 State Load() {
-  using engine::PlayerPrefs;
+  using engine::Preferences;
   State s;
-  s.pnPermission = PlayerPrefs::GetInt(UserProperties::PUSH_NOTIFICATION_PERMISSION, 0);
-  s.countInt = PlayerPrefs::GetInt(UserProperties::SHOWED_INT_COUNT, 0);
-  s.countRv = PlayerPrefs::GetInt(UserProperties::SHOWED_RV_COUNT, 0);
-  s.countBanner = PlayerPrefs::GetInt(UserProperties::SHOWED_BANNER_COUNT, 0);
-  s.undisclosedInt = PlayerPrefs::GetInt(UserProperties::UNDISCLOSED_INT_COUNT, 0);
-  s.undisclosedRv = PlayerPrefs::GetInt(UserProperties::UNDISCLOSED_RV_COUNT, 0);
-  s.undisclosedBanner = PlayerPrefs::GetInt(UserProperties::UNDISCLOSED_BANNER_COUNT, 0);
+  s.pnPermission = Preferences::GetInt(UserProperties::PUSH_NOTIFICATION_PERMISSION, 0);
+  s.countInt = Preferences::GetInt(UserProperties::SHOWED_INT_COUNT, 0);
+  s.countRv = Preferences::GetInt(UserProperties::SHOWED_RV_COUNT, 0);
+  s.countBanner = Preferences::GetInt(UserProperties::SHOWED_BANNER_COUNT, 0);
+  s.undisclosedInt = Preferences::GetInt(UserProperties::UNDISCLOSED_INT_COUNT, 0);
+  s.undisclosedRv = Preferences::GetInt(UserProperties::UNDISCLOSED_RV_COUNT, 0);
+  s.undisclosedBanner = Preferences::GetInt(UserProperties::UNDISCLOSED_BANNER_COUNT, 0);
   s.ltvInt = LoadLtv(UserProperties::ESTLTV_INT);
   s.ltvRv = LoadLtv(UserProperties::ESTLTV_RV);
   s.ltvBanner = LoadLtv(UserProperties::ESTLTV_BANNER);
-  s.configNotChanged = PlayerPrefs::GetInt(UserProperties::CONFIG_NOT_CHANGED, 1) != 0;
+  s.configNotChanged = Preferences::GetInt(UserProperties::CONFIG_NOT_CHANGED, 1) != 0;
   return s;
 }
 
@@ -79,7 +79,7 @@ int Sum(int a, long long b) {
 
 void SetCount(int State::*field, const char* key, int value) {
   S().*field = value;
-  engine::PlayerPrefs::SetInt(key, value);
+  engine::Preferences::SetInt(key, value);
   Push(key, engine::FormatInt(value));
 }
 
@@ -94,7 +94,7 @@ void SetLtv(double State::*field, const char* key, double value) {
     return;
   }
   S().*field = value;
-  engine::PlayerPrefs::SetString(key, engine::FormatFloat(value));
+  engine::Preferences::SetString(key, engine::FormatFloat(value));
   Push(key, Ltv(value));
   Push("OV_estLTV_ALL", UserProperties::OV_estLTV_ALL());
   UserProperties::UserLTVChanged.Raise(UserProperties::OV_estLTV_ALL_DOUBLE());
@@ -197,7 +197,7 @@ void UserProperties::SetOV_ConfigApplied(const std::string& configApplied) {
   Push("OV_ConfigApplied", configApplied);
   if (s.configNotChanged && !previous.empty()) {
     s.configNotChanged = previous == configApplied;
-    engine::PlayerPrefs::SetInt(CONFIG_NOT_CHANGED, s.configNotChanged ? 1 : 0);
+    engine::Preferences::SetInt(CONFIG_NOT_CHANGED, s.configNotChanged ? 1 : 0);
     Push(CONFIG_NOT_CHANGED, OV_ConfigNotChanged());
   }
 }

@@ -6,7 +6,7 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace clinic::testing {
 
@@ -18,7 +18,7 @@ class TestWorld : public ::testing::Test {
   engine::LogCapture log;
 
   engine::AssetRegistry& Assets() { return world.Get<engine::AssetRegistry>(); }
-  engine::PrefStore& Prefs() { return engine::PlayerPrefs::Store(); }
+  engine::PrefStore& Prefs() { return engine::Preferences::Store(); }
   void StepFrames(int frames = 1) { world.StepFrames(frames, FrameTime); }
   void StepSeconds(double seconds) { world.StepSeconds(seconds, FrameTime); }
 };

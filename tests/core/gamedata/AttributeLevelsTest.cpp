@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::UI::Popups {
 namespace {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 const std::vector<std::string_view> kKeys{AttributeLevels::BRAINLEVELKEY,       AttributeLevels::MUSCLELEVELKEY,
                                           AttributeLevels::CHARISMALEVELKEY,    AttributeLevels::BRAINPERCENTAGEKEY,
@@ -48,8 +48,8 @@ TEST_F(AttributeLevelsTest, PercentagesCarryAtMostOneLevel) {
     EXPECT_EQ(totals.MusclePercentage(), c.expectedPercentage);
     EXPECT_EQ(totals.CharismaLevel(), c.expectedLevel);
     EXPECT_EQ(totals.CharismaPercentage(), c.expectedPercentage);
-    EXPECT_EQ(PlayerPrefs::GetInt(AttributeLevels::BRAINPERCENTAGEKEY), c.expectedPercentage);
-    EXPECT_EQ(PlayerPrefs::GetInt(AttributeLevels::CHARISMALEVELKEY), c.expectedLevel);
+    EXPECT_EQ(Preferences::GetInt(AttributeLevels::BRAINPERCENTAGEKEY), c.expectedPercentage);
+    EXPECT_EQ(Preferences::GetInt(AttributeLevels::CHARISMALEVELKEY), c.expectedLevel);
   }
 }
 
@@ -76,24 +76,24 @@ TEST_F(AttributeLevelsTest, AGainNeverTouchesTheKeys) {
   EXPECT_EQ(gain.BrainLevel(), 2);
   EXPECT_EQ(gain.BrainPercentage(), 10);
   EXPECT_FALSE(gain.IsSavedTotals());
-  for (std::string_view key : kKeys) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+  for (std::string_view key : kKeys) EXPECT_FALSE(Preferences::HasKey(key)) << key;
 }
 
 TEST_F(AttributeLevelsTest, SavedTotalsReadOnFirstUseAndWriteAtOnce) {
   AttributeLevels totals;
   // Written after construction but before the first read: still seen.
-  PlayerPrefs::SetInt(AttributeLevels::MUSCLELEVELKEY, 4);
+  Preferences::SetInt(AttributeLevels::MUSCLELEVELKEY, 4);
   EXPECT_EQ(totals.MuscleLevel(), 4);
   EXPECT_EQ(totals.BrainLevel(), 0);  // missing key
-  EXPECT_FALSE(PlayerPrefs::HasKey(AttributeLevels::BRAINLEVELKEY));
+  EXPECT_FALSE(Preferences::HasKey(AttributeLevels::BRAINLEVELKEY));
 
   // Once read, the value is kept.
-  PlayerPrefs::SetInt(AttributeLevels::MUSCLELEVELKEY, 11);
+  Preferences::SetInt(AttributeLevels::MUSCLELEVELKEY, 11);
   EXPECT_EQ(totals.MuscleLevel(), 4);
 
   totals.SetCharismaPercentage(30);
-  EXPECT_EQ(PlayerPrefs::GetInt(AttributeLevels::CHARISMAPERCENTAGEKEY), 30);
-  EXPECT_EQ(PlayerPrefs::Store().SaveCount(), 0);
+  EXPECT_EQ(Preferences::GetInt(AttributeLevels::CHARISMAPERCENTAGEKEY), 30);
+  EXPECT_EQ(Preferences::Store().SaveCount(), 0);
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 #include "core/utilities/SerializableEnum.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::GameData {
 namespace {
 
 using engine::LogCapture;
 using engine::LogType;
-using engine::PlayerPrefs;
+using engine::Preferences;
 using HeadSlotTypes = CustomizableCharacterData::HeadSlotTypes;
 using MiniGameSystem::Utilities::SerializableEnum;
 
@@ -34,13 +34,13 @@ TEST_F(CustomizableCharacterDataTest, FreshInstallWearsTheDefaultItem) {
 }
 
 TEST_F(CustomizableCharacterDataTest, LoadsWhatWasSavedAndRefusesAnUnknownItem) {
-  PlayerPrefs::SetInt("__REWARDLEVELINDEXKEY__", 3);
-  PlayerPrefs::SetInt("__HEADSLOTTYPEKEY__", 2);
+  Preferences::SetInt("__REWARDLEVELINDEXKEY__", 3);
+  Preferences::SetInt("__HEADSLOTTYPEKEY__", 2);
   data.LoadFromStorage();
   EXPECT_EQ(data.RewardLevelIndex(), 3);
   EXPECT_EQ(data.HeadSlotType(), HeadSlotTypes::SecondItem);
 
-  PlayerPrefs::SetInt("__HEADSLOTTYPEKEY__", 9);
+  Preferences::SetInt("__HEADSLOTTYPEKEY__", 9);
   data.LoadFromStoragePartial();
   EXPECT_EQ(data.HeadSlotType(), HeadSlotTypes::DefaultItem);
   EXPECT_TRUE(log.Contains(LogType::Warning, "Saved head item 9"));
@@ -50,7 +50,7 @@ TEST_F(CustomizableCharacterDataTest, SetSlotTakesOnlyHeadItems) {
   int succeeded = 0;
   data.SetSlot(EnumValue(HeadSlotTypes::FirstItem), [&] { ++succeeded; });
   EXPECT_EQ(succeeded, 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("__HEADSLOTTYPEKEY__", -1), 1);
+  EXPECT_EQ(Preferences::GetInt("__HEADSLOTTYPEKEY__", -1), 1);
 
   data.SetSlot(EnumValue(), [&] { ++succeeded; });
   data.SetSlot(EnumValue(MiniGameTypes::StethoscopeMaster), [&] { ++succeeded; });
@@ -120,7 +120,7 @@ TEST_F(CustomizableCharacterBehaviourTest, KeysOfAnotherEnumerationNeverMatch) {
 }
 
 TEST_F(CustomizableCharacterBehaviourTest, FollowsTheManagersWornItem) {
-  PlayerPrefs::SetInt("__HEADSLOTTYPEKEY__", 2);
+  Preferences::SetInt("__HEADSLOTTYPEKEY__", 2);
   world.CreateObject("GameDataManager").AddComponent<Managers::GameDataManager>().Initialize();
   character._headItems = {{SerializableEnum::Of(HeadSlotTypes::SecondItem), {&hat}},
                           {SerializableEnum::Of(HeadSlotTypes::DefaultItem), {&hair}}};

@@ -9,12 +9,12 @@
 #include "core/gamedata/GameDataManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::GameData {
 namespace {
 
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 class GameDataClassTest : public ::testing::Test {
  protected:
@@ -33,19 +33,19 @@ TEST_F(GameDataClassTest, FreshInstallLoadsTheDefaults) {
   EXPECT_EQ(data.RewardedSpinCount(), 0);
   for (int day = 0; day < GameDataClass::DayCount; ++day) EXPECT_FALSE(data.GetDay(day));
   // Loading writes nothing.
-  EXPECT_TRUE(PlayerPrefs::Store().Values().empty());
+  EXPECT_TRUE(Preferences::Store().Values().empty());
 }
 
 TEST_F(GameDataClassTest, LoadReadsTheSavedValues) {
-  PlayerPrefs::SetInt("__FISHLEVELSAVEKEY__", 47);
-  PlayerPrefs::SetInt("__SCORESAVEKEY__", 120);
-  PlayerPrefs::SetInt("__SECONDARYSCOREKEY__", 7);
-  PlayerPrefs::SetInt("__REWARDEDKEYKEY__", 2);
-  PlayerPrefs::SetInt("__VIBRATIONKEY__", 0);
-  PlayerPrefs::SetInt("__REWARDEDSPINKEY", 4);
-  PlayerPrefs::SetInt("__SOUNDKEY", 5);  // anything but 0 is on
-  PlayerPrefs::SetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__3", 1);
-  PlayerPrefs::SetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__4", 2);  // only exactly 1 is done
+  Preferences::SetInt("__FISHLEVELSAVEKEY__", 47);
+  Preferences::SetInt("__SCORESAVEKEY__", 120);
+  Preferences::SetInt("__SECONDARYSCOREKEY__", 7);
+  Preferences::SetInt("__REWARDEDKEYKEY__", 2);
+  Preferences::SetInt("__VIBRATIONKEY__", 0);
+  Preferences::SetInt("__REWARDEDSPINKEY", 4);
+  Preferences::SetInt("__SOUNDKEY", 5);  // anything but 0 is on
+  Preferences::SetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__3", 1);
+  Preferences::SetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__4", 2);  // only exactly 1 is done
 
   data.LoadFromStorage();
 
@@ -79,11 +79,11 @@ TEST_F(GameDataClassTest, EverySetterWritesItsKeyAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     c.set();
-    EXPECT_EQ(PlayerPrefs::GetInt(c.key, -999), c.stored);
+    EXPECT_EQ(Preferences::GetInt(c.key, -999), c.stored);
   }
   EXPECT_EQ(data.CurrentLevel(), 12);
   EXPECT_TRUE(data.GetDay(29));
-  EXPECT_EQ(PlayerPrefs::Store().SaveCount(), 0);
+  EXPECT_EQ(Preferences::Store().SaveCount(), 0);
 }
 
 TEST_F(GameDataClassTest, DaysOutsideTheCalendarAreRefused) {
@@ -92,7 +92,7 @@ TEST_F(GameDataClassTest, DaysOutsideTheCalendarAreRefused) {
   data.SetDay(-1, true);
   EXPECT_FALSE(data.GetDay(30));
   EXPECT_FALSE(data.GetDay(-1));
-  EXPECT_FALSE(PlayerPrefs::HasKey("__DAYSUCCESSFULLYCOMPLETEDKEY__30"));
+  EXPECT_FALSE(Preferences::HasKey("__DAYSUCCESSFULLYCOMPLETEDKEY__30"));
   EXPECT_EQ(log.Count("outside the 30-day calendar"), 2);
 }
 
@@ -106,10 +106,10 @@ TEST_F(GameDataClassTest, ANewCalendarStartsEveryThirtyLevels) {
     data.LevelSessionStarted();
     const bool reset = levelIndex % 30 == 0;
     EXPECT_EQ(data.GetDay(5), !reset);
-    EXPECT_EQ(PlayerPrefs::GetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__5"), reset ? 0 : 1);
+    EXPECT_EQ(Preferences::GetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__5"), reset ? 0 : 1);
     if (reset) {
       for (int day = 0; day < GameDataClass::DayCount; ++day)
-        EXPECT_TRUE(PlayerPrefs::HasKey(GameDataClass::DayKey(day))) << day;
+        EXPECT_TRUE(Preferences::HasKey(GameDataClass::DayKey(day))) << day;
     }
   }
 }
@@ -122,7 +122,7 @@ TEST_F(GameDataClassTest, NoLevelSessionNoCalendarReset) {
 
 TEST_F(GameDataClassTest, LoadGivesFreshAttributeTotals) {
   data.AttributeLevels() = MiniGameSystem::UI::Popups::AttributeLevels(1, 2, 3, 4, 5, 6);
-  PlayerPrefs::SetInt("__BRAINLEVEL__", 8);
+  Preferences::SetInt("__BRAINLEVEL__", 8);
   data.LoadFromStorage();
   EXPECT_TRUE(data.AttributeLevels().IsSavedTotals());
   EXPECT_EQ(data.AttributeLevels().BrainLevel(), 8);

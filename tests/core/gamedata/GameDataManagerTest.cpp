@@ -11,7 +11,7 @@
 #include "core/gamedata/GamesThatHaveRewardedObjects.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/sdk/analytics/AnalyticsDestination.h"
 #include "services/Orvelle.h"
 #include "tests/services/analytics/AnalyticsTestSupport.h"
@@ -21,7 +21,7 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogType;
-using engine::PlayerPrefs;
+using engine::Preferences;
 using GameData::EnumValue;
 using GameData::FeedbackType;
 using GameData::FeedbackTypes;
@@ -46,7 +46,7 @@ class GameDataManagerTest : public ::testing::Test {
     return manager;
   }
   void PlayLevel(int index, LevelIDs id = LevelIDs::Aa) { session = LevelSessionInfo{index, id}; }
-  int SaveCount() const { return PlayerPrefs::Store().SaveCount(); }
+  int SaveCount() const { return Preferences::Store().SaveCount(); }
 };
 
 // ---- rewarded items ----
@@ -59,20 +59,20 @@ TEST_F(GameDataManagerTest, FreshInstallSelectsTheFirstItemOfEveryRewardedMiniGa
     EXPECT_EQ(GameDataManager::GetRewardedItemCount(type), 2);
     EXPECT_EQ(GameDataManager::GetRewardedItemData(type, 0), ItemStatus::Selected);
     EXPECT_EQ(GameDataManager::GetRewardedItemData(type, 1), ItemStatus::Lock);
-    EXPECT_EQ(PlayerPrefs::GetInt(GameDataManager::CastItemDataToString(type, 0), -1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt(GameDataManager::CastItemDataToString(type, 1), -1), 2);
+    EXPECT_EQ(Preferences::GetInt(GameDataManager::CastItemDataToString(type, 0), -1), 0);
+    EXPECT_EQ(Preferences::GetInt(GameDataManager::CastItemDataToString(type, 1), -1), 2);
     EXPECT_EQ(GameDataManager::GetSelectedRewardedItem(type), 0);
   }
   EXPECT_EQ(GameDataManager::CastItemDataToString(MiniGameTypes::BabyDetector, 1), "BabyDetector_RewardedItem_1");
-  EXPECT_TRUE(PlayerPrefs::HasKey("PieringHero_RewardedItem_1"));
+  EXPECT_TRUE(Preferences::HasKey("PieringHero_RewardedItem_1"));
   EXPECT_EQ(GameDataManager::GetRewardedItemCount(MiniGameTypes::EarWax), 0);
 }
 
 TEST_F(GameDataManagerTest, SavedItemStatusesAreKept) {
-  PlayerPrefs::SetInt("PimpleBuster_RewardedItem_0", 1);
-  PlayerPrefs::SetInt("PimpleBuster_RewardedItem_1", 0);
-  PlayerPrefs::SetInt("ToothRepair_RewardedItem_0", 1);  // nothing selected: stays so
-  PlayerPrefs::SetInt("XRayPlaster_RewardedItem_1", 3);  // None counts as never set up
+  Preferences::SetInt("PimpleBuster_RewardedItem_0", 1);
+  Preferences::SetInt("PimpleBuster_RewardedItem_1", 0);
+  Preferences::SetInt("ToothRepair_RewardedItem_0", 1);  // nothing selected: stays so
+  Preferences::SetInt("XRayPlaster_RewardedItem_1", 3);  // None counts as never set up
   Start();
 
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::PimpleBuster, 0), ItemStatus::Unlock);
@@ -81,16 +81,16 @@ TEST_F(GameDataManagerTest, SavedItemStatusesAreKept) {
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::ToothRepair, 1), ItemStatus::Lock);
   EXPECT_EQ(GameDataManager::GetSelectedRewardedItem(MiniGameTypes::ToothRepair), 0);
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::XRayPlaster, 1), ItemStatus::Lock);
-  EXPECT_EQ(PlayerPrefs::GetInt("XRayPlaster_RewardedItem_1"), 2);
+  EXPECT_EQ(Preferences::GetInt("XRayPlaster_RewardedItem_1"), 2);
 }
 
 TEST_F(GameDataManagerTest, ACorruptItemStatusFallsBackToTheDefault) {
-  PlayerPrefs::SetInt("PlasterRemoval_RewardedItem_0", 7);
-  PlayerPrefs::SetInt("PlasterRemoval_RewardedItem_1", -4);
+  Preferences::SetInt("PlasterRemoval_RewardedItem_0", 7);
+  Preferences::SetInt("PlasterRemoval_RewardedItem_1", -4);
   Start();
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::PlasterRemoval, 0), ItemStatus::Selected);
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::PlasterRemoval, 1), ItemStatus::Lock);
-  EXPECT_EQ(PlayerPrefs::GetInt("PlasterRemoval_RewardedItem_0", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("PlasterRemoval_RewardedItem_0", -1), 0);
   EXPECT_TRUE(log.Contains(LogType::Warning, "PlasterRemoval_RewardedItem_0 holds the unknown status 7"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(GameDataManagerTest, SelectingAnItemSavesFlushesAndAnnouncesIt) {
   GameDataManager::SetRewardedItemData(MiniGameTypes::FixMyVaricosis, 1, ItemStatus::Selected);
   EXPECT_EQ(selectedEvents, 1);
   EXPECT_EQ(SaveCount(), 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("FixMyVaricosis_RewardedItem_1"), 0);
+  EXPECT_EQ(Preferences::GetInt("FixMyVaricosis_RewardedItem_1"), 0);
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::FixMyVaricosis, 1), ItemStatus::Selected);
   // The previously selected item is the caller's to unlock; the lowest selected index wins.
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::FixMyVaricosis, 0), ItemStatus::Selected);
@@ -118,7 +118,7 @@ TEST_F(GameDataManagerTest, AnItemOutsideTheMiniGamesItemsChangesNothing) {
   Start();
   int selectedEvents = 0;
   GameDataManager::SelectedObjectChanged.Add([&] { ++selectedEvents; });
-  const auto before = PlayerPrefs::Store().Values();
+  const auto before = Preferences::Store().Values();
 
   for (int itemId : {2, -1, 100}) {
     SCOPED_TRACE(itemId);
@@ -130,7 +130,7 @@ TEST_F(GameDataManagerTest, AnItemOutsideTheMiniGamesItemsChangesNothing) {
   GameDataManager::SetRewardedItemData(MiniGameTypes::EarWax, 0, ItemStatus::Selected);
   EXPECT_TRUE(log.Contains(LogType::Error, "Game rewardeds are not saved in the system!"));
 
-  EXPECT_EQ(PlayerPrefs::Store().Values(), before);
+  EXPECT_EQ(Preferences::Store().Values(), before);
   EXPECT_EQ(SaveCount(), 0);
   EXPECT_EQ(selectedEvents, 0);
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::BabyDetector, 0), ItemStatus::Selected);
@@ -149,23 +149,23 @@ TEST_F(GameDataManagerTest, ReadsOfItemsThatDoNotExist) {
 // ---- migration ----
 
 TEST_F(GameDataManagerTest, KeysOfEarlierVersionsMoveToTheirCurrentNames) {
-  PlayerPrefs::SetInt("PimpleBuster0", 1);
-  PlayerPrefs::SetInt("ToothRepair1", 0);
-  PlayerPrefs::SetInt("ToothRepair_RewardedItem_1", 2);  // overwritten by the old key
-  PlayerPrefs::SetInt("EarWax0", 1);                     // no rewarded items: not an old item key
-  PlayerPrefs::SetInt("PimpleBuster2", 1);               // beyond the item count
-  PlayerPrefs::SetInt("__BADGE", 3);
+  Preferences::SetInt("PimpleBuster0", 1);
+  Preferences::SetInt("ToothRepair1", 0);
+  Preferences::SetInt("ToothRepair_RewardedItem_1", 2);  // overwritten by the old key
+  Preferences::SetInt("EarWax0", 1);                     // no rewarded items: not an old item key
+  Preferences::SetInt("PimpleBuster2", 1);               // beyond the item count
+  Preferences::SetInt("__BADGE", 3);
   Start();
 
-  EXPECT_FALSE(PlayerPrefs::HasKey("PimpleBuster0"));
-  EXPECT_EQ(PlayerPrefs::GetInt("PimpleBuster_RewardedItem_0"), 1);
+  EXPECT_FALSE(Preferences::HasKey("PimpleBuster0"));
+  EXPECT_EQ(Preferences::GetInt("PimpleBuster_RewardedItem_0"), 1);
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::PimpleBuster, 0), ItemStatus::Unlock);
-  EXPECT_FALSE(PlayerPrefs::HasKey("ToothRepair1"));
+  EXPECT_FALSE(Preferences::HasKey("ToothRepair1"));
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::ToothRepair, 1), ItemStatus::Selected);
-  EXPECT_TRUE(PlayerPrefs::HasKey("EarWax0"));
-  EXPECT_TRUE(PlayerPrefs::HasKey("PimpleBuster2"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("__BADGE"));
-  EXPECT_EQ(PlayerPrefs::GetInt("__PROGRESSION_DATA__"), 3);
+  EXPECT_TRUE(Preferences::HasKey("EarWax0"));
+  EXPECT_TRUE(Preferences::HasKey("PimpleBuster2"));
+  EXPECT_FALSE(Preferences::HasKey("__BADGE"));
+  EXPECT_EQ(Preferences::GetInt("__PROGRESSION_DATA__"), 3);
 }
 
 // ---- flushing ----
@@ -203,13 +203,13 @@ TEST_F(GameDataManagerTest, MoneyOfARestartedRunIsLost) {
 
   EXPECT_EQ(GameDataManager::Score(), 30);
   EXPECT_EQ(GameDataManager::SecondaryScore(), 0);
-  EXPECT_EQ(PlayerPrefs::GetInt("__SCORESAVEKEY__"), 30);
+  EXPECT_EQ(Preferences::GetInt("__SCORESAVEKEY__"), 30);
   EXPECT_EQ(manager.CurrentSessionScore(), 0);
 }
 
 TEST_F(GameDataManagerTest, CompletingALevelCommitsItsMoneyAndMovesPastIt) {
-  PlayerPrefs::SetInt("__SCORESAVEKEY__", 120);
-  PlayerPrefs::SetInt("__SECONDARYSCOREKEY__", 8);
+  Preferences::SetInt("__SCORESAVEKEY__", 120);
+  Preferences::SetInt("__SECONDARYSCOREKEY__", 8);
   GameDataManager& manager = Start();
   int moneyEvents = 0;
   GameDataManager::RealScoreUpdated.Add([&](int, const FeedbackTypes&) { ++moneyEvents; });
@@ -222,12 +222,12 @@ TEST_F(GameDataManagerTest, CompletingALevelCommitsItsMoneyAndMovesPastIt) {
   EXPECT_EQ(GameDataManager::Score(), 150);
   EXPECT_EQ(GameDataManager::SecondaryScore(), 10);
   EXPECT_EQ(GameDataManager::CurrentLevel(), 48);
-  EXPECT_EQ(PlayerPrefs::GetInt("__FISHLEVELSAVEKEY__"), 48);
+  EXPECT_EQ(Preferences::GetInt("__FISHLEVELSAVEKEY__"), 48);
   EXPECT_EQ(moneyEvents, 0);
 }
 
 TEST_F(GameDataManagerTest, CompletionWithoutASessionKeepsTheSavedLevel) {
-  PlayerPrefs::SetInt("__FISHLEVELSAVEKEY__", 9);
+  Preferences::SetInt("__FISHLEVELSAVEKEY__", 9);
   GameDataManager& manager = Start();
   manager.OnScored(5, {});
   manager.OnLevelSessionCompleted();
@@ -237,7 +237,7 @@ TEST_F(GameDataManagerTest, CompletionWithoutASessionKeepsTheSavedLevel) {
 }
 
 TEST_F(GameDataManagerTest, MetaMoneyIsSavedAtOnceAndAnnounced) {
-  PlayerPrefs::SetInt("__SCORESAVEKEY__", 120);
+  Preferences::SetInt("__SCORESAVEKEY__", 120);
   GameDataManager& manager = Start();
   std::vector<std::pair<int, FeedbackTypes>> primary, secondary;
   GameDataManager::RealScoreUpdated.Add([&](int a, const FeedbackTypes& f) { primary.emplace_back(a, f); });
@@ -256,7 +256,7 @@ TEST_F(GameDataManagerTest, MetaMoneyIsSavedAtOnceAndAnnounced) {
 
   EXPECT_EQ(GameDataManager::Score(), 70 + 15 + 100 + 4 + 1);
   EXPECT_EQ(GameDataManager::SecondaryScore(), 7 + 3 + 2);
-  EXPECT_EQ(PlayerPrefs::GetInt("__SECONDARYSCOREKEY__"), 12);
+  EXPECT_EQ(Preferences::GetInt("__SECONDARYSCOREKEY__"), 12);
   const std::vector<std::pair<int, FeedbackTypes>> expectedPrimary{
       {-50, {}}, {15, {}}, {100, {}}, {4, bubble}, {1, {}}};
   const std::vector<std::pair<int, FeedbackTypes>> expectedSecondary{{7, {}}, {3, bubble}, {2, {}}};
@@ -279,13 +279,13 @@ TEST_F(GameDataManagerTest, AKeyCollectedInALevelIsFlaggedUntilTheLevelEnds) {
   manager.OnChestMetaKeyBubblePopped();
   manager.OnChestMetaKeyBubblePopped();
   EXPECT_EQ(GameDataManager::KeyCount(), 2);
-  EXPECT_EQ(PlayerPrefs::GetInt("__REWARDEDKEYKEY__"), 2);
+  EXPECT_EQ(Preferences::GetInt("__REWARDEDKEYKEY__"), 2);
   EXPECT_TRUE(GameDataManager::CollectedKeyThisRound());
-  EXPECT_EQ(PlayerPrefs::GetInt("__KEYCOLLECTEDTHISLEVEL__"), 1);
+  EXPECT_EQ(Preferences::GetInt("__KEYCOLLECTEDTHISLEVEL__"), 1);
 
   manager.OnLevelSessionCompleted();
   EXPECT_FALSE(GameDataManager::CollectedKeyThisRound());
-  EXPECT_EQ(PlayerPrefs::GetInt("__KEYCOLLECTEDTHISLEVEL__", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("__KEYCOLLECTEDTHISLEVEL__", -1), 0);
   EXPECT_EQ(GameDataManager::KeyCount(), 2);
 
   manager.ResetChestroomKeys();
@@ -300,10 +300,10 @@ TEST_F(GameDataManagerTest, SoundToggleFlipsThePlayersSwitchEvenWhileTheGameIsSi
   ASSERT_FALSE(GameConfig::UseSound());
 
   manager.OnSoundButtonClicked();
-  EXPECT_EQ(PlayerPrefs::GetInt("__SOUNDKEY", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("__SOUNDKEY", -1), 0);
   EXPECT_FALSE(GameDataManager::IsSoundEnabled());
   manager.OnSoundButtonClicked();
-  EXPECT_EQ(PlayerPrefs::GetInt("__SOUNDKEY", -1), 1);
+  EXPECT_EQ(Preferences::GetInt("__SOUNDKEY", -1), 1);
   EXPECT_FALSE(GameDataManager::IsSoundEnabled());  // the configuration keeps the game silent
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
 
@@ -311,7 +311,7 @@ TEST_F(GameDataManagerTest, SoundToggleFlipsThePlayersSwitchEvenWhileTheGameIsSi
   EXPECT_TRUE(GameDataManager::IsSoundEnabled());
   GameDataManager::SetIsSoundEnabled(false);
   EXPECT_FALSE(GameDataManager::IsSoundEnabled());
-  EXPECT_EQ(PlayerPrefs::GetInt("__SOUNDKEY", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("__SOUNDKEY", -1), 0);
 }
 
 TEST_F(GameDataManagerTest, SoundToggleReportsTheNewStateWithTheLevel) {
@@ -340,7 +340,7 @@ TEST_F(GameDataManagerTest, VibrationToggle) {
   EXPECT_TRUE(GameDataManager::IsVibrateEnabled());
   manager.OnVibrationButtonClicked();
   EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
-  EXPECT_EQ(PlayerPrefs::GetInt("__VIBRATIONKEY__", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("__VIBRATIONKEY__", -1), 0);
 }
 
 TEST_F(GameDataManagerTest, StartingLevelsOnTheCalendarBoundaryClearsTheDays) {
@@ -352,7 +352,7 @@ TEST_F(GameDataManagerTest, StartingLevelsOnTheCalendarBoundaryClearsTheDays) {
   PlayLevel(60);
   manager.OnLevelSessionStarted();
   EXPECT_FALSE(GameDataManager::GameData()->GetDay(2));
-  EXPECT_EQ(PlayerPrefs::GetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__2", -1), 0);
+  EXPECT_EQ(Preferences::GetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__2", -1), 0);
 }
 
 // ---- instance and start-up ----
@@ -380,7 +380,7 @@ TEST_F(GameDataManagerTest, ClassLevelReadsWithoutAManager) {
   EXPECT_EQ(GameDataManager::HeadSlotType(), HeadSlotTypes::DefaultItem);
   EXPECT_EQ(GameDataManager::GetNextAvailableCustomizableCharacterRewardedItemIndex(), -1);
   GameDataManager::SetIsSoundEnabled(true);
-  EXPECT_FALSE(PlayerPrefs::HasKey("__SOUNDKEY"));
+  EXPECT_FALSE(Preferences::HasKey("__SOUNDKEY"));
 }
 
 TEST_F(GameDataManagerTest, TheInstanceGoesWithItsObject) {
@@ -419,8 +419,8 @@ TEST_F(GameDataManagerTest, WithTheBuiltInEmptyUnlockOrderNothingCanBeClaimed) {
   manager.CustomizableCharacterClaimNextObject();
   EXPECT_TRUE(log.Contains(LogType::Error, "NotSuitableItem"));
   EXPECT_EQ(slotEvents, 0);
-  EXPECT_FALSE(PlayerPrefs::HasKey("__HEADSLOTTYPEKEY__"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("__REWARDLEVELINDEXKEY__"));
+  EXPECT_FALSE(Preferences::HasKey("__HEADSLOTTYPEKEY__"));
+  EXPECT_FALSE(Preferences::HasKey("__REWARDLEVELINDEXKEY__"));
   EXPECT_EQ(GameDataManager::HeadSlotType(), HeadSlotTypes::DefaultItem);
 }
 
@@ -435,11 +435,11 @@ TEST_F(GameDataManagerTest, ClaimingWalksTheUnlockOrder) {
   EXPECT_EQ(GameDataManager::GetNextAvailableCustomizableCharacterRewardedItemIndex(), 0);
   manager.CustomizableCharacterClaimNextObject();
   EXPECT_EQ(GameDataManager::HeadSlotType(), HeadSlotTypes::FirstItem);
-  EXPECT_EQ(PlayerPrefs::GetInt("__HEADSLOTTYPEKEY__"), 1);
+  EXPECT_EQ(Preferences::GetInt("__HEADSLOTTYPEKEY__"), 1);
   EXPECT_EQ(slotEvents, 1);
   // The worn FirstItem is skipped: the next offer is SecondItem at 1.
   EXPECT_EQ(manager.CharacterData().RewardLevelIndex(), 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("__REWARDLEVELINDEXKEY__"), 1);
+  EXPECT_EQ(Preferences::GetInt("__REWARDLEVELINDEXKEY__"), 1);
 
   manager.CustomizableCharacterDontClaimNextObject();
   EXPECT_EQ(manager.CharacterData().RewardLevelIndex(), 2);

@@ -296,7 +296,7 @@ TEST_F(LevelManagerTest, TheLevelCompletePopupSeesTheValuesFromBeforeTheSave) {
   const auto token = engine::LogStream::Default().Subscribe([&](const engine::LogEntry& entry) {
     if (entry.message.find("ChangeToPopup(LevelCompletePopup)") != std::string::npos)
       atPopup = Seen{MGS::GameDataManager::CurrentLevel(), MGS::GameDataManager::Score(),
-                     engine::PlayerPrefs::GetInt("MiniGamePlayed_AH", 0)};
+                     engine::Preferences::GetInt("MiniGamePlayed_AH", 0)};
   });
   Start();
   ASSERT_EQ(Session().CurrentLevelID(), LevelIDs::AHa);
@@ -311,7 +311,7 @@ TEST_F(LevelManagerTest, TheLevelCompletePopupSeesTheValuesFromBeforeTheSave) {
   EXPECT_EQ(atPopup->played, 0);
   EXPECT_EQ(MGS::GameDataManager::CurrentLevel(), 4) << "a lost level advances too";
   EXPECT_EQ(MGS::GameDataManager::Score(), 150);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_AH", 0), 1);
+  EXPECT_EQ(engine::Preferences::GetInt("MiniGamePlayed_AH", 0), 1);
 }
 
 TEST_F(LevelManagerTest, LoadNextLevelLoadsTheFollowingIndex) {

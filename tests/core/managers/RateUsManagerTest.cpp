@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "tests/core/managers/LevelFlowFixture.h"
 
 namespace clinic::testing {
@@ -55,7 +55,7 @@ class RateUsManagerTest : public LevelFlowTest {
     return offeredAfter;
   }
 
-  static int Attempts() { return engine::PlayerPrefs::GetInt("__RATEUSIOSATTEMPTCOUNT__", 0); }
+  static int Attempts() { return engine::Preferences::GetInt("__RATEUSIOSATTEMPTCOUNT__", 0); }
 
   RateUsOverlayStub* overlay = nullptr;
 };
@@ -75,7 +75,7 @@ TEST_P(RateUsRuleTest, OffersTheOverlayAfterTheCountedCompletions) {
   const RateUsCase& c = GetParam();
   GameConfig::SetShowRateUsAfterLevel(c.showAfterLevel);
   GameConfig::SetRateUsShowInEachXCall(c.showInEachXCall);
-  if (c.savedAttempts) engine::PlayerPrefs::SetInt("__RATEUSIOSATTEMPTCOUNT__", c.savedAttempts);
+  if (c.savedAttempts) engine::Preferences::SetInt("__RATEUSIOSATTEMPTCOUNT__", c.savedAttempts);
   Start();
   EXPECT_EQ(PlayLevels(6), c.offeredAfter);
   EXPECT_EQ(Attempts(), c.attemptsAfterSix);

@@ -84,13 +84,13 @@ TEST_F(SessionDataTest, AGameLetterCountsAsPlayedFromItsNextLevelOn) {
   EXPECT_FALSE(Session().HasPlayedThisMiniGameBefore());
   FinishMiniGame(false);
   EXPECT_FALSE(Session().HasPlayedThisMiniGameBefore()) << "as it was when the level loaded";
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_AH", 0), 1);
+  EXPECT_EQ(engine::Preferences::GetInt("MiniGamePlayed_AH", 0), 1);
 
   levelManager->LoadNextLevel();
   EXPECT_TRUE(Session().HasPlayedThisMiniGameBefore());
-  engine::PlayerPrefs::SetInt("MiniGamePlayed_AH", 5);
+  engine::Preferences::SetInt("MiniGamePlayed_AH", 5);
   FinishMiniGame();
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_AH", 0), 5) << "written only the first time";
+  EXPECT_EQ(engine::Preferences::GetInt("MiniGamePlayed_AH", 0), 5) << "written only the first time";
 }
 
 TEST_F(SessionDataTest, TheViewReadsNothingBeforeTheFirstLoad) {

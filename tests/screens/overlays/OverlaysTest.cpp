@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/sdk/network/NetworkReachability.h"
 #include "platform/sdk/store/StoreReview.h"
 #include "screens/overlays/AndroidRateUs.h"
@@ -94,7 +94,7 @@ TEST_F(RateUsOverlayTest, RatingAsksTheStoreOnceAndTheClosingAnimationClosesTheO
   Press(rateUs->_rateButton);
   Press(rateUs->_noThanksButton);
   EXPECT_EQ(Reviews(), 1);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("__RATEUSANDROID__", 0), 1);
+  EXPECT_EQ(engine::Preferences::GetInt("__RATEUSANDROID__", 0), 1);
   EXPECT_EQ(Triggers(rateUs->_animator.Get(), "Close"), 1);
   EXPECT_TRUE(rateUs->IsOpen()) << "open until its closing animation ends";
 
@@ -109,7 +109,7 @@ TEST_F(RateUsOverlayTest, NoThanksClosesWithoutRatingAndAReopenedOverlayListensO
   StepSeconds(1.0);
   EXPECT_FALSE(rateUs->IsOpen());
   EXPECT_EQ(Reviews(), 0);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("__RATEUSANDROID__", 0), 0);
+  EXPECT_EQ(engine::Preferences::GetInt("__RATEUSANDROID__", 0), 0);
 
   ui->OpenOverlay(UI::OverlayTypes::AndroidRateUsOverlayUI);
   ASSERT_TRUE(rateUs->ButtonsEnabled());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/userproperties/UserProperties.h"
 #include "tests/services/ads/AdsFixture.h"
 

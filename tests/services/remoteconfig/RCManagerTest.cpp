@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/config/GameConfig.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "services/remoteconfig/RCReportSources.h"
 #include "tests/services/remoteconfig/RemoteConfigFixture.h"
 
@@ -351,7 +351,7 @@ TEST_F(RemoteConfigTest, FirstSessionHoldsForTheWholeFirstProcessOnly) {
   RCManager& first = CreateManager();
   EXPECT_TRUE(first.IsFirstSession());
   EXPECT_TRUE(first.IsFirstSession());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(RCManager::FirstSessionKey, -1), 1);
+  EXPECT_EQ(engine::Preferences::GetInt(RCManager::FirstSessionKey, -1), 1);
 
   RCManager& later = world.CreateObject("Later").AddComponent<RCManager>();
   EXPECT_FALSE(later.IsFirstSession()) << "the flag is in the store: a later process";

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class PlayerPrefs {
+class Preferences {
  public:
   static PrefStore& Store();
   // Replaces the current world's store (the app installs a SQLite one at boot).
