@@ -289,36 +289,32 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel,
   instance->BeforeActivationMiniGame(_miniGameLevelIndex, restarted);
 }
 
-void MiniGameSystemManager::WireInstance(MiniGameManager& instance) {
-  instance.RestartedInternally.Add(this, &MiniGameSystemManager::OnRestartedInternally);
-  instance.ClosingMiniGameSequenceFinished.Add(this, &MiniGameSystemManager::OnMiniGameFinished);
-  instance.BeforeActivatedFinished.Add(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
-  instance.AfterActivatedFinished.Add(this, &MiniGameSystemManager::OnAfterActivatedFinished);
-  instance.ClosingMiniGameSequenceStarted.Add(this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
-  instance.DelayedClosingMiniGameSequenceStarted.Add(this,
-                                                     &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
-  instance.BeforeDeactivateFinished.Add(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
-  instance.AfterDeactivateFinished.Add(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
-  instance.RewardedPopupOpening.Add(this, &MiniGameSystemManager::OnRewardedPopupOpening);
-  instance.Scored.Add(this, &MiniGameSystemManager::OnScored);
-  instance.SecondaryScored.Add(this, &MiniGameSystemManager::OnSecondaryScored);
-  instance.InGameKeyCollected.Add(this, &MiniGameSystemManager::OnInGameKeyCollected);
+// One list of the instance's events and their handlers, walked to connect or to disconnect.
+void MiniGameSystemManager::LinkInstance(MiniGameManager& instance, bool connect) {
+  auto link = [this, connect](auto& event, auto handler) {
+    if (connect)
+      event.Add(this, handler);
+    else
+      event.Remove(this, handler);
+  };
+  link(instance.RestartedInternally, &MiniGameSystemManager::OnRestartedInternally);
+  link(instance.ClosingMiniGameSequenceFinished, &MiniGameSystemManager::OnMiniGameFinished);
+  link(instance.BeforeActivatedFinished, &MiniGameSystemManager::OnBeforeActivatedFinished);
+  link(instance.AfterActivatedFinished, &MiniGameSystemManager::OnAfterActivatedFinished);
+  link(instance.ClosingMiniGameSequenceStarted, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
+  link(instance.DelayedClosingMiniGameSequenceStarted, &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
+  link(instance.BeforeDeactivateFinished, &MiniGameSystemManager::OnBeforeDeactivateFinished);
+  link(instance.AfterDeactivateFinished, &MiniGameSystemManager::OnAfterDeactivateFinished);
+  link(instance.RewardedPopupOpening, &MiniGameSystemManager::OnRewardedPopupOpening);
+  link(instance.Scored, &MiniGameSystemManager::OnScored);
+  link(instance.SecondaryScored, &MiniGameSystemManager::OnSecondaryScored);
+  link(instance.InGameKeyCollected, &MiniGameSystemManager::OnInGameKeyCollected);
 }
 
+void MiniGameSystemManager::WireInstance(MiniGameManager& instance) { LinkInstance(instance, true); }
+
 void MiniGameSystemManager::UnwireInstance(MiniGameManager& instance) {
-  instance.RestartedInternally.Remove(this, &MiniGameSystemManager::OnRestartedInternally);
-  instance.ClosingMiniGameSequenceFinished.Remove(this, &MiniGameSystemManager::OnMiniGameFinished);
-  instance.BeforeActivatedFinished.Remove(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
-  instance.AfterActivatedFinished.Remove(this, &MiniGameSystemManager::OnAfterActivatedFinished);
-  instance.ClosingMiniGameSequenceStarted.Remove(this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
-  instance.DelayedClosingMiniGameSequenceStarted.Remove(
-      this, &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
-  instance.BeforeDeactivateFinished.Remove(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
-  instance.AfterDeactivateFinished.Remove(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
-  instance.RewardedPopupOpening.Remove(this, &MiniGameSystemManager::OnRewardedPopupOpening);
-  instance.Scored.Remove(this, &MiniGameSystemManager::OnScored);
-  instance.SecondaryScored.Remove(this, &MiniGameSystemManager::OnSecondaryScored);
-  instance.InGameKeyCollected.Remove(this, &MiniGameSystemManager::OnInGameKeyCollected);
+  LinkInstance(instance, false);
   if (instance.HasFailScreen()) {
     Zembrio::Orvelle::OV_AdUtility::OnRewardedAdWatched.Remove(&instance, &MiniGameManager::OnRewardedAdWatched);
     MiniGameScreens::WatchRewardedButtonClicked.Remove(&instance, &MiniGameManager::OnRewardedPressed);

@@ -137,6 +137,7 @@ class MiniGameSystemManager : public engine::Component {
   void OnInGameKeyCollected(engine::Vector3 screenPosition, engine::Quaternion rotation);
 
   void ContinueActivation(bool isRestarted);
+  void LinkInstance(MiniGameManager& instance, bool connect);
   void WireInstance(MiniGameManager& instance);
   void UnwireInstance(MiniGameManager& instance);
   void DisposeMiniGame(bool isFinished, bool isSuccesful);
