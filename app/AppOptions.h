@@ -11,6 +11,10 @@ struct AppOptions {
   std::string remoteConfig;
   std::string remoteConfigUrl;  // wins over the file when both are given
   std::string adSettings;       // ad units and the ad stand-in's behaviour; empty: local defaults
+  std::string trackingSettings;  // attribution tokens and the stand-in's attribution; empty: local defaults
+  std::string countryServices;   // the IP-country services; empty: no lookup
+  std::string streamingAssets;   // files shipped beside the game (the pixel page); empty: no pixel page
+  std::string deepLink;          // the link the game is opened with
   std::uint64_t seed = 1;
   std::optional<long long> frames;
   std::optional<double> seconds;
