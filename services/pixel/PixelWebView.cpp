@@ -37,7 +37,7 @@ void PixelWebView::Initialize() {
 
 engine::Routine PixelWebView::ReadPage() {
   auto request = engine::sdk::StreamingAssets::Current().Request(PageName);
-  co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+  co_await *request;
   if (request->Failed()) engine::Debug::LogError("[Pixel Android] Errored : " + request->Error());
   if (!request->DownloadComplete()) {
     engine::Debug::LogError("Could Not Complete Retrieving HTML text");
@@ -56,8 +56,12 @@ void PixelWebView::HandlePixelTypes(const std::string& htmlFile) {
     OnAnyPixelComplete();
     return;
   }
-  view->PageFinished.Add(this, &PixelWebView::OnPageFinished);
   view->Show(false, false, HideSeconds);
+  // The view may have finished before the text was read: waiting for its signal would wait for ever.
+  if (view->IsPageLoaded())
+    OnPageFinished(PageName);
+  else
+    view->PageFinished.Add(this, &PixelWebView::OnPageFinished);
 }
 
 void PixelWebView::OnPageFinished(const std::string&) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/World.h"
+
 namespace engine::sdk {
 
 namespace {
@@ -32,7 +34,8 @@ void WebView::Show(bool, bool, float) { _visible = true; }
 void WebView::Hide(bool, bool, float) { _visible = false; }
 
 void WebView::EvaluateJavaScript(std::string script, std::function<void(const std::string& resultCode)> done) {
-  _pendingScripts.push_back({std::move(script), std::move(done)});
+  _evaluated.push_back(script);
+  _pendingScripts.push_back({std::move(script), std::move(done), World::Current().Time().frameCount});
 }
 
 void WebView::Update() {
@@ -51,12 +54,22 @@ void WebView::Update() {
     return;  // scripts asked for while loading answer from the next frame
   }
   if (!_pageLoaded) return;
-  auto scripts = std::move(_pendingScripts);
-  _pendingScripts.clear();
+  // A script's answer comes in a frame after the one that asked.
+  const long long frame = World::Current().Time().frameCount;
+  std::vector<Pending> scripts;
+  for (auto it = _pendingScripts.begin(); it != _pendingScripts.end();) {
+    if (it->askedFrame < frame) {
+      scripts.push_back(std::move(*it));
+      it = _pendingScripts.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto& pending : scripts) {
-    _evaluated.push_back(pending.script);
     const std::string name = CalledFunction(pending.script);
-    const bool known = !name.empty() && _pageText.find(name) != std::string::npos;
+    const bool known = !name.empty() && (_pageText.find("function " + name) != std::string::npos ||
+                                         _pageText.find(name + "=") != std::string::npos ||
+                                         _pageText.find(name + " =") != std::string::npos);
     if (pending.done) pending.done(known ? "0" : ReferenceErrorCode);
   }
 }

@@ -2,9 +2,9 @@
 // Stand-in for a native web view on a scene object: it loads a local page
 // file, reports the page finished (or an error) in a later frame, shows and
 // hides, and evaluates scripts. Nothing renders and no script engine runs: a
-// script that calls a function, "name(...)", answers "0" when the page's text
-// names that function and an error code otherwise, which is what a caller
-// of a native web view learns back.
+// script that calls a function, "name(...)", answers "0" when the page defines
+// it ("function name" or "name =") and an error code otherwise, which is what
+// a caller of a native web view learns back.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,9 +31,11 @@ class WebView final : public Component {
   void Show(bool fade, bool edge, float duration);
   void Hide(bool fade, bool edge, float duration);
   bool IsVisible() const { return _visible; }
-  // done(resultCode) in a later frame: "0" when the loaded page names the called function.
+  // done(resultCode) in a later frame: "0" when the loaded page defines the called function.
   void EvaluateJavaScript(std::string script, std::function<void(const std::string& resultCode)> done);
 
+  // The last page asked for has finished loading.
+  bool IsPageLoaded() const { return _pageLoaded; }
   const std::string& PageText() const { return _pageText; }
   const std::vector<std::string>& EvaluatedScripts() const { return _evaluated; }
 
@@ -43,6 +45,7 @@ class WebView final : public Component {
   struct Pending {
     std::string script;
     std::function<void(const std::string&)> done;
+    long long askedFrame = 0;
   };
 
   Rect _frame{0, 0, 0, 0};
