@@ -11,8 +11,8 @@
 #include "services/OrvelleInitializer.h"
 #include "services/ads/LocalAds.h"
 #include "services/apptracking/LocalTracking.h"
-#include "services/pixel/PixelWebView.h"
 #include "services/boot/RoutineRunner.h"
+#include "services/pixel/PixelWebView.h"
 #include "services/remoteconfig/RCManager.h"
 #include "services/tracking/TouchTrackingManager.h"
 

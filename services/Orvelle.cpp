@@ -6,19 +6,19 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "services/analytics/InGameAnalyticsProvider.h"
-#include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
-#include "services/deeplinks/DeepLinkManager.h"
-#include "services/pixel/PixelWebView.h"
-#include "services/remoteconfig/RCReportSources.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
+#include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 #include "services/cloud/CloudAppManager.h"
 #include "services/cloud/CloudAuthManager.h"
 #include "services/cloud/NotificationManager.h"
+#include "services/deeplinks/DeepLinkManager.h"
 #include "services/location/IPLocation.h"
 #include "services/ltv/ConversionValuesManager.h"
+#include "services/pixel/PixelWebView.h"
 #include "services/remoteconfig/CloudRCManager.h"
 #include "services/remoteconfig/RCClientSetup.h"
 #include "services/remoteconfig/RCManager.h"
+#include "services/remoteconfig/RCReportSources.h"
 #include "services/sessions/SessionCounter.h"
 
 namespace Zembrio::Orvelle {
@@ -179,9 +179,7 @@ Boot::RoutineRunner* Orvelle::MakeRoutineRunner() {
   return runner.GetComponent<Boot::RoutineRunner>();
 }
 
-Boot::RoutineRunner* Orvelle::AdsRoutineRunner() {
-  return _instance ? _instance->_adsRoutineRunner.Get() : nullptr;
-}
+Boot::RoutineRunner* Orvelle::AdsRoutineRunner() { return _instance ? _instance->_adsRoutineRunner.Get() : nullptr; }
 
 void Orvelle::OnSessionChanged() {
   if (_startUpSessionChange) return;

@@ -354,21 +354,18 @@ void AdManager::ShowFullscreen(AdFormat format, const std::string& adUnitId, con
         handlerFailure = std::current_exception();
       }
       const std::optional<AdRequestFillData>& fill = interstitial ? _interstitialFillData : _rewardedFillData;
-      int showOrder = 0;
       if (interstitial) {
         UserProperties::Increase_OV_count_INT(1);
-        AddShownValue(format, fill);
-        showOrder = ++_sessionStartedIntCount;
       } else {
         UserProperties::Increase_OV_count_RV(1);
         _rewardedWatchedFrom = from;
-        AddShownValue(format, fill);
-        showOrder = ++_sessionStartedRVCount;
       }
-      SendAdStartEvent(interstitial ? AdAnalyticEvents::AD_INT_START : AdAnalyticEvents::AD_REW_START, fill,
-                       showOrder, from);
-      SendShownAdAttribution(interstitial ? tracking.GetInterstitialEventId() : tracking.GetRewardedEventId(),
-                             adUnitId, fill, showOrder);
+      AddShownValue(format, fill);
+      const int showOrder = interstitial ? ++_sessionStartedIntCount : ++_sessionStartedRVCount;
+      SendAdStartEvent(interstitial ? AdAnalyticEvents::AD_INT_START : AdAnalyticEvents::AD_REW_START, fill, showOrder,
+                       from);
+      SendShownAdAttribution(interstitial ? tracking.GetInterstitialEventId() : tracking.GetRewardedEventId(), adUnitId,
+                             fill, showOrder);
       UserLtvAnalytics::SendEstLTVUpdatedEvents(UserProperties::OV_estLTV_ALL_DOUBLE());
       if (interstitial)
         Sdk().ShowInterstitial(adUnitId, placement);

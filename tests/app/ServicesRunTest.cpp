@@ -36,8 +36,7 @@ TEST(ServicesRunTest, ThreeLevelsSendEveryAttributionEventWithATokenAndTheRealRe
   clinic::testing::TempDir dir;
   engine::sdk_test::LocalHttpServer server;
   server.Answer("/v2/free/self/countryCode", 200, "TR");
-  WriteFile(dir / "services.json",
-            fmt::format(R"([{{"url": "{}"}}])", server.Url("/v2/free/self/countryCode")));
+  WriteFile(dir / "services.json", fmt::format(R"([{{"url": "{}"}}])", server.Url("/v2/free/self/countryCode")));
   WriteFile(dir / "remote.json", R"({"LevelUpSystemGap": "4"})");
   WriteFile(dir / "ads.json", fmt::format(R"({{"SDKKey": "{}", "InterstitialAdUnits": [{{"id": "int"}}],
       "RewardedAdUnits": [{{"id": "rv"}}], "BannerAdUnits": [{{"id": "banner"}}],

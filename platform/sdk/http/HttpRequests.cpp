@@ -35,12 +35,11 @@ std::shared_ptr<HttpRequest> HttpRequests::Get(std::string url) {
     HttpGetOptions options;
     options.timeoutSeconds = _timeoutSeconds;
     options.maxBodyBytes = _maxBodyBytes;
-    request->_transfer =
-        std::async(std::launch::async, [url = request->url(), options, cancel = _cancel]() mutable {
-          options.cancel = cancel.get();
-          const HttpGetResult got = HttpGet(url, options);
-          return HttpReply{got.status, got.body, got.error};
-        });
+    request->_transfer = std::async(std::launch::async, [url = request->url(), options, cancel = _cancel]() mutable {
+      options.cancel = cancel.get();
+      const HttpGetResult got = HttpGet(url, options);
+      return HttpReply{got.status, got.body, got.error};
+    });
   }
   _pending.push_back(request);
   return request;

@@ -13,10 +13,11 @@ namespace {
 
 std::vector<std::string> Tokens(const LocalTrackingSettings& s) {
   const AppTrackingManagerConfig& c = s.config;
-  return {c.appToken,         c.interstitialEventId, c.interstitialOppEventId, c.rewardedEventId,
-          c.rewardedOppEventId, c.ucsId,             c.ltvGoal1Token,          c.ltvGoal2Token,
-          c.ltvGoal3Token,    c.appEventsILRDToken,  s.goals.AdGoal1ID,        s.goals.AdGoal2ID,
-          s.goals.AdGoal3ID,  s.goals.RemoteConfigToken};
+  return {c.appToken,           c.interstitialEventId,    c.interstitialOppEventId,
+          c.rewardedEventId,    c.rewardedOppEventId,     c.ucsId,
+          c.ltvGoal1Token,      c.ltvGoal2Token,          c.ltvGoal3Token,
+          c.appEventsILRDToken, s.goals.AdGoal1ID,        s.goals.AdGoal2ID,
+          s.goals.AdGoal3ID,    s.goals.RemoteConfigToken};
 }
 
 TEST(LocalTrackingTest, EveryBuiltInTokenIsSetAndPlainlyLocal) {

@@ -33,8 +33,9 @@ class FacadeStartTest : public services_test::ServicesTest {
 
   void SetUp() override {
     ServicesTest::SetUp();
-    world.Get<engine::sdk::RemoteConfigService>().SetFetchSource(
-        [] { return engine::sdk::FetchAnswer{engine::sdk::FetchOutcome::Success, {{"ConfigID", "B7"}}, 0}; });
+    world.Get<engine::sdk::RemoteConfigService>().SetFetchSource([] {
+      return engine::sdk::FetchAnswer{engine::sdk::FetchOutcome::Success, {{"ConfigID", "B7"}}, 0};
+    });
     IPLocation::SetPossibleServices({{"https://country.test/v2/free/self/countryCode", ""}});
     http.SetResponder([](const std::string&) { return engine::sdk::HttpReply{200, "TR", ""}; });
   }
@@ -133,8 +134,7 @@ TEST_P(FacadeDeepLinkTest, TheStartLinkIsReadInTheSecondStageWhateverItHolds) {
 INSTANTIATE_TEST_SUITE_P(Links, FacadeDeepLinkTest,
                          ::testing::Values(LinkCase{"clinic://open?campaign,{summer}/source,ads", "summer", "ads"},
                                            LinkCase{"clinic://open?campaign/source,{ads}?ignored,x", "", "ads"},
-                                           LinkCase{"clinic://open", "", ""},
-                                           LinkCase{"clinic://open?", "", ""}));
+                                           LinkCase{"clinic://open", "", ""}, LinkCase{"clinic://open?", "", ""}));
 
 }  // namespace
 }  // namespace Zembrio::Orvelle

@@ -120,7 +120,7 @@ TEST(CountryServicesSettingsTest, AListOfAddressesAndFieldsIsReadAndAnythingElse
       "settings.json");
   ASSERT_TRUE(services.has_value());
   EXPECT_EQ(*services, (std::vector<IPLocation::Service>{{"https://a.test/v2/free/self/countryCode", ""},
-                                                          {"https://b.test/json/", "countryCode"}}));
+                                                         {"https://b.test/json/", "countryCode"}}));
   EXPECT_FALSE(IPLocation::ServicesFromJson(R"({"url": "https://a.test/?k=TOPSECRET"})", "settings.json"));
   EXPECT_FALSE(IPLocation::ServicesFromJson(R"([{"url": "https://a.test/?k=TOPSECRET", "field": 3}])", "s.json"));
   EXPECT_EQ(log.Count("settings.json"), 1);

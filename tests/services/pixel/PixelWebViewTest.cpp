@@ -16,8 +16,7 @@
 namespace Zembrio::Orvelle {
 namespace {
 
-constexpr const char* BothPixels =
-    "<html><script>function fbq(){} function snaptr(){}</script></html>";
+constexpr const char* BothPixels = "<html><script>function fbq(){} function snaptr(){}</script></html>";
 
 class PixelWebViewTest : public clinic::testing::TestWorld {
  protected:

@@ -1,6 +1,9 @@
-// The shown-ad attribution event tells whether the install is less than a day
-// old, from the install date the boot records.
+// What the ad manager takes from the rest of the services: whether the
+// install is less than a day old, from the install date the boot records, and
+// the facade's banner colour.
 #include <chrono>
+
+#include "platform/engine/GameObject.h"
 
 #include "services/sessions/IOSATTConversionManager.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -35,6 +38,17 @@ TEST_F(FirstDayTest, AnAdShownInTheFirstDayAfterInstallSaysSoAndOneAfterItDoesNo
   ASSERT_TRUE(OV_AdUtility::ShowRewardedAd("Wheel", "Wheel"));
   EXPECT_EQ(attribution.Count("rwShown"), 2);
   EXPECT_EQ(Callback("rwShown", "InFirstDay"), "False");
+}
+
+TEST_F(FirstDayTest, TheFirstBannerTakesTheFacadesBackgroundColour) {
+  const engine::Color teal{0.0f, 0.5f, 0.5f, 1.0f};
+  world.CreateObject("Orvelle").AddComponent<Orvelle>().BannerBackgroundColor = teal;
+  sdk.QueueLoad(AdFormat::Banner, Filled(0.5));
+  Start();
+  StepUntil(1.0);
+  const auto* banner = sdk.BannerOf("banner-1");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->backgroundColor, teal);
 }
 
 }  // namespace
