@@ -20,6 +20,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--remote-config-url", o.remoteConfigUrl,
                  "HTTP address that answers a fetch with the same JSON object (wins over --remote-config)");
   cli.add_option("--ad-settings", o.adSettings, "JSON file of the ad units and how the local ads behave");
+  cli.add_option("--tracking-settings", o.trackingSettings,
+                 "JSON file of the attribution tokens, ad goals and the attribution the local SDK answers");
+  cli.add_option("--country-services", o.countryServices,
+                 "JSON list of the IP-country services to ask, [{\"url\": ..., \"field\": ...}]");
+  cli.add_option("--streaming-assets", o.streamingAssets,
+                 "Directory of the files shipped with the game; its localpixel.html runs as the pixel page");
+  cli.add_option("--deep-link", o.deepLink, "The link the game is opened with");
   cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
   auto* frames =
       cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(CLI::NonNegativeNumber);

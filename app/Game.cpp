@@ -8,15 +8,17 @@
 #include <utility>
 
 #include "app/BootScene.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
+#include "app/autoplay/Autoplay.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "platform/sdk/links/ApplicationLinks.h"
+#include "platform/sdk/webview/StreamingAssets.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -92,12 +94,19 @@ bool Game::Boot() {
   services.dataDirectory = dataDir;
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;
   if (!_options.remoteConfigUrl.empty()) services.remoteConfigUrl = _options.remoteConfigUrl;
+  if (!_options.countryServices.empty()) services.countryServicesFile = _options.countryServices;
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
 
   RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
   RegisterMainScene(_world, DefaultMainSceneData());
   BootSceneData boot;
   if (!_options.adSettings.empty()) boot.adSettingsFile = _options.adSettings;
+  if (!_options.trackingSettings.empty()) boot.trackingSettingsFile = _options.trackingSettings;
+  if (!_options.streamingAssets.empty()) {
+    _world.Get<engine::sdk::StreamingAssets>().SetDirectory(_options.streamingAssets);
+    boot.startPixelPage = true;
+  }
+  if (!_options.deepLink.empty()) _world.Get<engine::sdk::ApplicationLinks>().SetStartLink(_options.deepLink);
   RegisterBootScene(_world, boot);
   // The boot scene starts the services and loads the main scene once the loading screen lets it.
   if (!_world.Get<engine::SceneManager>().LoadScene(BootSceneName)) return false;
@@ -124,8 +133,8 @@ int RunGame(const AppOptions& options) {
 
   // Counting levels runs until they are done, within an hour of game time.
   const long long defaultFrames = options.levels ? 60LL * 60 * 60 : 600;
-  const long long frames = options.frames.value_or(
-      options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
+  const long long frames =
+      options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
   std::optional<autoplay::Autoplay> player;
   if (options.autoplay) player.emplace(world, autoplay::AutoplaySettings{!options.declineRewardedAds});
   engine::Debug::LogFormat("clinic: running {} frames{}{}", frames, options.realtime ? " in real time" : "",
