@@ -21,7 +21,7 @@ MicroGameHarness::Activation MicroGameHarness::SetActivation(Activation activati
 
 bool MicroGameHarness::CanActivate() { return static_cast<bool>(RegisteredActivation()); }
 
-void MicroGameHarness::Start() {
+void MicroGameHarness::Awake() {
   engine::GameObject* microGame = MicroManagerObject.Get();
   if (!microGame) {
     engine::Debug::LogError("MicroGameHarness: no micro game is set; nothing is played");

@@ -40,7 +40,7 @@ class MicroGameHarness : public engine::Component {
 
   MicroGameHarness() : Component(NoUpdates{}) {}
 
-  void Start() override;
+  void Awake() override;
 
   bool Done() const { return _done; }
   bool Played() const { return _played; }
