@@ -74,13 +74,13 @@ bool RegisterHarnessScene(engine::World& world, const std::string& name, int var
     engine::Debug::LogErrorFormat("clinic: the template at {} has no MiniGameManager", address);
     return false;
   }
-  world.Get<engine::SceneManager>().RegisterScene(
-      std::string(HarnessSceneName), [asset, variant, isMiniGame](engine::World& w, engine::Scene&) {
-        if (isMiniGame)
-          BuildMiniGameScene(w, *asset, variant);
-        else
-          BuildMicroGameScene(w, *asset);
-      });
+  world.Get<engine::SceneManager>().RegisterScene(std::string(HarnessSceneName),
+                                                  [asset, variant, isMiniGame](engine::World& w, engine::Scene&) {
+                                                    if (isMiniGame)
+                                                      BuildMiniGameScene(w, *asset, variant);
+                                                    else
+                                                      BuildMicroGameScene(w, *asset);
+                                                  });
   engine::Debug::LogFormat("clinic: {} {} is played alone through the harness", name,
                            isMiniGame ? fmt::format("variant {}", variant) : std::string("(micro game)"));
   return true;

@@ -22,8 +22,7 @@ float ResolutionOptimizer::_currentSetRatio = 1.0f;
 engine::Event<> ResolutionOptimizer::BeforeOverlaysUpdate;
 
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { ResolutionOptimizer::ResetStatics(); });
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { ResolutionOptimizer::ResetStatics(); });
 }  // namespace
 
 void ResolutionOptimizer::ResetStatics() {
@@ -73,8 +72,7 @@ void ResolutionOptimizer::Update() {
   _timePassed = 0.0f;
   _totalRate = 0.0f;
   _count = 0;
-  const float sample =
-      std::max(_frameRate * _currentSetRatio / static_cast<float>(_targetFrameRate), _minRatio);
+  const float sample = std::max(_frameRate * _currentSetRatio / static_cast<float>(_targetFrameRate), _minRatio);
   const auto n = static_cast<float>(_avg_ratioItemCount);
   _averageRatio = _avg_ratioItemCount > 0 ? n / (n + 1.0f) * (_averageRatio + sample / n) : sample;
   _avg_ratioItemCount += 1;
@@ -90,8 +88,8 @@ void ResolutionOptimizer::ApplyResolution() {
   _targetHeight = std::min(_height, r * _height);
   _currentSetRatio = r;
   // To the nearest pixel: a steady 60 fps measures a hair under 1.0 in floats and must keep the native size.
-  engine::Screen::SetResolution(static_cast<int>(std::lround(_targetWidth)), static_cast<int>(std::lround(_targetHeight)),
-                                true);
+  engine::Screen::SetResolution(static_cast<int>(std::lround(_targetWidth)),
+                                static_cast<int>(std::lround(_targetHeight)), true);
   _avg_ratioItemCount = 0;
   engine::Tween::DelayedCall(gameObject(), UpdateCallsDelay, [] { RunUpdateCalls(); });
 }

@@ -13,9 +13,9 @@ using Ratio = ScreenRatioFixer::IphoneAspectRatios;
 
 const std::map<ScreenRatioFixer::Resolution, Ratio>& DeviceTable() {
   static const std::map<ScreenRatioFixer::Resolution, Ratio> table{
-      {{1920, 1080}, Ratio::Default},          {{2436, 1125}, Ratio::IphoneXXsXrXsMax},
-      {{1792, 828}, Ratio::IphoneXXsXrXsMax},  {{2688, 1242}, Ratio::IphoneXXsXrXsMax},
-      {{2048, 1536}, Ratio::AllIpads},         {{2732, 2048}, Ratio::AllIpads},
+      {{1920, 1080}, Ratio::Default},         {{2436, 1125}, Ratio::IphoneXXsXrXsMax},
+      {{1792, 828}, Ratio::IphoneXXsXrXsMax}, {{2688, 1242}, Ratio::IphoneXXsXrXsMax},
+      {{2048, 1536}, Ratio::AllIpads},        {{2732, 2048}, Ratio::AllIpads},
       {{2234, 1668}, Ratio::AllIpads},
   };
   return table;

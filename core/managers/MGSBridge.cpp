@@ -20,7 +20,8 @@ namespace {
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { MGSBridge::ResetStatics(); });
 
 void ShowTransition() {
-  if (UI::UIManager* ui = GameManager::UIManager()) ui->ShowTransition(UI::TransitionParticleTypes::PrimarySetParticles);
+  if (UI::UIManager* ui = GameManager::UIManager())
+    ui->ShowTransition(UI::TransitionParticleTypes::PrimarySetParticles);
 }
 
 void OpenPanelHideableObjects() {
@@ -90,24 +91,23 @@ void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool 
   }
   engine::Weak<MiniGameManager> miniGame(currentMinigameManager);
   engine::Weak<MGSBridge> self(this);
-  host->Snapshot(currentMinigameManager ? currentMinigameManager->MiniGameCamera() : nullptr, false,
-                 [self, miniGame] {
-                   MGSBridge* bridge = self.Get();
-                   if (!bridge) return;
-                   // Disposed by the host as a restart disposes it, so nothing stays wired to the
-                   // destroyed instance and the host no longer takes it for the running one.
-                   if (MiniGameManager* instance = miniGame.Get()) {
-                     instance->gameObject().SetActive(false);
-                     MiniGameSystemManager* current = GameManager::MiniGameSystemManager();
-                     if (current && MiniGameSystemManager::CurrentMiniGameManager() == instance)
-                       current->DisposeCurrentMiniGame();
-                     else
-                       bridge->world().Destroy(&instance->gameObject());
-                   }
-                   if (CallableMGSMainWorld* world = bridge->_callableMGSMainWorld.Get())
-                     if (engine::Light* light = world->Light()) light->gameObject().SetActive(true);
-                   bridge->SetWorldActive(true);
-                 });
+  host->Snapshot(currentMinigameManager ? currentMinigameManager->MiniGameCamera() : nullptr, false, [self, miniGame] {
+    MGSBridge* bridge = self.Get();
+    if (!bridge) return;
+    // Disposed by the host as a restart disposes it, so nothing stays wired to the
+    // destroyed instance and the host no longer takes it for the running one.
+    if (MiniGameManager* instance = miniGame.Get()) {
+      instance->gameObject().SetActive(false);
+      MiniGameSystemManager* current = GameManager::MiniGameSystemManager();
+      if (current && MiniGameSystemManager::CurrentMiniGameManager() == instance)
+        current->DisposeCurrentMiniGame();
+      else
+        bridge->world().Destroy(&instance->gameObject());
+    }
+    if (CallableMGSMainWorld* world = bridge->_callableMGSMainWorld.Get())
+      if (engine::Light* light = world->Light()) light->gameObject().SetActive(true);
+    bridge->SetWorldActive(true);
+  });
 }
 
 void MGSBridge::OnLevelEndPopupClosed() {

@@ -19,8 +19,8 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/ScreenState.h"
 #include "platform/tween/Tween.h"
-#include "services/ads/OV_AdUtility.h"
 #include "services/Orvelle.h"
+#include "services/ads/OV_AdUtility.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace MiniGameSystem::Managers {

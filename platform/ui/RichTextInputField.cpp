@@ -1,6 +1,5 @@
 #include "platform/ui/RichTextInputField.h"
 
-
 namespace engine {
 
 void RichTextInputField::SetText(std::string text) {

@@ -92,8 +92,7 @@ void AnimationHelper::lerpMe(engine::Component* script, float time, LerpAction l
   lerpMe(script, time, shape, std::move(lerpAction), std::move(completion));
 }
 
-engine::Routine AnimationHelper::doStandardLerp(float time, LerpAction lerpAction, Completion completion,
-                                                Curve shape) {
+engine::Routine AnimationHelper::doStandardLerp(float time, LerpAction lerpAction, Completion completion, Curve shape) {
   if (time == 0.0f) {
     if (lerpAction) lerpAction(shape(1.0f));
     if (completion) completion();

@@ -13,8 +13,15 @@ class ParticleSystem;
 
 namespace VirtualKeyboard {
 
-enum class AnimationCurveType : int { linear = 0, easeInEaseOut = 1, easeIn = 2, easeOut = 3, ring = 4, bounce = 5,
-                                      overshoot = 6 };
+enum class AnimationCurveType : int {
+  linear = 0,
+  easeInEaseOut = 1,
+  easeIn = 2,
+  easeOut = 3,
+  ring = 4,
+  bounce = 5,
+  overshoot = 6
+};
 
 class AnimationHelper : public SingletonBehavior<AnimationHelper> {
  public:

@@ -31,8 +31,16 @@ struct KeyConversion {
 class KeyboardFunction : public engine::Component {
  public:
   enum class KeyboardLayout : int { Characters = 0, Numbers = 1, Symbols = 2 };
-  enum class KeyCode : int { Back = 0, Enter = 1, Space = 2, Capslock = 3, NumberChange = 4, KeyboardClose = 5,
-                             Normal = 6, BG = 7 };
+  enum class KeyCode : int {
+    Back = 0,
+    Enter = 1,
+    Space = 2,
+    Capslock = 3,
+    NumberChange = 4,
+    KeyboardClose = 5,
+    Normal = 6,
+    BG = 7
+  };
   static constexpr const char* NoExpectedLetter = "-1";
 
   // ---- set with the scene ----

@@ -32,10 +32,10 @@ const engine::Color KeyColor{0.95f, 0.95f, 0.97f, 1.0f};
 const std::vector<KeyConversion> Line1{{"q", "1", "["}, {"w", "2", "]"}, {"e", "3", "{"}, {"r", "4", "}"},
                                        {"t", "5", "#"}, {"y", "6", "%"}, {"u", "7", "^"}, {"i", "8", "*"},
                                        {"o", "9", "+"}, {"p", "0", "="}};
-const std::vector<KeyConversion> Line2{{"a", "-", "_"}, {"s", "/", "\\"}, {"d", ":", "|"}, {"f", ";", "~"},
-                                       {"g", "(", "<"}, {"h", ")", ">"},  {"j", "$", "€"}, {"k", "&", "£"},
-                                       {"l", "@", "¥"}};
-const std::vector<KeyConversion> Line3{{"z", ".", "."}, {"x", ",", ","}, {"c", "?", "?"}, {"v", "!", "!"},
+const std::vector<KeyConversion> Line2{{"a", "-", "_"}, {"s", "/", "\\"}, {"d", ":", "|"},
+                                       {"f", ";", "~"}, {"g", "(", "<"},  {"h", ")", ">"},
+                                       {"j", "$", "€"}, {"k", "&", "£"},  {"l", "@", "¥"}};
+const std::vector<KeyConversion> Line3{{"z", ".", "."}, {"x", ",", ","},   {"c", "?", "?"}, {"v", "!", "!"},
                                        {"b", "'", "'"}, {"n", "\"", "\""}, {"m", "`", "`"}};
 
 void Place(engine::GameObject& object, float x0, float y0, float x1, float y1) {
@@ -134,8 +134,7 @@ KeyboardFunction& BuildKeyboard(engine::World& world) {
 
   engine::GameObject& bottom = T::UiObject(world, "BottomRow", &root, false);
   Place(bottom, 0.0f, 0.0f, 1.0f, 1.0f / Rows);
-  RowOfKeys(
-            {&MakeKey(world, bottom, "NumberChange", Code::NumberChange, "123"),
+  RowOfKeys({&MakeKey(world, bottom, "NumberChange", Code::NumberChange, "123"),
              &MakeKey(world, bottom, "Space", Code::Space, ""), &MakeKey(world, bottom, "Enter", Code::Enter, "Enter"),
              &MakeKey(world, bottom, "Close", Code::KeyboardClose, "Done")},
             0.0f, 1.0f);

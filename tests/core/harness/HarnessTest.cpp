@@ -25,8 +25,7 @@ namespace GD = MiniGameSystem::GameData;
 class ManipulatorTest : public TestWorld {
  protected:
   ManipulatorTest() {
-    Zembrio::Orvelle::Orvelle::AnalyticManager.SetDestination(Zembrio::Orvelle::AnalyticPlatform::AppEvents,
-                                                              analytics);
+    Zembrio::Orvelle::Orvelle::AnalyticManager.SetDestination(Zembrio::Orvelle::AnalyticPlatform::AppEvents, analytics);
     services_test::StartAnalytics(world);
   }
   // The mini-game placed inactive in the scene, and the harness that plays variant 2 of it.
@@ -73,8 +72,8 @@ TEST_F(ManipulatorTest, PlaysItsMiniGameToTheEndAndRemovesIt) {
   StepSeconds(0.3);
 
   EXPECT_FALSE(game);
-  EXPECT_EQ(hooks, (std::vector<std::string>{"BeforeActivated 2", "AfterActivated", "BeforeDeActivated",
-                                             "AfterDeActivated"}));
+  EXPECT_EQ(hooks,
+            (std::vector<std::string>{"BeforeActivated 2", "AfterActivated", "BeforeDeActivated", "AfterDeActivated"}));
   EXPECT_EQ(removed, (std::vector<bool>{false}));
   EXPECT_TRUE(manipulator->Done());
   EXPECT_FALSE(manipulator->Won());

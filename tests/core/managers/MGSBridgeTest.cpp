@@ -75,8 +75,8 @@ TEST_F(MGSBridgeTest, TheGameStartsInTheHostWorldWithTheWholeLevelList) {
 TEST_F(MGSBridgeTest, ACalledVariantPlaysAfterTheHostWorldsSnapshotAndSendsNoLevelAnalytics) {
   PlayableLevels({LevelIDs::Sa, LevelIDs::Sb});
   StartCallable();
-  gameManager->_tikTokEventKeyHolder = std::make_shared<MGS::TikTokEventKeyHolder>(
-      MGS::TikTokEventKeyHolder{{{1, "key-one"}, {2, "key-two"}}});
+  gameManager->_tikTokEventKeyHolder =
+      std::make_shared<MGS::TikTokEventKeyHolder>(MGS::TikTokEventKeyHolder{{{1, "key-one"}, {2, "key-two"}}});
 
   bridge->LoadLevel(KindOfSa(), 1, false);
   StepSeconds(0.4);
@@ -180,20 +180,20 @@ TEST_P(FailedCallTest, LogsSendsTheExceptionEventAndReturnsToTheHostWorld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, FailedCallTest,
-    ::testing::Values(
-        FailedCallCase{"NoRecordOfThatVariant", 5, [](LevelFlowTest&, MiniGameTypes) {}},
-        FailedCallCase{"NoTemplateAddress", 0,
-                       [](LevelFlowTest& t, MiniGameTypes kind) {
-                         t.miniGames->MiniGamePrefabs[static_cast<std::size_t>(kind)] = "";
-                       }},
-        FailedCallCase{"TemplateWithoutMiniGameManager", 0,
-                       [](LevelFlowTest& t, MiniGameTypes kind) {
-                         t.KindWithTemplate(kind, TemplateWithoutMiniGamePrefab());
-                       }},
-        FailedCallCase{"TemplateLoadFails", 0,
-                       [](LevelFlowTest& t, MiniGameTypes kind) {
-                         t.Assets().SetLoadMode("Test/" + std::string(GD::ToString(kind)), engine::LoadMode::Fail(1));
-                       }}),
+    ::testing::Values(FailedCallCase{"NoRecordOfThatVariant", 5, [](LevelFlowTest&, MiniGameTypes) {}},
+                      FailedCallCase{"NoTemplateAddress", 0,
+                                     [](LevelFlowTest& t, MiniGameTypes kind) {
+                                       t.miniGames->MiniGamePrefabs[static_cast<std::size_t>(kind)] = "";
+                                     }},
+                      FailedCallCase{"TemplateWithoutMiniGameManager", 0,
+                                     [](LevelFlowTest& t, MiniGameTypes kind) {
+                                       t.KindWithTemplate(kind, TemplateWithoutMiniGamePrefab());
+                                     }},
+                      FailedCallCase{"TemplateLoadFails", 0,
+                                     [](LevelFlowTest& t, MiniGameTypes kind) {
+                                       t.Assets().SetLoadMode("Test/" + std::string(GD::ToString(kind)),
+                                                              engine::LoadMode::Fail(1));
+                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MGSBridgeTest, HostWorldMoneyIsSavedAtOnce) {
@@ -249,8 +249,7 @@ TEST_P(LevelEndKeyTest, APairGoesOutAtTheEndOfItsLevelWonOrLost) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelEndKeyTest,
                          ::testing::Values(KeyCase{4, true, {"key-five"}}, KeyCase{4, false, {"key-five"}},
-                                           KeyCase{5, true, {"key-six"}}, KeyCase{3, true, {}},
-                                           KeyCase{0, false, {}}));
+                                           KeyCase{5, true, {"key-six"}}, KeyCase{3, true, {}}, KeyCase{0, false, {}}));
 
 TEST_F(LevelFlowTest, NoKeyHolderSendsNoKey) {
   PlayableLevels({LevelIDs::Sa});

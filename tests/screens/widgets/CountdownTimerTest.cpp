@@ -32,14 +32,13 @@ TEST_P(TimerLabelTest, ShowsTheRemainingTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TimerLabelTest,
-    ::testing::Values(LabelCase{65.0f, TimerType::MinuteAndSec, "01:05"},
-                      LabelCase{75.4f, TimerType::MinuteAndSec, "01:15"},
-                      LabelCase{59.6f, TimerType::MinuteAndSec, "01:00"},  // rounded before minutes and seconds split
-                      LabelCase{119.5f, TimerType::MinuteAndSec, "02:00"}, LabelCase{0.4f, TimerType::MinuteAndSec, "00:00"},
-                      LabelCase{0.9f, TimerType::SecondsOnly, "0"}, LabelCase{12.99f, TimerType::SecondsOnly, "12"},
-                      LabelCase{5.5f, TimerType::SecondAndMilli, " 05.50"},
-                      LabelCase{123.456f, TimerType::SecondAndMilli, " 123.46"},
-                      LabelCase{-0.01f, TimerType::SecondAndMilli, " 00.00"}));
+    ::testing::Values(
+        LabelCase{65.0f, TimerType::MinuteAndSec, "01:05"}, LabelCase{75.4f, TimerType::MinuteAndSec, "01:15"},
+        LabelCase{59.6f, TimerType::MinuteAndSec, "01:00"},  // rounded before minutes and seconds split
+        LabelCase{119.5f, TimerType::MinuteAndSec, "02:00"}, LabelCase{0.4f, TimerType::MinuteAndSec, "00:00"},
+        LabelCase{0.9f, TimerType::SecondsOnly, "0"}, LabelCase{12.99f, TimerType::SecondsOnly, "12"},
+        LabelCase{5.5f, TimerType::SecondAndMilli, " 05.50"}, LabelCase{123.456f, TimerType::SecondAndMilli, " 123.46"},
+        LabelCase{-0.01f, TimerType::SecondAndMilli, " 00.00"}));
 
 class CountdownTimerTest : public TestWorld {
  protected:
@@ -66,7 +65,8 @@ class CountdownTimerTest : public TestWorld {
 
 TEST_F(CountdownTimerTest, CountsDownDrainsWarnsAndCompletesOnce) {
   int completions = 0;
-  timer->Initialize(3.0f, [&] { ++completions; }, TimerType::SecondsOnly);
+  timer->Initialize(
+      3.0f, [&] { ++completions; }, TimerType::SecondsOnly);
   EXPECT_EQ(label->text, "3");
   EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
   EXPECT_FALSE(animator->enabled());
@@ -109,7 +109,8 @@ TEST_F(CountdownTimerTest, StoppingHoldsTheTimeAndStartingResumesIt) {
 TEST_F(CountdownTimerTest, InitializeDropsEarlierCompletions) {
   std::vector<std::string> calls;
   timer->_onTimeComplete.Add([&] { calls.push_back("subscriber"); });
-  timer->Initialize(0.1f, [&] { calls.push_back("own"); }, TimerType::SecondsOnly);
+  timer->Initialize(
+      0.1f, [&] { calls.push_back("own"); }, TimerType::SecondsOnly);
   timer->StartTimer();
   StepSeconds(0.5);
   EXPECT_EQ(calls, (std::vector<std::string>{"own"}));
@@ -118,7 +119,8 @@ TEST_F(CountdownTimerTest, InitializeDropsEarlierCompletions) {
 TEST_F(CountdownTimerTest, ALimitOfZeroOrLessCompletesAtOnceWithAFullFill) {
   for (float limit : {0.0f, -2.0f}) {
     int completions = 0;
-    timer->Initialize(limit, [&] { ++completions; }, TimerType::SecondAndMilli);
+    timer->Initialize(
+        limit, [&] { ++completions; }, TimerType::SecondAndMilli);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f) << limit;
     timer->StartTimer();
     StepFrames();
@@ -140,7 +142,8 @@ class TimerCounterTest : public TestWorld {
 TEST_F(TimerCounterTest, ReportsEachSecondAndEndsStoppedAtItsMaximum) {
   std::vector<int> seconds;
   int ends = 0;
-  counter->StartTimerUpdateSeconds(3.0f, [&] { ++ends; }, [&](int s) { seconds.push_back(s); });
+  counter->StartTimerUpdateSeconds(
+      3.0f, [&] { ++ends; }, [&](int s) { seconds.push_back(s); });
   StepFrames(2);  // the first fixed step: 3 s away from the untouched previous mark of 0
   EXPECT_EQ(seconds, (std::vector<int>{3}));
   StepSeconds(3.2);

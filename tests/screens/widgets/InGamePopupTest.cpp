@@ -72,7 +72,8 @@ TEST_F(InGamePopupTest, ExtraButtonsActWithoutClosingAndTheCloseButtonActsFirstT
   popup = Popups::ShowPopup(
       TitleInfo("Title", [](engine::Text& label) { label.fontSize = 80.0f; }), ContentInfo("Text"),
       ButtonInfo("Close", [&] { calls.push_back(popup ? "close, popup still there" : "close, popup gone"); }),
-      {ButtonInfo("Retry", [&] { calls.push_back("retry"); }, [](engine::Text& label) { label.fontSize = 20.0f; }),
+      {ButtonInfo(
+           "Retry", [&] { calls.push_back("retry"); }, [](engine::Text& label) { label.fontSize = 20.0f; }),
        ButtonInfo("Shop", nullptr)});
   StepFrames();
   const auto buttons = Buttons(*popup);

@@ -292,9 +292,9 @@ TEST_F(TestWorld, AnimationHelperIsOneAndFadesAlongItsCurve) {
 
   std::vector<float> values;
   bool done = false;
-  VirtualKeyboard::AnimationHelper::lerpMe(nullptr, 0.5f, [&](float v) { values.push_back(v); }, [&] { done = true; },
-                                           VirtualKeyboard::AnimationHelper::curveWithType(
-                                               VirtualKeyboard::AnimationCurveType::linear));
+  VirtualKeyboard::AnimationHelper::lerpMe(
+      nullptr, 0.5f, [&](float v) { values.push_back(v); }, [&] { done = true; },
+      VirtualKeyboard::AnimationHelper::curveWithType(VirtualKeyboard::AnimationCurveType::linear));
   StepSeconds(0.4);
   EXPECT_FALSE(done);
   StepSeconds(0.2);
