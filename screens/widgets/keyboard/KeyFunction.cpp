@@ -14,6 +14,7 @@ namespace VirtualKeyboard {
 using Code = KeyboardFunction::KeyCode;
 
 void KeyFunction::Initialize(KeyboardFunction& keyboardFunctionRef, const std::string& keyText) {
+  Dispose();
   if (OnScreenKeyboard::KeyInput* input = _keyInput.Get()) {
     input->Selected.Add(this, &KeyFunction::OnObjectSelected);
     input->Released.Add(this, &KeyFunction::OnObjectReleased);

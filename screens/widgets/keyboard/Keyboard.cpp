@@ -33,19 +33,23 @@ void Keyboard::Init() {
   _allPresssedLetterCount = 0;
   VirtualKeyboard::KeyboardFunction* keyboard = _keyboardFunction.Get();
   if (!keyboard) return;
-  engine::Weak<Keyboard> self(this);
-  Chain(keyboard->onKeyPressEvent, [self](const std::string& input) {
-    if (Keyboard* k = self.Get()) k->KeyboardUpdateOnTouchScreen(input);
-  });
-  Chain(keyboard->onEnterKeyPressEvent, [self] {
-    if (Keyboard* k = self.Get(); k && k->_initialized) k->OnPressEnter();
-  });
-  Chain(keyboard->onBackKeyPressEvent, [self] {
-    if (Keyboard* k = self.Get(); k && k->_initialized) k->OnPressBack();
-  });
-  Chain(keyboard->onDoneKeyPressEvent, [self] {
-    if (Keyboard* k = self.Get()) k->OnPressDone();
-  });
+  // Added once: after a Dispose they stay, silent, and a new Init does not add them twice.
+  if (!_handlersAdded) {
+    _handlersAdded = true;
+    engine::Weak<Keyboard> self(this);
+    Chain(keyboard->onKeyPressEvent, [self](const std::string& input) {
+      if (Keyboard* k = self.Get()) k->KeyboardUpdateOnTouchScreen(input);
+    });
+    Chain(keyboard->onEnterKeyPressEvent, [self] {
+      if (Keyboard* k = self.Get(); k && k->_initialized) k->OnPressEnter();
+    });
+    Chain(keyboard->onBackKeyPressEvent, [self] {
+      if (Keyboard* k = self.Get(); k && k->_initialized) k->OnPressBack();
+    });
+    Chain(keyboard->onDoneKeyPressEvent, [self] {
+      if (Keyboard* k = self.Get()) k->OnPressDone();
+    });
+  }
   keyboard->Initialize();
   _initialized = true;
 }

@@ -54,6 +54,7 @@ class Keyboard : public engine::Component {
   static int _presssedLetterCount;
   static int _allPresssedLetterCount;
   bool _initialized = false;
+  bool _handlersAdded = false;
 };
 
 }  // namespace OnScreenKeyboard

@@ -30,6 +30,8 @@ void KeyboardFunction::Initialize() {
   std::size_t next = 0;
   for (KeyFunction* key : gameObject().GetComponentsInChildren<KeyFunction>(true)) {
     _allKeys.emplace_back(key);
+    // A second Initialize re-wires instead of wiring twice.
+    key->KeyPressEvent.Remove(this, &KeyboardFunction::PressKey);
     key->KeyPressEvent.Add(this, &KeyboardFunction::PressKey);
     if (key->KeyCode == Code::Normal) {
       key->Initialize(*this, next < labels.size() ? labels[next]->character : std::string());

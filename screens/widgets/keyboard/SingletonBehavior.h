@@ -22,6 +22,8 @@ class SingletonBehavior : public engine::Component {
       "might fix it.";
 
   static T& Instance(const char* typeName) {
+    // Used here, so the reset is registered once the class is used at all.
+    (void)_resetRegistered;
     std::lock_guard<std::mutex> guard(_lock);
     if (T* stored = _instance.Get()) return *stored;
     engine::World& world = engine::World::Current();

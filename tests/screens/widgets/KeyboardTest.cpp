@@ -221,6 +221,17 @@ TEST_F(KeyboardTest, HidingFadesOutAndStopsTouches) {
   EXPECT_EQ(typed, "a");
 }
 
+TEST_F(KeyboardTest, AnInitAfterADisposeTypesOnce) {
+  front->Dispose();
+  TapKey("a");
+  EXPECT_EQ(typed, "");
+  front->Init();
+  front->Show(false);
+  StepFrames();
+  TapKey("a");
+  EXPECT_EQ(typed, "a");
+}
+
 TEST_F(KeyboardTest, DestroyingTheFrontEndHidesAndDisposesTheKeyboard) {
   world.Destroy(front);
   StepFrames();
