@@ -35,6 +35,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->excludes(frames);
   cli.add_flag("--autoplay", o.autoplay, "Play every level with the scripted players, through touches");
   cli.add_option("--levels", o.levels, "Stop after this many completed levels")->check(CLI::PositiveNumber);
+  auto* play = cli.add_option("--play", o.play,
+                              "Play one mini-game (BugTherapy, AsistTheSurgeon, ...) or micro game alone, by its "
+                              "name, through the harness; the run ends when it has been removed");
+  cli.add_option("--variant", o.variant, "The variant of the --play mini-game (0 is the first)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(play)
+      ->capture_default_str();
   cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")

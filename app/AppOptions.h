@@ -23,6 +23,8 @@ struct AppOptions {
   bool autoplay = false;            // play every level with the scripted players
   std::optional<int> levels;        // stop after this many completed levels
   bool declineRewardedAds = false;  // the scripted player refuses rewarded offers
+  std::string play;                 // one mini-game or micro game alone, by name, through the harness
+  int variant = 0;                  // the variant of that mini-game
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

@@ -9,6 +9,7 @@
 
 #include "app/BootScene.h"
 #include "app/GameTemplates.h"
+#include "app/HarnessScene.h"
 #include "app/MainScene.h"
 #include "app/autoplay/Autoplay.h"
 #include "platform/assets/AssetRegistry.h"
@@ -98,6 +99,7 @@ bool Game::Boot() {
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
 
   RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
+  if (!_options.play.empty()) return BootHarness();
   RegisterMainScene(_world, DefaultMainSceneData());
   BootSceneData boot;
   if (!_options.adSettings.empty()) boot.adSettingsFile = _options.adSettings;
@@ -110,6 +112,13 @@ bool Game::Boot() {
   RegisterBootScene(_world, boot);
   // The boot scene starts the services and loads the main scene once the loading screen lets it.
   if (!_world.Get<engine::SceneManager>().LoadScene(BootSceneName)) return false;
+  CommitSavedValues();
+  return true;
+}
+
+bool Game::BootHarness() {
+  if (!RegisterHarnessScene(_world, _options.play, _options.variant)) return false;
+  if (!_world.Get<engine::SceneManager>().LoadScene(HarnessSceneName)) return false;
   CommitSavedValues();
   return true;
 }
@@ -131,8 +140,8 @@ int RunGame(const AppOptions& options) {
   Game game(world, options);
   if (!game.Boot()) return 1;
 
-  // Counting levels runs until they are done, within an hour of game time.
-  const long long defaultFrames = options.levels ? 60LL * 60 * 60 : 600;
+  // Counting levels, or one game alone, runs until it is done, within an hour of game time.
+  const long long defaultFrames = options.levels || !options.play.empty() ? 60LL * 60 * 60 : 600;
   const long long frames =
       options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
   std::optional<autoplay::Autoplay> player;
@@ -140,7 +149,9 @@ int RunGame(const AppOptions& options) {
   engine::Debug::LogFormat("clinic: running {} frames{}{}", frames, options.realtime ? " in real time" : "",
                            options.autoplay ? " with the scripted player" : "");
   auto next = std::chrono::steady_clock::now();
+  std::optional<std::string> alone;
   for (long long i = 0; i < frames; ++i) {
+    if (!options.play.empty() && (alone = HarnessResult(world))) break;
     if (player) {
       if (options.levels && player->CompletedLevels() >= *options.levels) break;
       player->Step();
@@ -152,7 +163,9 @@ int RunGame(const AppOptions& options) {
     }
   }
   game.CommitSavedValues();
-  if (player)
+  if (!options.play.empty())
+    engine::Debug::LogFormat("clinic: {} played alone: {}", options.play, alone.value_or("still playing"));
+  else if (player)
     engine::Debug::LogFormat("clinic: {} levels completed ({} won, {} lost)", player->CompletedLevels(), player->Won(),
                              player->Lost());
   engine::Debug::LogFormat("clinic: stopped after {} frames", world.Time().frameCount);
