@@ -19,6 +19,8 @@ struct AppOptions {
   bool autoplay = false;           // play every level with the scripted players
   std::optional<int> levels;       // stop after this many completed levels
   bool declineRewardedAds = false;  // the scripted player refuses rewarded offers
+  std::string advertisingId;       // what the attribution stand-in answers; empty: unknown
+  std::string resourceDir;         // text resources ("InGameConsole/Config" and the like)
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

@@ -11,12 +11,14 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
+#include "debug_console/InGameConsole.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -93,12 +95,16 @@ bool Game::Boot() {
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;
   if (!_options.remoteConfigUrl.empty()) services.remoteConfigUrl = _options.remoteConfigUrl;
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
+  _world.Get<engine::sdk::AttributionSdk>().SetAdvertisingId(_options.advertisingId);
+  if (!_options.resourceDir.empty()) _world.Get<engine::AssetRegistry>().SetResourceRoot(_options.resourceDir);
 
   RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
   RegisterMainScene(_world, DefaultMainSceneData());
   BootSceneData boot;
   if (!_options.adSettings.empty()) boot.adSettingsFile = _options.adSettings;
   RegisterBootScene(_world, boot);
+  // The debug console starts itself once the first scene has loaded, as the engine's start hook would run it.
+  com::Quorvane::InGameConsole::InGameConsole::StartAfterFirstSceneLoad(_world);
   // The boot scene starts the services and loads the main scene once the loading screen lets it.
   if (!_world.Get<engine::SceneManager>().LoadScene(BootSceneName)) return false;
   CommitSavedValues();
