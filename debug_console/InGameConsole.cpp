@@ -51,6 +51,7 @@ void InGameConsole::InGameConsoleInit() {
   _instance.reset(new InGameConsole());
   InGameConsole& console = *_instance;
   console.AttachConsole();
+  InGameConsoleViewManager::Instance();  // its runners exist on every device
   console.DoAfterIDGotten([&console](const std::string& id) { console.OnIdentifier(id); });
 }
 

@@ -111,7 +111,7 @@ std::optional<ValueEditor> BuildValueEditor(Transform& parent, const TypeInfo& t
     case ValueType::Bool: {
       engine::Button& button = Panel::CreateButton(parent, "False", Panel::_boolToggleTextColor, Panel::_boolToggleBGColor);
       auto held = std::make_shared<bool>(false);
-      engine::Weak<engine::Text> caption = button.gameObject().GetComponentInChildren<engine::Text>();
+      engine::Weak<engine::Text> caption = button.gameObject().GetComponentInChildren<engine::Text>(true);
       auto show = [held, caption](const Value& v) {
         *held = std::holds_alternative<bool>(v) && std::get<bool>(v);
         if (engine::Text* t = caption.Get()) t->text = *held ? "True" : "False";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 
@@ -52,6 +53,11 @@ LayoutSizes LayoutUtility::Sizes(const RectTransform& rect, RectTransform::Axis 
   LayoutSizes s;
   const GameObject& g = rect.gameObject();
   if (const Text* text = g.GetComponent<Text>(); text && text->enabled()) s = TextSizes(*text, rect, axis);
+  // A field is as large as the text it shows.
+  if (const InputField* field = g.GetComponent<InputField>(); field && field->enabled())
+    if (const Text* text = field->textComponent.Get())
+      if (const RectTransform* textRect = text->gameObject().GetComponent<RectTransform>())
+        s = TextSizes(*text, *textRect, axis);
   if (const LayoutGroup* group = g.GetComponent<LayoutGroup>(); group && group->enabled()) s = group->totals(axis);
   const bool horizontal = axis == RectTransform::Axis::Horizontal;
   for (const LayoutElement* e : g.GetComponents<LayoutElement>()) {

@@ -25,7 +25,8 @@ struct LayoutSizes {
 class LayoutUtility {
  public:
   // Min, preferred (never below min) and flexible size of the element along an axis, from its
-  // layout group, its text and its LayoutElement, in that order of precedence (last wins).
+  // text (or an input field's text), its layout group and its LayoutElement, in that order of
+  // precedence (last wins).
   static LayoutSizes Sizes(const RectTransform& rect, RectTransform::Axis axis);
   static bool IgnoresLayout(const RectTransform& rect);
 };
