@@ -16,11 +16,11 @@ struct AppOptions {
   std::optional<double> seconds;
   bool realtime = false;
   std::string logLevel = "info";
-  bool autoplay = false;           // play every level with the scripted players
-  std::optional<int> levels;       // stop after this many completed levels
+  bool autoplay = false;            // play every level with the scripted players
+  std::optional<int> levels;        // stop after this many completed levels
   bool declineRewardedAds = false;  // the scripted player refuses rewarded offers
-  std::string advertisingId;       // what the attribution stand-in answers; empty: unknown
-  std::string resourceDir;         // text resources ("InGameConsole/Config" and the like)
+  std::string advertisingId;        // what the attribution stand-in answers; empty: unknown
+  std::string resourceDir;          // text resources ("InGameConsole/Config" and the like)
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "app/BootScene.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
+#include "app/autoplay/Autoplay.h"
 #include "debug_console/InGameConsole.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
@@ -130,8 +130,8 @@ int RunGame(const AppOptions& options) {
 
   // Counting levels runs until they are done, within an hour of game time.
   const long long defaultFrames = options.levels ? 60LL * 60 * 60 : 600;
-  const long long frames = options.frames.value_or(
-      options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
+  const long long frames =
+      options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
   std::optional<autoplay::Autoplay> player;
   if (options.autoplay) player.emplace(world, autoplay::AutoplaySettings{!options.declineRewardedAds});
   engine::Debug::LogFormat("clinic: running {} frames{}{}", frames, options.realtime ? " in real time" : "",

@@ -2,8 +2,8 @@
 // The console's configuration: the allow-list resource, and the settings that
 // the console's own commands change (group "In Game Console"). The setters
 // raise events that the running console listens to; with no console they do nothing.
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 

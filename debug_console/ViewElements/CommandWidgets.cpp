@@ -79,16 +79,26 @@ engine::RectTransform& NewContainer(const char* name, Transform& parent, std::op
 
 std::string TypeName(const TypeInfo& type) {
   switch (type.type) {
-    case ValueType::Bool: return "bool";
-    case ValueType::Int: return "int";
-    case ValueType::UInt: return "uint";
-    case ValueType::Long: return "long";
-    case ValueType::ULong: return "ulong";
-    case ValueType::Float: return "float";
-    case ValueType::Double: return "double";
-    case ValueType::String: return "string";
-    case ValueType::Enum: return "enumeration value";
-    case ValueType::Other: return "value";
+    case ValueType::Bool:
+      return "bool";
+    case ValueType::Int:
+      return "int";
+    case ValueType::UInt:
+      return "uint";
+    case ValueType::Long:
+      return "long";
+    case ValueType::ULong:
+      return "ulong";
+    case ValueType::Float:
+      return "float";
+    case ValueType::Double:
+      return "double";
+    case ValueType::String:
+      return "string";
+    case ValueType::Enum:
+      return "enumeration value";
+    case ValueType::Other:
+      return "value";
   }
   return "value";
 }
@@ -109,7 +119,8 @@ std::vector<std::string> EnumNames(const TypeInfo& type) {
 std::optional<ValueEditor> BuildValueEditor(Transform& parent, const TypeInfo& type) {
   switch (type.type) {
     case ValueType::Bool: {
-      engine::Button& button = Panel::CreateButton(parent, "False", Panel::_boolToggleTextColor, Panel::_boolToggleBGColor);
+      engine::Button& button =
+          Panel::CreateButton(parent, "False", Panel::_boolToggleTextColor, Panel::_boolToggleBGColor);
       auto held = std::make_shared<bool>(false);
       engine::Weak<engine::Text> caption = button.gameObject().GetComponentInChildren<engine::Text>(true);
       auto show = [held, caption](const Value& v) {
@@ -128,11 +139,12 @@ std::optional<ValueEditor> BuildValueEditor(Transform& parent, const TypeInfo& t
     case ValueType::String: {
       const bool whole = type.type != ValueType::Float && type.type != ValueType::Double;
       const auto validation = type.type == ValueType::String ? engine::InputField::CharacterValidation::None
-                              : whole                       ? engine::InputField::CharacterValidation::Integer
-                                                            : engine::InputField::CharacterValidation::Decimal;
+                              : whole                        ? engine::InputField::CharacterValidation::Integer
+                                                             : engine::InputField::CharacterValidation::Decimal;
       engine::Weak<engine::InputField> field = &Panel::CreateInputField(parent, {}, {}, validation);
       auto show = [field](const Value& v) {
-        if (engine::InputField* f = field.Get()) f->SetText(std::holds_alternative<std::monostate>(v) ? "" : FormatValue(v));
+        if (engine::InputField* f = field.Get())
+          f->SetText(std::holds_alternative<std::monostate>(v) ? "" : FormatValue(v));
       };
       auto read = [field, type]() -> Panel::ReadResult {
         const std::string text = field ? field->text() : std::string();
@@ -159,7 +171,8 @@ std::optional<ValueEditor> BuildValueEditor(Transform& parent, const TypeInfo& t
       };
       return ValueEditor{show, read};
     }
-    case ValueType::Other: return std::nullopt;
+    case ValueType::Other:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -410,9 +423,8 @@ void Panel::BuildFieldCommand(engine::RectTransform& block, engine::Text& label,
 
 void Panel::BuildMethodCommand(engine::RectTransform& block, engine::Text& label, const CommandData& command) {
   label.text += " <i><b>[METHOD]</b></i>";
-  engine::RectTransform& table = CreateTableContainerLayoutGroup(block.transform(), _rowHeight,
-                                                                 engine::TextAnchor::MiddleCenter, {},
-                                                                 engine::Vector2{0, 5});
+  engine::RectTransform& table = CreateTableContainerLayoutGroup(
+      block.transform(), _rowHeight, engine::TextAnchor::MiddleCenter, {}, engine::Vector2{0, 5});
   auto readers = std::make_shared<std::vector<ValueReader>>();
   for (const ParameterInfo& parameter : command.Binding->parameters)
     readers->push_back(HandleParameterField(parameter, table.transform()));

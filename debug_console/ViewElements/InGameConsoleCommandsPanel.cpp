@@ -60,7 +60,8 @@ InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(engine::
   rect.SetOffsetMax({0, 0});
   object.AddComponent<engine::Image>().color = kPanelColor;
 
-  auto& scrollRect = world.CreateObject("~CommandItemsScrollRect", &rect.transform()).AddComponent<engine::RectTransform>();
+  auto& scrollRect =
+      world.CreateObject("~CommandItemsScrollRect", &rect.transform()).AddComponent<engine::RectTransform>();
   scrollRect.Stretch();
   auto& scroll = scrollRect.gameObject().AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
@@ -68,8 +69,8 @@ InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(engine::
   panel._scrollCommandItemsField = &scroll;
   panel._heightOfCommandsView = scrollRect.rect().height;
 
-  auto& content =
-      world.CreateObject("~CommandItemsScrollRectContent", &scrollRect.transform()).AddComponent<engine::RectTransform>();
+  auto& content = world.CreateObject("~CommandItemsScrollRectContent", &scrollRect.transform())
+                      .AddComponent<engine::RectTransform>();
   content.SetPivot({0.5f, 1});
   content.SetAnchorMin({0, 1});
   content.SetAnchorMax({1, 1});
@@ -104,9 +105,15 @@ void InGameConsoleCommandsPanel::GatherBindingInfo() {
     for (CommandRegistration& r : ConsoleCommandRegistry::Snapshot()) {
       CommandData data{r.group, r.label, r.binding};
       switch (r.binding->kind) {
-        case BindingKind::Method: methods.push_back(std::move(data)); break;
-        case BindingKind::Property: properties.push_back(std::move(data)); break;
-        case BindingKind::Field: fields.push_back(std::move(data)); break;
+        case BindingKind::Method:
+          methods.push_back(std::move(data));
+          break;
+        case BindingKind::Property:
+          properties.push_back(std::move(data));
+          break;
+        case BindingKind::Field:
+          fields.push_back(std::move(data));
+          break;
       }
     }
     for (auto* list : {&methods, &properties, &fields})
@@ -131,9 +138,9 @@ engine::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
       const CommandData& command = _commandsDictionary[g].second[c];
       engine::RectTransform* content = _instance ? _instance->_commandsContentRT.Get() : nullptr;
       if (!content) co_return;
-      engine::RectTransform& container = CreateVerticalContainerLayoutGroup(
-          content->transform(), engine::TextAnchor::MiddleLeft,
-          block % 2 == 0 ? _containerEvenBGColor : _containerOddBGColor);
+      engine::RectTransform& container =
+          CreateVerticalContainerLayoutGroup(content->transform(), engine::TextAnchor::MiddleLeft,
+                                             block % 2 == 0 ? _containerEvenBGColor : _containerOddBGColor);
       ++block;
       engine::Text& label = CreateText(container.transform(), kWhite, true);
       label.text = command.Label;
@@ -142,9 +149,15 @@ engine::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
       co_await engine::NextFrame{};
       if (!weakContainer || !weakLabel) co_return;
       switch (command.Binding->kind) {
-        case BindingKind::Field: BuildFieldCommand(*weakContainer, *weakLabel, command); break;
-        case BindingKind::Method: BuildMethodCommand(*weakContainer, *weakLabel, command); break;
-        case BindingKind::Property: BuildPropertyCommand(*weakContainer, *weakLabel, command); break;
+        case BindingKind::Field:
+          BuildFieldCommand(*weakContainer, *weakLabel, command);
+          break;
+        case BindingKind::Method:
+          BuildMethodCommand(*weakContainer, *weakLabel, command);
+          break;
+        case BindingKind::Property:
+          BuildPropertyCommand(*weakContainer, *weakLabel, command);
+          break;
       }
       co_await engine::NextFrame{};
     }

@@ -69,7 +69,8 @@ class InGameConsoleCommandsPanel : public engine::Component {
 
   // --- widgets ---
   static engine::Text& CreateText(engine::Transform& parent, std::optional<engine::Color> color = {},
-                                  bool richText = false, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                                  bool richText = false,
+                                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                                   bool bestFit = false);
   static engine::Text& CreateStretchText(engine::Transform& parent, std::optional<engine::Color> color = {},
                                          bool richText = false,

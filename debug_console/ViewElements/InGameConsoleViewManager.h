@@ -18,7 +18,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
-
 namespace com::Quorvane::InGameConsole {
 class InGameConsoleLogsPanel;
 class InGameConsoleCommandsPanel;

@@ -111,8 +111,8 @@ int BindMethod(std::string_view memberName, std::string_view label, std::string_
   auto binding = std::make_shared<Binding>();
   binding->kind = BindingKind::Method;
   binding->memberName = memberName;
-  binding->parameters = detail::ParametersOf<typename Traits::Args>(
-      std::span<const Arg>(named, Traits::arity), std::make_index_sequence<Traits::arity>{});
+  binding->parameters = detail::ParametersOf<typename Traits::Args>(std::span<const Arg>(named, Traits::arity),
+                                                                    std::make_index_sequence<Traits::arity>{});
   binding->invoke = [](std::span<const Value> values) {
     detail::CallWith<Fn, typename Traits::Args>(values, std::make_index_sequence<Traits::arity>{});
   };
@@ -156,13 +156,13 @@ int BindField(std::string_view memberName, std::string_view label, std::string_v
 
 #define IN_GAME_CONSOLE_CONCAT_(a, b) a##b
 #define IN_GAME_CONSOLE_CONCAT(a, b) IN_GAME_CONSOLE_CONCAT_(a, b)
-#define IN_GAME_CONSOLE_BIND_METHOD(fn, label, group, ...)                                          \
-  [[maybe_unused]] static const int IN_GAME_CONSOLE_CONCAT(inGameConsoleBinding_, __LINE__) =     \
+#define IN_GAME_CONSOLE_BIND_METHOD(fn, label, group, ...)                                    \
+  [[maybe_unused]] static const int IN_GAME_CONSOLE_CONCAT(inGameConsoleBinding_, __LINE__) = \
       ::com::Quorvane::InGameConsole::BindMethod<fn>(#fn, label, group __VA_OPT__(, ) __VA_ARGS__)
-#define IN_GAME_CONSOLE_BIND_PROPERTY(getter, setter, label, group)                             \
+#define IN_GAME_CONSOLE_BIND_PROPERTY(getter, setter, label, group)                           \
   [[maybe_unused]] static const int IN_GAME_CONSOLE_CONCAT(inGameConsoleBinding_, __LINE__) = \
       ::com::Quorvane::InGameConsole::BindProperty<getter, setter>(#getter, label, group)
-#define IN_GAME_CONSOLE_BIND_FIELD(field, label, group)                                         \
+#define IN_GAME_CONSOLE_BIND_FIELD(field, label, group)                                       \
   [[maybe_unused]] static const int IN_GAME_CONSOLE_CONCAT(inGameConsoleBinding_, __LINE__) = \
       ::com::Quorvane::InGameConsole::BindField<field>(#field, label, group)
 // The symbol that keeps a file of registrations in the link.

@@ -1,7 +1,7 @@
 #include "debug_console/bind/ConsoleValue.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace com::Quorvane::InGameConsole {
 
@@ -50,20 +50,28 @@ std::optional<Value> ParseValue(const TypeInfo& type, std::string_view text) {
       if (text == "True" || text == "true") return Value(true);
       if (text == "False" || text == "false") return Value(false);
       return std::nullopt;
-    case ValueType::Int: return ParseWhole<std::int32_t>(text);
-    case ValueType::UInt: return ParseWhole<std::uint32_t>(text);
-    case ValueType::Long: return ParseWhole<std::int64_t>(text);
-    case ValueType::ULong: return ParseWhole<std::uint64_t>(text);
-    case ValueType::Float: return ParseDecimal<float>(text);
-    case ValueType::Double: return ParseDecimal<double>(text);
-    case ValueType::String: return Value(std::string(text));
+    case ValueType::Int:
+      return ParseWhole<std::int32_t>(text);
+    case ValueType::UInt:
+      return ParseWhole<std::uint32_t>(text);
+    case ValueType::Long:
+      return ParseWhole<std::int64_t>(text);
+    case ValueType::ULong:
+      return ParseWhole<std::uint64_t>(text);
+    case ValueType::Float:
+      return ParseDecimal<float>(text);
+    case ValueType::Double:
+      return ParseDecimal<double>(text);
+    case ValueType::String:
+      return Value(std::string(text));
     case ValueType::Enum: {
       if (!type.enumInfo) return std::nullopt;
       const auto v = type.enumInfo->ValueOf(text);
       if (!v) return std::nullopt;
       return Value(EnumValue{*v, type.enumInfo});
     }
-    case ValueType::Other: return std::nullopt;
+    case ValueType::Other:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -72,9 +80,12 @@ std::string FormatValue(const Value& value) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return "null";
-        else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-        else if constexpr (std::is_same_v<T, std::string>) return v;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return "null";
+        else if constexpr (std::is_same_v<T, bool>)
+          return v ? "True" : "False";
+        else if constexpr (std::is_same_v<T, std::string>)
+          return v;
         else if constexpr (std::is_same_v<T, EnumValue>) {
           if (v.info)
             if (const std::string* name = v.info->NameOf(v.value)) return *name;

@@ -47,21 +47,33 @@ template <typename E>
 struct ConsoleEnum;
 
 template <typename T>
-concept ConsoleEnumType = std::is_enum_v<T> && requires { ConsoleEnum<T>::Info(); };
+concept ConsoleEnumType = std::is_enum_v<T> && requires {
+  ConsoleEnum<T>::Info();
+};
 
 template <typename T>
 TypeInfo TypeOf() {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<U, bool>) return {ValueType::Bool};
-  else if constexpr (std::is_same_v<U, std::int32_t>) return {ValueType::Int};
-  else if constexpr (std::is_same_v<U, std::uint32_t>) return {ValueType::UInt};
-  else if constexpr (std::is_same_v<U, std::int64_t>) return {ValueType::Long};
-  else if constexpr (std::is_same_v<U, std::uint64_t>) return {ValueType::ULong};
-  else if constexpr (std::is_same_v<U, float>) return {ValueType::Float};
-  else if constexpr (std::is_same_v<U, double>) return {ValueType::Double};
-  else if constexpr (std::is_same_v<U, std::string>) return {ValueType::String};
-  else if constexpr (ConsoleEnumType<U>) return {ValueType::Enum, &ConsoleEnum<U>::Info()};
-  else return {ValueType::Other};
+  if constexpr (std::is_same_v<U, bool>)
+    return {ValueType::Bool};
+  else if constexpr (std::is_same_v<U, std::int32_t>)
+    return {ValueType::Int};
+  else if constexpr (std::is_same_v<U, std::uint32_t>)
+    return {ValueType::UInt};
+  else if constexpr (std::is_same_v<U, std::int64_t>)
+    return {ValueType::Long};
+  else if constexpr (std::is_same_v<U, std::uint64_t>)
+    return {ValueType::ULong};
+  else if constexpr (std::is_same_v<U, float>)
+    return {ValueType::Float};
+  else if constexpr (std::is_same_v<U, double>)
+    return {ValueType::Double};
+  else if constexpr (std::is_same_v<U, std::string>)
+    return {ValueType::String};
+  else if constexpr (ConsoleEnumType<U>)
+    return {ValueType::Enum, &ConsoleEnum<U>::Info()};
+  else
+    return {ValueType::Other};
 }
 
 // A member's value as a console value; types without an editor give null.

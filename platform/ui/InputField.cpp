@@ -2,14 +2,15 @@
 
 #include <cctype>
 
-
 namespace engine {
 
 bool InputField::Accepts(CharacterValidation validation, std::string_view current, char c) {
   const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
   switch (validation) {
-    case CharacterValidation::None: return true;
-    case CharacterValidation::Integer: return digit || (c == '-' && current.empty());
+    case CharacterValidation::None:
+      return true;
+    case CharacterValidation::Integer:
+      return digit || (c == '-' && current.empty());
     case CharacterValidation::Decimal:
       if (digit || (c == '-' && current.empty())) return true;
       return (c == '.' || c == ',') && current.find_first_of(".,") == std::string_view::npos;

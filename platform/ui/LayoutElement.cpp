@@ -37,7 +37,7 @@ LayoutSizes TextSizes(const Text& text, const RectTransform& rect, RectTransform
   }
   LayoutSizes s;
   s.preferred = axis == RectTransform::Axis::Horizontal ? static_cast<float>(longest) * charWidth
-                                                         : lines * text.fontSize * kLineHeight;
+                                                        : lines * text.fontSize * kLineHeight;
   return s;
 }
 

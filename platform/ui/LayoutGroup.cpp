@@ -155,9 +155,9 @@ void GridLayoutGroup::SetLayout(RectTransform::Axis axis) {
   const int rows = (n + columns - 1) / columns;
   const int usedColumns = std::min(columns, std::max(n, 1));
   const bool horizontal = axis == RectTransform::Axis::Horizontal;
-  const float required = horizontal ? cellSize.x * static_cast<float>(usedColumns) +
-                                          spacing.x * static_cast<float>(usedColumns - 1)
-                                    : cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
+  const float required =
+      horizontal ? cellSize.x * static_cast<float>(usedColumns) + spacing.x * static_cast<float>(usedColumns - 1)
+                 : cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
   const float start = StartOffset(axis, required);
   for (int i = 0; i < n; ++i) {
     const int cell = horizontal ? i % columns : i / columns;

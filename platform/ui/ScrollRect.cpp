@@ -85,9 +85,7 @@ Vector2 ScrollRect::normalizedPosition() const {
   return out;
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) {
-  _dragging = true;
-}
+void ScrollRect::OnBeginDrag(PointerEventData&) { _dragging = true; }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
   if (!_dragging || !content) return;
@@ -114,7 +112,7 @@ bool RectMask2D::PassesClipping(const GameObject& graphicObject, Vector2 screenP
       const RectTransform* r = t->gameObject().GetComponent<RectTransform>();
       const Canvas* canvas = r ? r->canvas() : nullptr;
       if (r && !RectTransformUtility::RectangleContainsScreenPoint(*r, screenPoint,
-                                                                    canvas ? canvas->eventCamera() : nullptr))
+                                                                   canvas ? canvas->eventCamera() : nullptr))
         return false;
     }
   }

@@ -126,8 +126,8 @@ TEST_F(CommandsPanelTest, TheConsoleAndTheServicesLayerListTheirCommandsInTheirG
   std::vector<std::string> names;
   for (engine::Text* t : tracking.GetComponentsInChildren<engine::Text>(true))
     if (t->text.ends_with(":")) names.push_back(t->text);
-  EXPECT_EQ(names, (std::vector<std::string>{"trackError:", "trackAssert:", "trackWarning:", "trackLog:",
-                                             "trackException:"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"trackError:", "trackAssert:", "trackWarning:", "trackLog:", "trackException:"}));
   EXPECT_EQ(ButtonCaptions(Block("Stop Tracking After An Exception")),
             (std::vector<std::string>{"Call Getter", "Call Setter", "False"}));
 }

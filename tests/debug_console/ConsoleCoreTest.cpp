@@ -62,26 +62,32 @@ TEST_P(RefusedDevice, BuildsNothingAndDiscardsTheBuffer) {
 
 const std::string kZeros = "00000000-0000-0000-0000-000000000000";
 
-INSTANTIATE_TEST_SUITE_P(
-    Identifiers, RefusedDevice,
-    ::testing::Values(
-        RefusedCase{"UnknownIdentifier", "5b0e2f0c-7c1d-4a5e-9d7e-3f1b2c4d5e6f",
-                    [](ConsoleTest& t) { t.AllowList({ConsoleTest::AllowedId}); }},
-        RefusedCase{"EmptyIdentifier", "", [](ConsoleTest& t) { t.AllowList({ConsoleTest::AllowedId, ""}); }},
-        RefusedCase{"AllZeroIdentifierEvenWhenListed", kZeros, [](ConsoleTest& t) { t.AllowList({kZeros}); }},
-        RefusedCase{"UppercaseDigest", ConsoleTest::AllowedId,
-                    [](ConsoleTest& t) {
-                      std::string upper = StringExtensions::Sha256(ConsoleTest::AllowedId);
-                      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                      t.Assets().RegisterTextResource(InGameConsoleConfig::ResourcePath,
-                                                      R"({"_hashedIDFAs": [")" + upper + "\"]}");
-                    }},
-        RefusedCase{"NoResource", ConsoleTest::AllowedId, [](ConsoleTest&) {}},
-        RefusedCase{"ResourceNotJson", ConsoleTest::AllowedId,
-                    [](ConsoleTest& t) {
-                      t.Assets().RegisterTextResource(InGameConsoleConfig::ResourcePath, "{\"_hashedIDFAs\": [");
-                    }}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Identifiers, RefusedDevice,
+                         ::testing::Values(RefusedCase{"UnknownIdentifier", "5b0e2f0c-7c1d-4a5e-9d7e-3f1b2c4d5e6f",
+                                                       [](ConsoleTest& t) { t.AllowList({ConsoleTest::AllowedId}); }},
+                                           RefusedCase{"EmptyIdentifier", "",
+                                                       [](ConsoleTest& t) {
+                                                         t.AllowList({ConsoleTest::AllowedId, ""});
+                                                       }},
+                                           RefusedCase{"AllZeroIdentifierEvenWhenListed", kZeros,
+                                                       [](ConsoleTest& t) { t.AllowList({kZeros}); }},
+                                           RefusedCase{
+                                               "UppercaseDigest", ConsoleTest::AllowedId,
+                                               [](ConsoleTest& t) {
+                                                 std::string upper = StringExtensions::Sha256(ConsoleTest::AllowedId);
+                                                 for (char& c : upper)
+                                                   c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                                                 t.Assets().RegisterTextResource(
+                                                     InGameConsoleConfig::ResourcePath,
+                                                     R"({"_hashedIDFAs": [")" + upper + "\"]}");
+                                               }},
+                                           RefusedCase{"NoResource", ConsoleTest::AllowedId, [](ConsoleTest&) {}},
+                                           RefusedCase{"ResourceNotJson", ConsoleTest::AllowedId,
+                                                       [](ConsoleTest& t) {
+                                                         t.Assets().RegisterTextResource(
+                                                             InGameConsoleConfig::ResourcePath, "{\"_hashedIDFAs\": [");
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ConsoleTest, WithoutAnIdentifierServiceTheConsoleStaysUndecidedAndKeepsCapturing) {
   AllowList({AllowedId});

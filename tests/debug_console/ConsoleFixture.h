@@ -31,8 +31,7 @@ class ConsoleTest : public clinic::testing::TestWorld {
 
   void AllowList(const std::vector<std::string>& ids) {
     std::string json = R"({"_hashedIDFAs": [)";
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      json += (i ? ", \"" : "\"") + StringExtensions::Sha256(ids[i]) + "\"";
+    for (std::size_t i = 0; i < ids.size(); ++i) json += (i ? ", \"" : "\"") + StringExtensions::Sha256(ids[i]) + "\"";
     Assets().RegisterTextResource(InGameConsoleConfig::ResourcePath, json + "]}");
   }
 

@@ -65,7 +65,7 @@ TEST_F(LogsPanelTest, RowsAreColouredByTypeAndSevereOnesAreBold) {
     bool bold;
   };
   const Case cases[] = {
-      {engine::LogType::Error, {1, 0, 0, 1}, false},      {engine::LogType::Assert, {1, 0.1f, 0.7f, 1}, true},
+      {engine::LogType::Error, {1, 0, 0, 1}, false},         {engine::LogType::Assert, {1, 0.1f, 0.7f, 1}, true},
       {engine::LogType::Warning, {1, 0.5f, 0.3f, 1}, false}, {engine::LogType::Log, {1, 1, 1, 1}, false},
       {engine::LogType::Exception, {1, 0, 1, 1}, true},
   };

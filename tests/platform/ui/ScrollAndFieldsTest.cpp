@@ -44,7 +44,8 @@ struct ScrollScene {
     view = &viewRect.gameObject().AddComponent<ScrollRect>();
     viewRect.gameObject().AddComponent<RectMask2D>();
     view->horizontal = false;
-    content = &viewRect.gameObject().world().CreateObject("Content", &viewRect.transform()).AddComponent<RectTransform>();
+    content =
+        &viewRect.gameObject().world().CreateObject("Content", &viewRect.transform()).AddComponent<RectTransform>();
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0.5f, 1});
