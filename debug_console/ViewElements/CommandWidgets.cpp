@@ -73,6 +73,7 @@ engine::RectTransform& NewContainer(const char* name, Transform& parent, std::op
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 0});
   rect.SetAnchoredPosition({0, 0});
+  rect.SetSizeDelta({0, 0});  // as wide as the parent until a layout says otherwise
   RebuildWhenEnabled(rect);
   return rect;
 }
