@@ -198,10 +198,17 @@ void InGameConsole::Append(LogItem item) {
   const bool shifted = surplus >= 0;
   if (shifted) _logs.erase(_logs.begin(), _logs.begin() + (surplus + 1));
   _logs.push_back(std::move(item));
-  if (shifted)
-    RunOnMainThread([] { LogsShifted.Raise(); });
-  else
-    RunOnMainThread([] { LogCountChanged.Raise(); });
+  // One pending event of each kind at a time: the panel reads the buffer when told, and an
+  // undecided device, which never drains, must not grow a queue entry per logged line.
+  std::atomic<bool>& pending = shifted ? _shiftPending : _countChangePending;
+  if (pending.exchange(true)) return;
+  RunOnMainThread([&pending, shifted] {
+    pending = false;
+    if (shifted)
+      LogsShifted.Raise();
+    else
+      LogCountChanged.Raise();
+  });
 }
 
 void InGameConsole::Flush() {

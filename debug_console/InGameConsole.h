@@ -9,7 +9,8 @@
 // bounded intake queue (as long as the buffer's capacity: anything older would
 // be pushed out of the buffer anyway) and one long-lived worker moves entries
 // into the buffer. Count and shift events reach the main thread through the
-// main-thread action queue, which the overlay drains each frame.
+// main-thread action queue, which the overlay drains each frame; at most one
+// of each kind waits there at a time.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -60,7 +61,8 @@ class InGameConsole final {
 
   // Raised on the logging thread for every Exception or Assert entry.
   static engine::ConcurrentEvent<> ExceptionOccured;
-  // Raised on the main thread, once per entry appended without or with a removal.
+  // Raised on the main thread after entries were appended without or with a removal: once per
+  // drain that finds such entries, however many they were.
   static engine::Event<> LogCountChanged;
   static engine::Event<> LogsShifted;
 
@@ -101,6 +103,8 @@ class InGameConsole final {
   std::atomic<unsigned> _allowedLogs{0x1F};  // one bit per LogType: all five
   std::atomic<State> _state{State::Undecided};
   std::atomic<bool> _attached{false};
+  std::atomic<bool> _countChangePending{false};
+  std::atomic<bool> _shiftPending{false};
 
   std::mutex _queueMutex;  // guards _logs and _isActivelyTracking
   std::deque<LogItem> _logs;

@@ -124,11 +124,12 @@ std::optional<ValueEditor> BuildValueEditor(Transform& parent, const TypeInfo& t
           Panel::CreateButton(parent, "False", Panel::_boolToggleTextColor, Panel::_boolToggleBGColor);
       auto held = std::make_shared<bool>(false);
       engine::Weak<engine::Text> caption = button.gameObject().GetComponentInChildren<engine::Text>(true);
-      auto show = [held, caption](const Value& v) {
-        *held = std::holds_alternative<bool>(v) && std::get<bool>(v);
-        if (engine::Text* t = caption.Get()) t->text = *held ? "True" : "False";
+      auto hold = [held, caption](bool value) {
+        *held = value;
+        if (engine::Text* t = caption.Get()) t->text = value ? "True" : "False";
       };
-      button.onClick.AddListener([held, show] { show(Value(!*held)); });
+      button.onClick.AddListener([held, hold] { hold(!*held); });
+      auto show = [hold](const Value& v) { hold(std::holds_alternative<bool>(v) && std::get<bool>(v)); };
       return ValueEditor{show, [held] { return Panel::ReadResult{Value(*held), {}}; }};
     }
     case ValueType::Int:

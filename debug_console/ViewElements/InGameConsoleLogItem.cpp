@@ -67,6 +67,7 @@ InGameConsoleLogItem::InGameConsoleLogItem(engine::Transform& parent) {
   engine::GameObject& label = world.CreateObject("~LogItemText", &row.transform());
   Fill(label);
   auto& text = label.AddComponent<engine::Text>();
+  text.font = "Arial.ttf";
   text.fontSize = 32;
   text.alignment = engine::TextAnchor::MiddleLeft;
   text.richText = false;  // a logged message shows as it was logged

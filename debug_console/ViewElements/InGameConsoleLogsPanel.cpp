@@ -107,6 +107,7 @@ void InGameConsoleLogsPanel::InitializeLogDetailsField(engine::RectTransform& co
   NewRect(w, "~PaddingObject", content.transform()).SetSizeDelta({0, 25});
   engine::RectTransform& textRect = NewRect(w, "~LogDetailText", content.transform());
   auto& text = textRect.gameObject().AddComponent<engine::Text>();
+  text.font = "Arial.ttf";
   text.fontSize = 75;
   textRect.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit =
       engine::ContentSizeFitter::FitMode::PreferredSize;

@@ -92,11 +92,19 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, RefusedDevice,
 TEST_F(ConsoleTest, WithoutAnIdentifierServiceTheConsoleStaysUndecidedAndKeepsCapturing) {
   AllowList({AllowedId});
   LoadFirstScene();
-  engine::Debug::Log("still captured");
+  for (int i = 0; i < 500; ++i) engine::Debug::Log("still captured");
   Settle();
   EXPECT_EQ(Console().state(), State::Undecided);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"still captured"});
+  EXPECT_EQ(InGameConsole::LogCount(), 200);
   EXPECT_EQ(View().Canvas(), nullptr);
+  EXPECT_TRUE(InGameConsole::HasMainThreadActions()) << "nothing drains them here";
+  int raised = 0;
+  InGameConsole::LogCountChanged.Add([&] { ++raised; });
+  InGameConsole::LogsShifted.Add([&] { ++raised; });
+  struct Host : engine::Component {};
+  auto& runner = world.CreateObject("runner").AddComponent<Host>();
+  runner.StartCoroutine(InGameConsole::ExecuteOnMainThread());
+  EXPECT_LE(raised, 2) << "one waiting event of each kind, not one per line";
 }
 
 TEST_F(ConsoleTest, TheBufferKeepsTheNewestEntriesAndTellsCountChangesFromShifts) {
@@ -106,8 +114,9 @@ TEST_F(ConsoleTest, TheBufferKeepsTheNewestEntriesAndTellsCountChangesFromShifts
   InGameConsole::LogsShifted.Add([&] { ++shifted; });
   for (int i = 0; i < 200; ++i) engine::Debug::Log(fmt::format("m{}", i));
   Settle();
-  EXPECT_EQ(counted, 200);
+  EXPECT_GE(counted, 1);
   EXPECT_EQ(shifted, 0);
+  const int countedWhileFilling = counted;
   engine::Debug::Log("m200");
   Settle();
 
@@ -115,7 +124,7 @@ TEST_F(ConsoleTest, TheBufferKeepsTheNewestEntriesAndTellsCountChangesFromShifts
   ASSERT_EQ(messages.size(), 200u);
   EXPECT_EQ(messages.front(), "m1") << "the oldest went";
   EXPECT_EQ(messages.back(), "m200");
-  EXPECT_EQ(counted, 200);
+  EXPECT_EQ(counted, countedWhileFilling) << "a full buffer shifts, its count stays";
   EXPECT_EQ(shifted, 1);
 
   InGameConsoleConfig::SetMaxTrackedLogCount(50);
