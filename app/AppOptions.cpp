@@ -43,6 +43,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->needs(play)
       ->capture_default_str();
   cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
+  cli.add_option(
+      "--advertising-id", o.advertisingId,
+      "Advertising identifier the attribution stand-in answers; an allow-listed one opens the debug console");
+  o.resourceDir = CLINIC_RESOURCE_DIR;
+  cli.add_option("--resources", o.resourceDir, "Directory of the text resources")->capture_default_str();
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")
       ->check(CLI::IsMember({"error", "warning", "info"}))

@@ -30,3 +30,12 @@ function(clinic_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# A library whose files register console commands (IN_GAME_CONSOLE_COMMANDS_UNIT,
+# debug_console/bind/ConsoleBindings.h) keeps those files in every link: nothing
+# else refers to them, and a static library drops unreferenced object files.
+function(clinic_keep_console_commands target)
+  foreach(unit ${ARGN})
+    target_link_options(${target} INTERFACE "LINKER:--undefined=InGameConsoleCommands_${unit}")
+  endforeach()
+endfunction()
