@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "app/BootScene.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
+#include "app/autoplay/Autoplay.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
@@ -80,6 +80,15 @@ bool Game::Boot() {
                                   error ? error.message() : "not a directory");
     return false;
   }
+  // Said at every start: without HOME the data goes to a directory under the working one.
+  const std::filesystem::path shown = std::filesystem::absolute(dataDir, error);
+  engine::Debug::LogFormat("clinic: data directory {}", (error ? dataDir : shown).string());
+  std::string why;
+  _lock = DataDirectoryLock::Take(dataDir, why);
+  if (!_lock) {
+    engine::Debug::LogErrorFormat("clinic: {}; not starting", why);
+    return false;
+  }
 
   const std::filesystem::path prefsPath = dataDir / "prefs.sqlite3";
   engine::PrefStore& prefs = engine::Preferences::Install(
@@ -124,8 +133,8 @@ int RunGame(const AppOptions& options) {
 
   // Counting levels runs until they are done, within an hour of game time.
   const long long defaultFrames = options.levels ? 60LL * 60 * 60 : 600;
-  const long long frames = options.frames.value_or(
-      options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
+  const long long frames =
+      options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
   std::optional<autoplay::Autoplay> player;
   if (options.autoplay) player.emplace(world, autoplay::AutoplaySettings{!options.declineRewardedAds});
   engine::Debug::LogFormat("clinic: running {} frames{}{}", frames, options.realtime ? " in real time" : "",

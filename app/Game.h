@@ -4,8 +4,10 @@
 // and the main scene. Saved values are committed after every frame that changed
 // them and when the game ends, so progress survives a stop at any frame.
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/DataDirectoryLock.h"
 #include "platform/prefs/PrefBackend.h"
 
 namespace engine {
@@ -21,8 +23,9 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Opens the store and the SDK files, starts the services and loads the main
-  // scene. False, logged, when the data directory cannot be made.
+  // Locks the data directory, opens the store and the SDK files, starts the
+  // services and loads the main scene. False, logged, when the data directory
+  // cannot be made or another instance holds it.
   bool Boot();
   // One frame, then a commit when the frame changed saved values.
   void Step(float dt);
@@ -31,6 +34,7 @@ class Game {
  private:
   engine::World& _world;
   AppOptions _options;
+  std::optional<DataDirectoryLock> _lock;
   bool _booted = false;
   engine::PrefMap _committed;
 };
