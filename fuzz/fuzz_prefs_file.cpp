@@ -17,7 +17,11 @@ namespace {
 
 const std::filesystem::path& Directory() {
   static const std::filesystem::path directory = [] {
-    auto path = std::filesystem::temp_directory_path() / fmt::format("clinic-fuzz-prefs-{}", ::getpid());
+    // Memory-backed where there is one: every save syncs, and a disk makes that the whole run.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    auto path = base / fmt::format("clinic-fuzz-prefs-{}", ::getpid());
     std::filesystem::create_directories(path);
     return path;
   }();

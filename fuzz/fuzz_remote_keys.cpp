@@ -15,11 +15,26 @@
 namespace {
 
 constexpr const char* Keys[] = {
-    "MGConfigs",         "LevelOrder",           "PrimaryMoneyBubbleGames", "SecondaryMoneyBubbleGames",
-    "KeyUsingGames",     "TutorialHandGames",    "RateUsShowInEachXCall",   "ShowRateUsAfterLevel",
-    "GameDescriptions",  "GamesHavingToolset",   "ShowFailScreen",          "UseDelayForFailScreen",
-    "UseXpForMoney",     "InGameUiEnabled",      "LevelUpSystemEnabled",    "LevelUpSystemGap",
-    "IsNoConnectionPopupActive", "InterstitialRequestGaps", "RewardedRequestGaps", "InterstitialShowGap",
+    "MGConfigs",
+    "LevelOrder",
+    "PrimaryMoneyBubbleGames",
+    "SecondaryMoneyBubbleGames",
+    "KeyUsingGames",
+    "TutorialHandGames",
+    "RateUsShowInEachXCall",
+    "ShowRateUsAfterLevel",
+    "GameDescriptions",
+    "GamesHavingToolset",
+    "ShowFailScreen",
+    "UseDelayForFailScreen",
+    "UseXpForMoney",
+    "InGameUiEnabled",
+    "LevelUpSystemEnabled",
+    "LevelUpSystemGap",
+    "IsNoConnectionPopupActive",
+    "InterstitialRequestGaps",
+    "RewardedRequestGaps",
+    "InterstitialShowGap",
 };
 
 }  // namespace
