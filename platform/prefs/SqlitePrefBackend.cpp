@@ -261,6 +261,12 @@ int SqlitePrefBackend::ReadAll(PrefMap& out) {
       }
       case SQLITE_FLOAT: {
         const double v = sqlite3_column_double(s, 1);
+        // A whole number that another program saved as a real, and that a float
+        // would round, is kept exactly; the getters read an int as a float too.
+        if (v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX && static_cast<double>(static_cast<float>(v)) != v) {
+          out.insert_or_assign(std::move(key), static_cast<int>(v));
+          continue;
+        }
         if (!std::isfinite(v) || std::fabs(v) <= FLT_MAX) {
           out.insert_or_assign(std::move(key), static_cast<float>(v));
           continue;

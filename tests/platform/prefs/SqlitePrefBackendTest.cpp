@@ -270,7 +270,8 @@ struct ForeignTypeCase {
 // Rows written by other programs or older versions: a level saved as TEXT '775'
 // or REAL 775.0 read as nothing, and the next save wrote level 1 over it.
 TEST(SqlitePrefBackendTest, ALevelSavedAsAnotherTypeReadsAsThatLevel) {
-  const ForeignTypeCase cases[] = {{"775", 775}, {"'775'", 775}, {"775.0", 775}, {"'-3'", -3}};
+  const ForeignTypeCase cases[] = {
+      {"775", 775}, {"'775'", 775}, {"775.0", 775}, {"'-3'", -3}, {"123456789.0", 123456789}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     TempDir dir;
