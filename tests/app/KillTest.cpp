@@ -3,6 +3,7 @@
 // passes SQLite's integrity check, the level never goes backwards, and the next
 // start loads exactly the level that was saved.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -35,7 +37,8 @@ constexpr int Kills = 30;
 constexpr int NotStarted = -1;
 
 // The child: starts the game on the directory, tells the parent which level the
-// start loaded, then plays until it is killed.
+// start loaded and then each level saved at the end of a completed level, and
+// plays until it is killed.
 [[noreturn]] void Play(const fs::path& dataDir, int toParent) {
   AppOptions options;
   options.dataDir = dataDir.string();
@@ -48,10 +51,23 @@ constexpr int NotStarted = -1;
   }
   if (::write(toParent, &loaded, sizeof loaded) != sizeof loaded || loaded == NotStarted) ::_exit(3);
   autoplay::Autoplay player(world, autoplay::AutoplaySettings{});
-  for (;;) {
+  for (int completed = 0;;) {
     player.Step();
-    game.Step(1.0f / 60.0f);
+    game.Step(1.0f / 60.0f);  // commits what the frame changed before it returns
+    if (player.CompletedLevels() == completed) continue;
+    completed = player.CompletedLevels();
+    const int saved = MGS::GameDataManager::CurrentLevel();
+    if (::write(toParent, &saved, sizeof saved) != sizeof saved) ::_exit(4);
   }
+}
+
+// The next report of the child, or none after `timeout`.
+std::optional<int> Report(int fd, std::chrono::milliseconds timeout) {
+  pollfd wait{fd, POLLIN, 0};
+  int value = 0;
+  if (::poll(&wait, 1, static_cast<int>(timeout.count())) != 1) return std::nullopt;
+  if (::read(fd, &value, sizeof value) != sizeof value) return std::nullopt;
+  return value;
 }
 
 std::string IntegrityCheck(const fs::path& path) {
@@ -80,7 +96,10 @@ TEST(KillTest, ProgressSurvivesKillsAtRandomMomentsOfPlay) {
   fs::remove_all(dataDir);
   const fs::path prefs = dataDir / "prefs.sqlite3";
   std::mt19937 random(20261227);  // the same moments every run
-  std::uniform_int_distribution<int> playMillis(50, 1200);
+  // Most kills land anywhere in the first moments of play, where every frame that
+  // changes a value commits; every third one just after a level's end was saved.
+  std::uniform_int_distribution<int> playMillis(20, 500);
+  std::uniform_int_distribution<int> afterSaveMillis(0, 40);
 
   int level = 0;
   int advanced = 0;
@@ -95,24 +114,32 @@ TEST(KillTest, ProgressSurvivesKillsAtRandomMomentsOfPlay) {
       Play(dataDir, pipeFds[1]);
     }
     ::close(pipeFds[1]);
-    int loaded = NotStarted;
-    const bool reported = ::read(pipeFds[0], &loaded, sizeof loaded) == sizeof loaded;
-    ::close(pipeFds[0]);
-    if (reported) std::this_thread::sleep_for(std::chrono::milliseconds(playMillis(random)));
+    const std::optional<int> loaded = Report(pipeFds[0], std::chrono::seconds(60));
+    bool levelSaved = false;
+    if (loaded && kill % 3 == 2) {
+      levelSaved = Report(pipeFds[0], std::chrono::seconds(30)).has_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(afterSaveMillis(random)));
+    } else if (loaded) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(playMillis(random)));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(reported && loaded != NotStarted) << "the game did not start; status " << status;
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(loaded && *loaded != NotStarted) << "the game did not start; status " << status;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    if (kill % 3 == 2) {
+      EXPECT_TRUE(levelSaved) << "no level completed within 30 s";
+    }
 
-    EXPECT_EQ(loaded, level) << "the start loads the level saved before the last kill";
+    EXPECT_EQ(*loaded, level) << "the start loads the level saved before the last kill";
     ASSERT_EQ(IntegrityCheck(prefs), "ok");
     const int saved = SavedLevel(prefs);
     ASSERT_GE(saved, level) << "the level went backwards";
     advanced += saved > level;
     level = saved;
   }
-  EXPECT_GT(advanced, 0) << "no kill came after a completed level: the test proves little";
+  EXPECT_GE(advanced, Kills / 3) << "the level did not advance in every round that saw a level end";
   EXPECT_FALSE(fs::exists(dataDir / "prefs.sqlite3.corrupt-1"));
   RecordProperty("kills", Kills);
   RecordProperty("kills_after_progress", advanced);
