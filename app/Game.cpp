@@ -85,6 +85,15 @@ bool Game::Boot() {
                                   error ? error.message() : "not a directory");
     return false;
   }
+  // Said at every start: without HOME the data goes to a directory under the working one.
+  const std::filesystem::path shown = std::filesystem::absolute(dataDir, error);
+  engine::Debug::LogFormat("clinic: data directory {}", (error ? dataDir : shown).string());
+  std::string why;
+  _lock = DataDirectoryLock::Take(dataDir, why);
+  if (!_lock) {
+    engine::Debug::LogErrorFormat("clinic: {}; not starting", why);
+    return false;
+  }
 
   const std::filesystem::path prefsPath = dataDir / "prefs.sqlite3";
   engine::PrefStore& prefs = engine::Preferences::Install(

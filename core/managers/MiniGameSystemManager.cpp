@@ -591,7 +591,7 @@ void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILig
   settings.ambientMode = o.UseSkyboxAsEnvironmentLightning() ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
   const engine::Color ambient = o.AmbientColor();
   settings.ambientLight =
-      ambient == engine::Color(0.0f, 0.0f, 0.0f, 1.0f) ? DefaultRenderSettings::AmbientColor : ambient;
+      ambient == engine::Color{0.0f, 0.0f, 0.0f, 1.0f} ? DefaultRenderSettings::AmbientColor : ambient;
 
   settings.defaultReflectionMode = engine::DefaultReflectionMode::Custom;
   if (!o.Cubemap().empty())
