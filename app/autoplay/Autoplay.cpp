@@ -28,15 +28,19 @@ constexpr int kPopupFinger = 9;
 
 std::unique_ptr<Player> MakePlayer(MiniGameTypes type) {
   switch (type) {
-    case MiniGameTypes::BugTherapy: return std::make_unique<BugTherapyPlayer>();
-    case MiniGameTypes::AsistTheSurgeon: return std::make_unique<AsistTheSurgeonPlayer>();
-    default: return nullptr;
+    case MiniGameTypes::BugTherapy:
+      return std::make_unique<BugTherapyPlayer>();
+    case MiniGameTypes::AsistTheSurgeon:
+      return std::make_unique<AsistTheSurgeonPlayer>();
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(world), _settings(settings) {
+Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
+    : _world(world), _settings(settings), _microGames(settings.watchRewardedAds) {
   _completed = LevelManager::LevelSessionCompleted.Add([this](const MiniGameSystem::Managers::MiniGameFinishArray& f) {
     (f.IsSuccessful ? _won : _lost)++;
     engine::Debug::LogFormat("Autoplay: level {} {} ({} won, {} lost)",
@@ -48,6 +52,8 @@ Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(wor
 Autoplay::~Autoplay() { LevelManager::LevelSessionCompleted.Remove(_completed); }
 
 void Autoplay::Step() {
+  // A micro game over the level (the wheel, the chest room) is played first.
+  if (_microGames.Step(_world)) return;
   if (!TapOpenPopupButton()) FollowMiniGame();
 }
 

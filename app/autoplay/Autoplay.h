@@ -4,6 +4,7 @@
 // buttons are tapped. Counts the levels as they end.
 #include <memory>
 
+#include "app/autoplay/MicroGamePlayer.h"
 #include "app/autoplay/Player.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -42,6 +43,7 @@ class Autoplay {
   engine::World& _world;
   AutoplaySettings _settings;
   std::unique_ptr<Player> _player;
+  MicroGamePlayer _microGames;
   engine::Weak<engine::GameObject> _playing;  // the mini-game the player was made for
   engine::EventToken _completed;
   int _won = 0;
