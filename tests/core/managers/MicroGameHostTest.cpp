@@ -31,7 +31,9 @@ class MicroGameHostTest : public LevelFlowTest {
     Assets().RegisterPrefab(address, TestMicroGamePrefab(name, [this, name, timeScale, is2D, setup](auto& micro) {
                               micro._timeScale = timeScale;
                               micro.Is2DGame = is2D;
-                              micro.onHook = [this, name](const std::string& hook) { hooks.push_back(name + " " + hook); };
+                              micro.onHook = [this, name](const std::string& hook) {
+                                hooks.push_back(name + " " + hook);
+                              };
                               if (setup) setup(micro);
                             }));
     microGames->MicroGamePrefabs[static_cast<std::size_t>(type)] = address;

@@ -45,7 +45,8 @@ TEST_F(MoneyBubbleTest, ATapAsksForTheAdOnceAndTheRewardPaysAtOnce) {
   TapBalloon();  // while the ad is asked for
   EXPECT_EQ(Sent("GD_Rewarded_PrizeBalloon_Pop"), 1);
   ASSERT_NE(Parameter("GD_Rewarded_PrizeBalloon_Pop", "Type"), nullptr);
-  EXPECT_EQ(*Parameter("GD_Rewarded_PrizeBalloon_Pop", "Type"), engine::sdk::AnalyticsParameterValue(std::string("Primary")));
+  EXPECT_EQ(*Parameter("GD_Rewarded_PrizeBalloon_Pop", "Type"),
+            engine::sdk::AnalyticsParameterValue(std::string("Primary")));
   EXPECT_EQ(ads->rewardedRequests, (std::vector<std::string>{Source}));
 
   AdAnswers(Source, AdResult::REWARD);
