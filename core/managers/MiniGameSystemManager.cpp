@@ -225,7 +225,10 @@ std::optional<MicroGameTypes> MiniGameSystemManager::FrontMicroGame(const MiniGa
 void MiniGameSystemManager::OpenFrontMicroGame(MiniGameManager& instance, MicroGameTypes type,
                                                std::function<void()> onClosed) {
   MicroGameSystemManager* micro = MicroGames();
-  if (!micro) return;
+  if (!micro) {
+    if (onClosed) onClosed();
+    return;
+  }
   const unsigned generation = _runGeneration;
   engine::Weak<MiniGameSystemManager> self(this);
   // Only a continuation of this run goes on: a restart or a newer level made it stale.

@@ -37,11 +37,11 @@ class KeysTest : public MicroGamesTest {
     };
   }
   // Levels of the key games, with this many keys saved already.
-  void KeyLevels(int keysOwned) {
+  void KeyLevels(int keysOwned, const TestMiniGameSetup& setup = {}) {
     GD::GameConfig::SetKeyUsingGames({"A"});
     GD::GameConfig::SetDescriptionStatus(true);
     engine::Preferences::SetInt(KeysKey, keysOwned);
-    Levels({LevelIDs::Aa, LevelIDs::Ab});
+    Levels({LevelIDs::Aa, LevelIDs::Ab}, setup);
     Start();
   }
   ChestroomKeySystemMicroGame* Keys() const { return OnScreen<ChestroomKeySystemMicroGame>(); }
@@ -109,6 +109,23 @@ TEST_F(KeysTest, AnUntappedBubblePopsAtTheEndAndItsKeyCountsAfterTheCollectionCl
   // The next level's key collection finds three keys and opens the chest room.
   NextLevelStarts();
   RoomOpens();
+}
+
+TEST_F(KeysTest, AMiniGameThatCollectsKeysItselfCountsThemAtOnceAndNeverPopsTheBubble) {
+  KeyLevels(1, [](TestMiniGameManager& game) {
+    game.hasOwnKeyCollection = true;
+    engine::GameObject& camera = game.gameObject().world().CreateObject("GameCamera", &game.transform());
+    game.camera = &camera.AddComponent<engine::Camera>();
+  });
+  engine::GameObject& key = world.CreateObject("Key", &Game()->transform());
+  Game()->CollectKey(key.transform());
+  EXPECT_EQ(GameDataManager::KeyCount(), 2) << "counted while it flies";
+  StepSeconds(1.0);
+  EXPECT_TRUE(Keys()->_keySlots->Slots()[1]->Slot()->IsKeyShown());
+
+  FinishLevel(true);
+  EXPECT_EQ(Sent("GD_KeyBalloon_Pop"), 0);
+  EXPECT_EQ(GameDataManager::KeyCount(), 2);
 }
 
 TEST_F(KeysTest, TheThirdKeyOpensTheChestRoomOverThePausedLevel) {
