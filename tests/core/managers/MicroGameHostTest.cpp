@@ -174,6 +174,39 @@ TEST_F(MicroGameHostTest, ALevelUpScreenThatCannotOpenDoesNotHoldTheFirstLevel) 
   EXPECT_EQ(miniGamesStarted, 1);
 }
 
+TEST_F(MicroGameHostTest, TheLevelUpScreenOpensAfterEveryGapthLevelAndHoldsTheNextOne) {
+  GameConfig::SetLevelUpSystemEnabled(true);
+  GameConfig::SetLevelUpSystemGap(3);
+  MicroGame(MicroGameTypes::LevelUpSystem);
+  microGameConditions = {Wrapper{MicroGameTypes::LevelUpSystem}};
+  Levels({LevelIDs::Aa, LevelIDs::Sa});
+  Start();
+  // The first level opens it without a condition; it holds that level until it closes.
+  ASSERT_NE(Open(MicroGameTypes::LevelUpSystem), nullptr);
+  EXPECT_EQ(miniGamesStarted, 0);
+  Open(MicroGameTypes::LevelUpSystem)->DeActivateMicroGame(false);
+  EXPECT_FALSE(MGS::GameManager::LevelUpSystemOnScreen());
+  StepFrames(2);
+
+  std::vector<int> openedAfter;
+  for (int index = 0; index < 6; ++index) {
+    ASSERT_EQ(miniGamesStarted, index + 1);
+    FinishLevel();
+    if (TestMicroGameManager* levelUp = Open(MicroGameTypes::LevelUpSystem)) {
+      openedAfter.push_back(index);
+      levelManager->LoadNextLevel();
+      StepFrames(3);
+      EXPECT_EQ(miniGamesStarted, index + 1) << "the next level waits for the level-up screen";
+      levelUp->DeActivateMicroGame(false);
+      StepFrames(2);
+    } else {
+      levelManager->LoadNextLevel();
+      StepFrames(3);
+    }
+  }
+  EXPECT_EQ(openedAfter, (std::vector<int>{2, 5}));
+}
+
 TEST_F(MicroGameHostTest, TheFrontOrderFollowsThePlayListWhenALevelHasNoRecord) {
   MicroGame(MicroGameTypes::Spinner);
   microGameConditions = {Wrapper{MicroGameTypes::Spinner}};
