@@ -62,6 +62,7 @@ struct MicroGameSystemManager::OpenRequest {
   engine::Weak<MiniGameManager> miniGame;
   bool hasMiniGame;
   MicroGameCallbacks callbacks;
+  bool staysOpenDuringGame = false;
 };
 
 void MicroGameSystemManager::ResetStatics() {
@@ -94,8 +95,12 @@ void MicroGameSystemManager::OpenMicroGame(MiniGameManager* miniGameManager, Mic
 
 void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager* miniGameManager, MicroGameTypes type,
                                                   MicroGameCallbacks callbacks) {
-  auto request = std::make_shared<OpenRequest>(OpenRequest{type, engine::Weak<MiniGameManager>(miniGameManager),
-                                                           miniGameManager != nullptr, std::move(callbacks)});
+  Open(std::make_shared<OpenRequest>(OpenRequest{type, engine::Weak<MiniGameManager>(miniGameManager),
+                                                 miniGameManager != nullptr, std::move(callbacks)}));
+}
+
+void MicroGameSystemManager::Open(const std::shared_ptr<OpenRequest>& request) {
+  const MicroGameTypes type = request->type;
   const auto index = static_cast<std::size_t>(type);
   if (index >= _microGames.size() || !_microGames[index].RuntimeKeyIsValid()) {
     engine::Debug::LogErrorFormat("Address of micro game is not valid ({})", GameData::ToString(type));
@@ -137,6 +142,8 @@ void MicroGameSystemManager::OnTemplateLoaded(const std::shared_ptr<OpenRequest>
   }
 
   manager->SetMicroGameType(request->type);
+  // Open over the running level: whatever its template says, the level's clock must go on.
+  if (request->staysOpenDuringGame) manager->_timeScale = 1.0f;
   manager->Started.Add(this, &MicroGameSystemManager::OnMicroGameStarted);
   manager->Finished.Add(this, &MicroGameSystemManager::OnMicroGameFinished);
   if (request->callbacks.started)
@@ -212,7 +219,8 @@ std::vector<MicroGameTypes> MicroGameSystemManager::GetMicroGamesThatStaysOpenDu
 
 void MicroGameSystemManager::OpenStayingOpenMicroGames(MiniGameManager& miniGameManager, bool isRestarted) {
   for (MicroGameTypes type : GetMicroGamesThatStaysOpenDuringGame(ContextOf(&miniGameManager, isRestarted)))
-    InstantiateMicroGame(&miniGameManager, type);
+    Open(std::make_shared<OpenRequest>(
+        OpenRequest{type, engine::Weak<MiniGameManager>(&miniGameManager), true, MicroGameCallbacks{}, true}));
 }
 
 // ---- closing ----

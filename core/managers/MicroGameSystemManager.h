@@ -102,6 +102,7 @@ class MicroGameSystemManager : public engine::Component {
  private:
   struct OpenRequest;
 
+  void Open(const std::shared_ptr<OpenRequest>& request);
   const GameMechBehaviours::MicroGames::MicroGameOpenCondition* ConditionOf(GameData::MicroGameTypes type) const;
   // Closed at the delayed finish: by its condition, and always when it has none,
   // so nothing outlives the mini-game.

@@ -219,8 +219,9 @@ TEST_F(MicroGameHostTest, TheFrontOrderFollowsThePlayListWhenALevelHasNoRecord) 
 TEST_F(MicroGameHostTest, StayingOpenMicroGamesOpenInListOrderAndCloseAtTheFinish) {
   GameConfig::SetKeyUsingGames({"A"});
   GameConfig::SetProgressionCycle(3);
-  MicroGame(MicroGameTypes::ProgressionSystem, 1.0f, true);
-  MicroGame(MicroGameTypes::ChestroomKeySystem, 1.0f, true);
+  // Templates that keep the default time scale of 0.
+  MicroGame(MicroGameTypes::ProgressionSystem, 0.0f, true);
+  MicroGame(MicroGameTypes::ChestroomKeySystem, 0.0f, true);
   microGameConditions = {Wrapper{MicroGameTypes::ProgressionSystem}, Wrapper{MicroGameTypes::ChestroomKeySystem}};
   Levels({LevelIDs::Aa});
   Start();
