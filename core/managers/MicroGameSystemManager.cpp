@@ -103,7 +103,7 @@ void MicroGameSystemManager::Open(const std::shared_ptr<OpenRequest>& request) {
   const MicroGameTypes type = request->type;
   const auto index = static_cast<std::size_t>(type);
   if (index >= _microGames.size() || !_microGames[index].RuntimeKeyIsValid()) {
-    engine::Debug::LogErrorFormat("Address of micro game is not valid ({})", GameData::ToString(type));
+    engine::Debug::LogError("Address of micro game is not valid");
     Run(request->callbacks.failed);
     return;
   }

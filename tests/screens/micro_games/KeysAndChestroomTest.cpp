@@ -193,16 +193,21 @@ TEST_F(KeysTest, TheMegaChestOpensOnceForItsAdAndForgetsItWhenTheRoomCloses) {
       << "only key chests are tallied";
 }
 
-TEST_F(KeysTest, AnAdAnswerAfterTheRoomClosedPaysNothing) {
+TEST_F(KeysTest, AnAdAnswerAsTheRoomClosesOpensNoMegaChest) {
   KeyLevels(3);
   RoomOpens();
   TapObject(RoomCamera(), MegaChest()->gameObject());
-  Tap(Room()->_noThanksButton);
-  StepFrames(2);
-  ASSERT_EQ(Room(), nullptr);
+  // The answer comes in the very frame the room closes, while its objects still stand.
+  engine::Weak<RewardedChestBehaviour> mega(MegaChest());
+  int contained = -1;
+  MGS::MicroGameSystemManager::MicroGameFinished.Add([&](bool) {
+    AdAnswers("RewardedChest", AdResult::REWARD);
+    if (mega) contained = mega->ContainingMoney();
+  });
   const int before = GameDataManager::Score();
-  AdAnswers("RewardedChest", AdResult::REWARD);
+  Tap(Room()->_noThanksButton);
   StepSeconds(1.0);
+  EXPECT_EQ(contained, 0) << "the closed room's mega chest no longer listens";
   EXPECT_EQ(GameDataManager::Score(), before);
 }
 
