@@ -6,6 +6,11 @@
 
 namespace engine {
 
+std::uint32_t detail::NextQueryTypeId() {
+  static std::uint32_t next = 0;
+  return next++;
+}
+
 Component::~Component() = default;
 
 Transform& Component::transform() const { return _gameObject->transform(); }

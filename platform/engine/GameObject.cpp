@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(World& world, std::string_view name, Scene* scene) : _world(&world), _scene(scene), _name(name) {
   auto t = std::make_unique<Transform>();
   t->_gameObject = this;
+  t->_class = &detail::ClassOf<Transform>();
   _transform = t.get();
   _components.push_back(std::move(t));
 }

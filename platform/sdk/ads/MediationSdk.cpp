@@ -262,27 +262,11 @@ std::map<std::string, AdInfo>& MediationSdk::LoadedOf(AdFormat format) {
 }
 
 void MediationSdk::Schedule(double delaySeconds, std::function<void()> deliver) {
-  _pending.push_back(Pending{Now() + (delaySeconds > 0 ? delaySeconds : 0), _nextOrder++, std::move(deliver)});
+  _pending.Schedule(Now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(deliver));
 }
 
 double MediationSdk::Now() const { return _world.Time().realtimeSinceStartup; }
 
-void MediationSdk::InputPhase() {
-  if (_pending.empty()) return;
-  // Answers scheduled while these are delivered wait for a later frame.
-  std::vector<Pending> due;
-  const double now = Now();
-  for (auto it = _pending.begin(); it != _pending.end();) {
-    if (it->due <= now + 1e-9) {
-      due.push_back(std::move(*it));
-      it = _pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  std::sort(due.begin(), due.end(),
-            [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (auto& p : due) p.deliver();
-}
+void MediationSdk::InputPhase() { _pending.DeliverDue(Now()); }
 
 }  // namespace engine::sdk

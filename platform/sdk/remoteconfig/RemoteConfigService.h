@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/WorldSystem.h"
+#include "platform/sdk/DueAnswers.h"
 
 namespace engine {
 class World;
@@ -104,10 +105,6 @@ class RemoteConfigService final : public WorldSystem {
   static std::optional<RemoteValues> ReadValuesFile(const std::filesystem::path& path);
 
  private:
-  struct Pending {
-    double due = 0;
-    std::function<void()> deliver;
-  };
   struct InFlight {
     std::future<FetchAnswer> answer;
     std::function<void(bool)> done;
@@ -128,7 +125,7 @@ class RemoteConfigService final : public WorldSystem {
   std::function<FetchAnswer()> _source;
   std::function<FetchAnswer()> _workerSource;  // runs on a worker thread
   std::shared_ptr<std::atomic<bool>> _cancel = std::make_shared<std::atomic<bool>>(false);
-  std::vector<Pending> _pending;
+  DueAnswers _pending;
   std::vector<InFlight> _inFlight;
   int _fetchCount = 0;
   int _activationCount = 0;

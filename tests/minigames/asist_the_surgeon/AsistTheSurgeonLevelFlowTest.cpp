@@ -143,12 +143,13 @@ TEST_F(AsistTheSurgeonLevelFlowTest, NoThanksLosesTheLevelWithoutMoney) {
 
 TEST_F(AsistTheSurgeonLevelFlowTest, TheRewardedAdOfItsPlacementRestartsTheLevel) {
   Boot();
-  Game::AsistTheSurgeonMiniGameManager* firstRun = Running();
+  // By id: the new run's manager may take the freed one's address.
+  const std::uint64_t firstRun = Running()->InstanceId();
   LoseOnTime(PopupTypes::SecondChanceRetryPopup);
   // The ad is watched to the end: a reward for this game's placement.
   MiniGameScreens::WatchRewardedButtonClicked.Raise();
   // The level is loaded again: a new run from the first request with a fresh countdown.
-  ASSERT_TRUE(RunUntil([&] { return Running() && Running() != firstRun; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return Running() && Running()->InstanceId() != firstRun; }, 10));
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(LevelGained(), 0);
   AsistTheSurgeonPlayer player;
