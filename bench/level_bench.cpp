@@ -23,8 +23,8 @@ using MiniGameSystem::GameData::MiniGameTypes;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_LevelFrame(benchmark::State& state, MiniGameTypes type) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("clinic_level_bench_" + std::string(MiniGameSystem::GameData::ToString(type)));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("clinic_level_bench_" + std::string(MiniGameSystem::GameData::ToString(type)));
   std::filesystem::remove_all(dir);
   clinic::AppOptions options;
   options.dataDir = dir.string();

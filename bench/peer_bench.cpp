@@ -159,8 +159,7 @@ void BM_Triggers_Box2D(benchmark::State& state, Layout layout) {
   int step = 0;
   auto advance = [&] {
     ++step;
-    for (auto& m : movers)
-      m.body->SetTransform(m.home + b2Vec2(bench::MoverOffset(step), 0), 0);
+    for (auto& m : movers) m.body->SetTransform(m.home + b2Vec2(bench::MoverOffset(step), 0), 0);
     world.Step(kStep, 8, 3);
   };
   advance();

@@ -13,7 +13,6 @@ std::uint32_t detail::NextQueryTypeId() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 World& Component::world() const { return _gameObject->world(); }
 const std::string& Component::name() const { return _gameObject->name(); }
 

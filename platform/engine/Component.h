@@ -60,7 +60,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *_gameObject; }
-  Transform& transform() const;
+  Transform& transform() const { return *_transform; }
   World& world() const;
   const std::string& name() const;
 
@@ -107,6 +107,7 @@ class Component : public Object {
   template <typename T>
   friend T* ComponentCast(Component* c);
   GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;                 // the object's, kept here for the hot paths
   const detail::ComponentClass* _class = nullptr;  // the concrete class, set when attached
   std::size_t _updateSlot = 0;                     // index in the world's update list
   bool _enabled = true;
@@ -141,8 +142,8 @@ T* detail::ComponentClass::Cast(Component* c) const {
   std::int32_t& offset = _offsets[id];
   if (offset == kUnknown) {
     T* t = dynamic_cast<T*>(c);
-    offset = t ? static_cast<std::int32_t>(reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c))
-               : kNotABase;
+    offset =
+        t ? static_cast<std::int32_t>(reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c)) : kNotABase;
   }
   if (offset == kNotABase) return nullptr;
   return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);

@@ -15,11 +15,6 @@ std::uint64_t g_poseStamps = 0;
 
 Transform::Transform() : Component(NoUpdates{}), _poseStamp(++g_poseStamps) {}
 
-void Transform::Changed() {
-  MarkWorldDirty();
-  if (_listener) _listener->OnTransformChanged(false);
-}
-
 void Transform::MarkWorldDirty() {
   // The changed node always passes the mark on: a root's own reads keep no flags.
   _dirty = kAll;
@@ -36,10 +31,9 @@ void Transform::MarkWorldDirty() {
   }
 }
 
-std::uint64_t Transform::poseStamp() const {
+void Transform::ObserveStamp() const {
   for (const Transform* t = this; t && (t->_dirty & kStamp); t = t->_parent)
     t->_dirty &= static_cast<std::uint8_t>(~kStamp);
-  return _poseStamp;
 }
 
 void Transform::NotifyReparented() {

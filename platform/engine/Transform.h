@@ -2,10 +2,10 @@
 // Position, rotation and scale in a parent hierarchy. Local values are stored;
 // world values are derived through the parents and cached until this transform
 // or one above it changes (a change marks the subtree, reads recompute lazily).
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <cstdint>
 #include <cstring>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string_view>
 #include <vector>
 
@@ -86,7 +86,10 @@ class Transform : public Component {
 
   // Changes whenever the world pose may have changed: caches of derived world
   // data (collider shapes) compare it with the value they were made at.
-  std::uint64_t poseStamp() const;
+  std::uint64_t poseStamp() const {
+    if (_dirty & kStamp) ObserveStamp();
+    return _poseStamp;
+  }
   // One listener per transform (null to remove); the listener removes itself before it dies.
   void SetListener(TransformListener* listener) { _listener = listener; }
 
@@ -104,9 +107,14 @@ class Transform : public Component {
     _localRotation = q;
     Changed();
   }
-  // The local pose changed: the world data of this subtree is stale.
-  void Changed();
+  // The local pose changed: the world data of this subtree is stale. A leaf that
+  // is stale already, and whose stamp nobody read since, has nothing to mark.
+  void Changed() {
+    if (_dirty != kAll || !_children.empty()) MarkWorldDirty();
+    if (_listener) _listener->OnTransformChanged(false);
+  }
   void MarkWorldDirty();
+  void ObserveStamp() const;
   void NotifyReparented();
 
   // kStamp is clear once the stamp was read, so the next change reaches this node.

@@ -23,13 +23,17 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 const WorldShape& Collider::worldShape() const {
-  const ShapeKey key{transform().poseStamp(), center, Fields()};
-  if (!_shapeValid || !(key == _shapeKey)) {
-    _shape = ComputeWorldShape();
-    _shapeKey = key;
-    _shapeValid = true;
-  }
+  RefreshShape();
   return _shape;
+}
+
+bool Collider::RefreshShape() const {
+  const ShapeKey key{transform().poseStamp(), center, Fields()};
+  if (_shapeValid && key == _shapeKey) return false;
+  _shape = ComputeWorldShape();
+  _shapeKey = key;
+  _shapeValid = true;
+  return true;
 }
 
 Bounds Collider::bounds() const {

@@ -47,6 +47,8 @@ class Collider : public Component {
   void OnDisable() final;
 
  protected:
+  // No per-frame calls: the physics system does a collider's work.
+  Collider() : Component(NoUpdates{}) {}
   // The object's scale, as a non-negative vector.
   Vector3 AbsoluteScale() const;
   Vector3 WorldCenter() const;
@@ -56,6 +58,8 @@ class Collider : public Component {
 
  private:
   friend class PhysicsSystem;
+  // Makes the shape again when what it is made from changed; true when it did.
+  bool RefreshShape() const;
   struct ShapeKey {
     std::uint64_t pose = 0;
     Vector3 center{0, 0, 0};
@@ -71,7 +75,6 @@ class Collider : public Component {
   // The physics step's cache of the body this collider moves with.
   Rigidbody* _body = nullptr;
   std::uint64_t _bodyPose = 0;
-  std::uint64_t _bodyEpoch = 0;
 };
 
 // A box of `size` (local units) around `center`.

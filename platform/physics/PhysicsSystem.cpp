@@ -69,6 +69,7 @@ void PhysicsSystem::Register(Collider& c) {
   c._registration = ++_nextRegistration;
   c._slot = _colliders.size();
   _colliders.emplace_back(&c);
+  ++_setEpoch;
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
@@ -77,6 +78,7 @@ void PhysicsSystem::Unregister(Collider& c) {
   c._registration = 0;
   c._system = nullptr;
   _compactNeeded = true;
+  ++_setEpoch;
 }
 
 void PhysicsSystem::Register(Rigidbody& b) {
@@ -242,57 +244,66 @@ void PhysicsSystem::BuildEntries() const {
                      _bodyIndex.end());
   }
 
-  // Statics first, so their indices stay put while the set of them does.
+  // The entries stay from call to call while no collider or body came or went:
+  // then only shapes are refreshed, and the static tree rebuilt when one of its changed.
+  if (_entriesEpoch == _setEpoch + _bodyEpoch && RefreshEntries()) return;
+  _entriesEpoch = _setEpoch + _bodyEpoch;
+  // Statics first, in enabling order, then the colliders with a body.
   _entries.clear();
   _movers.clear();
-  _staticKeysNow.clear();
-  auto entryOf = [this](Collider* c) {
-    return Entry{c, c->_body, &c->worldShape(), c->_registration, ValidLayer(c->gameObject().layer()), c->isTrigger,
-                 c->_body && !c->_body->isKinematic};
-  };
   _withBody.clear();
   for (auto& weak : _colliders) {
     Collider* c = weak.Get();
     if (!c) continue;
-    const std::uint64_t pose = c->transform().poseStamp();
-    if (c->_bodyEpoch != _bodyEpoch || c->_bodyPose != pose) {
-      c->_body = BodyOf(*c);
-      c->_bodyEpoch = _bodyEpoch;
-      c->_bodyPose = pose;
-    }
-    if (c->_body) {
+    c->_body = BodyOf(*c);
+    c->_bodyPose = c->transform().poseStamp();
+    c->RefreshShape();
+    if (c->_body)
       _withBody.push_back(c);
-      continue;
-    }
-    _entries.push_back(entryOf(c));
-    _staticKeysNow.push_back(c->_registration);
-    _staticKeysNow.push_back(c->_shapeKey.pose);
+    else
+      _entries.push_back(Entry{c, nullptr, &c->_shape, c->_registration});
   }
+  _staticCount = _entries.size();
   for (Collider* c : _withBody) {
     _movers.push_back(static_cast<std::uint32_t>(_entries.size()));
-    _entries.push_back(entryOf(c));
+    _entries.push_back(Entry{c, c->_body, &c->_shape, c->_registration});
   }
-  // The static tree holds shapes' bounds: a changed shape (its pose, or a field) rebuilds it.
-  bool same = _staticKeysNow == _staticKeys;
-  if (same)
-    for (const Proxy& item : _staticItems) {
-      const WorldShape& shape = *_entries[item.index].shape;
-      if (shape.boundsMin != item.min || shape.boundsMax != item.max) {
-        same = false;
-        break;
-      }
+  BuildStaticTree();
+}
+
+bool PhysicsSystem::RefreshEntries() const {
+  // A collider whose pose stamp moved may have been reparented: its body is looked up again,
+  // and one that changed sides (static or not) needs the entries made anew.
+  auto refresh = [this](Entry& e) {
+    Collider* c = e.collider;
+    const std::uint64_t pose = c->transform().poseStamp();
+    if (pose != c->_bodyPose) {
+      c->_body = BodyOf(*c);
+      c->_bodyPose = pose;
+      if ((c->_body != nullptr) != (e.body != nullptr)) return false;
+      e.body = c->_body;
     }
-  if (!same) {
-    std::swap(_staticKeys, _staticKeysNow);
-    BuildStaticTree();
+    return true;
+  };
+  bool staticsMoved = false;
+  for (std::size_t i = 0; i < _staticCount; ++i) {
+    if (!refresh(_entries[i])) return false;
+    staticsMoved |= _entries[i].collider->RefreshShape();
   }
+  for (std::size_t i = _staticCount; i < _entries.size(); ++i) {
+    if (!refresh(_entries[i])) return false;
+    _entries[i].collider->RefreshShape();
+  }
+  if (staticsMoved) BuildStaticTree();
+  return true;
 }
 
 void PhysicsSystem::BuildStaticTree() const {
   _staticItems.clear();
   _staticTree.clear();
-  for (std::size_t i = 0; i < _entries.size() && !_entries[i].body; ++i)
-    _staticItems.push_back(Proxy{_entries[i].shape->boundsMin, _entries[i].shape->boundsMax, static_cast<std::uint32_t>(i)});
+  for (std::size_t i = 0; i < _staticCount; ++i)
+    _staticItems.push_back(
+        Proxy{_entries[i].shape->boundsMin, _entries[i].shape->boundsMax, static_cast<std::uint32_t>(i)});
   if (_staticItems.empty()) return;
   _staticTree.reserve(2 * _staticItems.size());
   BuildNode(0, static_cast<std::uint32_t>(_staticItems.size()));
@@ -366,14 +377,16 @@ bool RayCrossesBox(const Ray& ray, Vector3 inverse, Vector3 min, Vector3 max, fl
 template <typename F>
 void PhysicsSystem::QueryStatics(Vector3 min, Vector3 max, F&& visit) const {
   if (_staticTree.empty()) return;
-  _stack.assign(1, 0);
-  while (!_stack.empty()) {
-    const Node& n = _staticTree[_stack.back()];
-    _stack.pop_back();
+  // Median splits keep the tree's depth near log2 of its size: 64 levels never fill.
+  std::array<std::uint32_t, 64> stack;
+  std::size_t top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& n = _staticTree[stack[--top]];
     if (!Overlaps(min, max, n.min, n.max)) continue;
     if (n.count == 0) {
-      _stack.push_back(n.right);
-      _stack.push_back(n.left);
+      stack[top++] = n.right;
+      stack[top++] = n.left;
       continue;
     }
     for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
@@ -388,14 +401,15 @@ void PhysicsSystem::QueryRay(const Ray& ray, float reach, F&& visit) const {
                         ray.direction.z != 0 ? 1.0f / ray.direction.z : 0.0f);
   float enter = 0;
   if (!_staticTree.empty()) {
-    std::vector<std::uint32_t> stack{0};  // own storage: a query may run inside another's callback
-    while (!stack.empty()) {
-      const Node& n = _staticTree[stack.back()];
-      stack.pop_back();
+    std::array<std::uint32_t, 64> stack;  // see QueryStatics
+    std::size_t top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+      const Node& n = _staticTree[stack[--top]];
       if (!RayCrossesBox(ray, inverse, n.min, n.max, reach, enter)) continue;
       if (n.count == 0) {
-        stack.push_back(n.right);
-        stack.push_back(n.left);
+        stack[top++] = n.right;
+        stack[top++] = n.left;
         continue;
       }
       for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
@@ -453,9 +467,12 @@ void PhysicsSystem::ConsiderPair(const Entry& x, const Entry& y) {
   const Entry& a = x.registration < y.registration ? x : y;
   const Entry& b = x.registration < y.registration ? y : x;
   if (a.body && a.body == b.body) return;
-  if ((_ignoreLayers[static_cast<std::size_t>(a.layer)] >> b.layer) & 1u) return;
-  const bool trigger = a.trigger || b.trigger;
-  if (trigger ? (!a.body && !b.body) : (!a.dynamic && !b.dynamic)) return;
+  const int layerA = ValidLayer(a.collider->gameObject().layer()),
+            layerB = ValidLayer(b.collider->gameObject().layer());
+  if ((_ignoreLayers[static_cast<std::size_t>(layerA)] >> layerB) & 1u) return;
+  const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
+  const bool dynamicA = a.body && !a.body->isKinematic, dynamicB = b.body && !b.body->isKinematic;
+  if (trigger ? (!a.body && !b.body) : (!dynamicA && !dynamicB)) return;
   ShapeContact contact;
   if (!OverlapShapes(*a.shape, *b.shape, trigger ? nullptr : &contact)) return;
   _pairs.push_back(Pair{a.registration, b.registration, trigger, false, Weak<Collider>(a.collider),

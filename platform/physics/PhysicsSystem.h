@@ -98,9 +98,7 @@ class PhysicsSystem final : public WorldSystem {
     Rigidbody* body;
     const WorldShape* shape;  // the collider's cache
     std::uint64_t registration;
-    int layer;
-    bool trigger;
-    bool dynamic;  // has a non-kinematic body
+    // Layer, trigger flag and kinematic flag are read where a pair is considered: they are fields.
   };
   // An entry's AABB, kept apart so the sweep reads compact data.
   struct Proxy {
@@ -143,6 +141,8 @@ class PhysicsSystem final : public WorldSystem {
   void IntegrateBodies(float dt);
   // Brings entries, shapes and the static tree up to date (steps and queries).
   void BuildEntries() const;
+  // False when the entries must be made anew.
+  bool RefreshEntries() const;
   void BuildStaticTree() const;
   std::uint32_t BuildNode(std::uint32_t first, std::uint32_t count) const;
   // Static entries whose AABB overlaps [min, max].
@@ -168,19 +168,19 @@ class PhysicsSystem final : public WorldSystem {
   std::uint64_t _nextRegistration = 0;
   bool _simulating = false;
   std::uint64_t _bodyEpoch = 1;  // bumped when a body comes or goes: colliders look for theirs again
+  std::uint64_t _setEpoch = 0;   // bumped when a collider comes or goes
 
   // Working sets, kept to reuse their storage. Queries refresh them too, hence mutable.
   mutable std::vector<Entry> _entries;
   mutable std::vector<std::uint32_t> _movers;  // entries with a body
   mutable std::vector<Collider*> _withBody;
+  mutable std::size_t _staticCount = 0;  // entries [0, _staticCount) have no body
+  mutable std::uint64_t _entriesEpoch = 0;
   mutable std::vector<Proxy> _proxies;
   mutable std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyIndex;
   mutable std::uint64_t _bodyIndexEpoch = 0;
   mutable std::vector<Node> _staticTree;
   mutable std::vector<Proxy> _staticItems;
-  mutable std::vector<std::uint64_t> _staticKeys;  // what the tree was built from: registration and pose
-  mutable std::vector<std::uint64_t> _staticKeysNow;
-  mutable std::vector<std::uint32_t> _stack;
   std::vector<Pair> _pairs;     // this step's, sorted by key
   std::vector<Pair> _previous;  // the step before's
   std::vector<Event> _events;

@@ -5,11 +5,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UISystem.h"
-#include "platform/engine/World.h"
 
 namespace engine {
 

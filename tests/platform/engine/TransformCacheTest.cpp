@@ -23,9 +23,21 @@ TEST(TransformCacheTest, ChangesAboveReachCachedWorldPoses) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {"root moves", [&] { root.transform().SetPosition({10, 0, 0}); }, {11, 1, 0}},
-      {"root turns", [&] { root.transform().SetLocalEulerAngles({0, 0, 90}); }, {9, 1, 0}},
-      {"mid scales", [&] { mid.transform().SetLocalScale({2, 2, 2}); }, {8, 1, 0}},
+      {"root moves",
+       [&] {
+         root.transform().SetPosition({10, 0, 0});
+       },
+       {11, 1, 0}},
+      {"root turns",
+       [&] {
+         root.transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       {9, 1, 0}},
+      {"mid scales",
+       [&] {
+         mid.transform().SetLocalScale({2, 2, 2});
+       },
+       {8, 1, 0}},
       {"leaf is reparented", [&] { leaf.transform().SetParent(nullptr, false); }, {0, 1, 0}},
   };
   for (const Case& c : cases) {

@@ -26,10 +26,18 @@ struct Scene {
     for (int i = 0; i < n; ++i) {
       Vector3 at;
       switch (layout) {
-        case Layout::Scattered: at = {jitter(rng) * 15, jitter(rng) * 15, jitter(rng) * 3}; break;
-        case Layout::Column: at = {jitter(rng) * 0.1f, 0.8f * float(i), 0}; break;
-        case Layout::Grid: at = {0.9f * float(i % 12), 0.9f * float(i / 12), 0}; break;
-        case Layout::OnePoint: at = {0, 0, 0}; break;
+        case Layout::Scattered:
+          at = {jitter(rng) * 15, jitter(rng) * 15, jitter(rng) * 3};
+          break;
+        case Layout::Column:
+          at = {jitter(rng) * 0.1f, 0.8f * float(i), 0};
+          break;
+        case Layout::Grid:
+          at = {0.9f * float(i % 12), 0.9f * float(i / 12), 0};
+          break;
+        case Layout::OnePoint:
+          at = {0, 0, 0};
+          break;
       }
       GameObject& go = MakeObject(world, "c", at);
       const bool body = i % 3 == 0;

@@ -5,9 +5,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/Recorded.h"
 #include "platform/sdk/cloud/CloudPlatform.h"
 #include "platform/sdk/cloud/CrashReporter.h"
-#include "platform/sdk/Recorded.h"
 #include "tests/platform/sdk/TempFiles.h"
 
 namespace engine::sdk {
