@@ -8,15 +8,16 @@
 #include <utility>
 
 #include "app/BootScene.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
 #include "app/MainScene.h"
+#include "app/autoplay/Autoplay.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "platform/sdk/Recorded.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -88,6 +89,8 @@ bool Game::Boot() {
   _committed = prefs.Values();
   _booted = true;
 
+  // A long run keeps the stand-ins' records short: files hold everything, memory the latest.
+  engine::sdk::SetRecordedKept(64);
   Zembrio::Orvelle::LocalServicesOptions services;
   services.dataDirectory = dataDir;
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;

@@ -1,5 +1,7 @@
 #include "platform/engine/Component.h"
 
+#include <atomic>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -7,7 +9,7 @@
 namespace engine {
 
 std::uint32_t detail::NextQueryTypeId() {
-  static std::uint32_t next = 0;
+  static std::atomic<std::uint32_t> next{0};
   return next++;
 }
 

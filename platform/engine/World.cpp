@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/engine/Log.h"
@@ -14,7 +15,7 @@ World* g_current = nullptr;
 }
 
 std::size_t detail::NextServiceId() {
-  static std::size_t next = 0;
+  static std::atomic<std::size_t> next{0};
   return next++;
 }
 

@@ -26,7 +26,7 @@ void RecordingAnalyticsDestination::LogEventWithValue(const std::string& name, d
 }
 
 void RecordingAnalyticsDestination::SetUserProperty(const std::string& name, const std::string& value) {
-  _userProperties.emplace_back(name, value);
+  sdk::Record(_userProperties, std::pair<std::string, std::string>(name, value));
 }
 
 int RecordingAnalyticsDestination::Count(std::string_view name) const {

@@ -84,8 +84,8 @@ TEST(CrashReporter, ALongRunKeepsTheLatestReportsAndTheWholeFile) {
     crashes.SetLogFile(dir / "crash.log");
     for (int i = 0; i < 5000; ++i) crashes.Log("level " + std::to_string(i) + " skipped");
     const auto reports = crashes.Reports();
-    EXPECT_LE(reports.size(), 2 * kRecordedKept);
-    EXPECT_GE(reports.size(), kRecordedKept);
+    EXPECT_LE(reports.size(), 2 * RecordedKept());
+    EXPECT_GE(reports.size(), RecordedKept());
     EXPECT_EQ(reports.back().text, "level 4999 skipped");
   }
   const auto lines = clinic::testing::ReadLines(dir / "crash.log");
