@@ -221,16 +221,23 @@ void BM_Triggers_Bullet(benchmark::State& state, Layout layout) {
   for (auto& object : objects) world.removeCollisionObject(object.get());
 }
 
-// Remembers each run's time, then prints the peers' time over ours.
+// Remembers each run's time (the median, when repeated), then prints the peers' time over ours.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        medians[name] = r.GetAdjustedRealTime();
+      else if (r.run_type == Run::RT_Iteration)
+        times[name] = r.GetAdjustedRealTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    for (const auto& [name, time] : medians) times[name] = time;
     std::printf("\n%-32s %12s %12s %8s\n", "workload (peer time / ours)", "ours", "peer", "ratio");
     for (const auto& [name, time] : times) {
       const auto cut = name.find("_Ours");
@@ -242,7 +249,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
     }
   }
-  std::map<std::string, double> times;
+  std::map<std::string, double> times, medians;
 };
 
 }  // namespace
