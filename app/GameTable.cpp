@@ -1,8 +1,10 @@
 #include "app/GameTable.h"
 
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
+#include "app/autoplay/BearTrapPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
+#include "minigames/bear_trap/BearTrapTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 
 namespace clinic {
@@ -25,6 +27,7 @@ GameEntry Game(MiniGameTypes type) {
 
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
+namespace BR = MiniGames::BearTrap_Minigame::BearTrapScripts;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<BT::BugTherapySettings, autoplay::BugTherapyPlayer, &BT::BugTherapyTemplate>(MiniGameTypes::BugTherapy),
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
+      Game<BR::BearTrapSettings, autoplay::BearTrapPlayer, &BR::BearTrapTemplate>(MiniGameTypes::BearTrap),
   };
   return table;
 }

@@ -101,4 +101,15 @@ engine::AnimatorState ScrubbedState(std::string name, std::string clip) {
   return {std::move(name), std::move(clip), 0.0f, {}, false};
 }
 
+std::shared_ptr<engine::AnimatorController> TriggeredStates(std::string name, const std::vector<NamedClip>& clips,
+                                                            float idleLength) {
+  auto controller = std::make_shared<engine::AnimatorController>(std::move(name));
+  controller->AddClip(Clip("Rest", idleLength)).AddState(LoopState("Rest", "Rest")).SetDefaultState("Rest");
+  for (const NamedClip& clip : clips) {
+    controller->AddClip(Clip(clip.name, clip.length)).AddState(OnceState(clip.name, clip.name)).AddTrigger(clip.name);
+    controller->AddTransition({"", clip.name, {engine::AnimatorCondition::Trigger(clip.name)}});
+  }
+  return controller;
+}
+
 }  // namespace MiniGames::Common

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/GameObject.h"
@@ -91,6 +92,17 @@ engine::AnimatorState OnceState(std::string name, std::string clip, float speed 
 engine::AnimatorState LoopState(std::string name, std::string clip, float speed = 1.0f);
 // A state whose clip does not advance by itself: a float parameter scrubs it.
 engine::AnimatorState ScrubbedState(std::string name, std::string clip);
+
+// One named clip of a TriggeredStates animator.
+struct NamedClip {
+  std::string name;
+  float length = 1.0f;
+};
+// An animator that rests in a loop ("Rest") until told otherwise: each named clip is a
+// once-state of that name (for Play) and a trigger of that name entering it
+// from any state (for SetTrigger).
+std::shared_ptr<engine::AnimatorController> TriggeredStates(std::string name, const std::vector<NamedClip>& clips,
+                                                            float idleLength = 1.0f);
 
 // Assigns a component's tuning block whole: C derives from its settings struct S.
 template <typename C, typename S>
