@@ -3,9 +3,11 @@
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BearTrapPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
+#include "app/autoplay/CheckDrawPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/bear_trap/BearTrapTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
+#include "minigames/check_draw/CheckDrawTemplate.h"
 
 namespace clinic {
 
@@ -28,6 +30,7 @@ GameEntry Game(MiniGameTypes type) {
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
 namespace BR = MiniGames::BearTrap_Minigame::BearTrapScripts;
+namespace CD = MiniGames::CheckDraw_Minigame::CheckDrawScripts;
 
 }  // namespace
 
@@ -37,6 +40,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
       Game<BR::BearTrapSettings, autoplay::BearTrapPlayer, &BR::BearTrapTemplate>(MiniGameTypes::BearTrap),
+      Game<CD::CheckDrawSettings, autoplay::CheckDrawPlayer, &CD::CheckDrawTemplate>(MiniGameTypes::CheckDraw),
   };
   return table;
 }
