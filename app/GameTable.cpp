@@ -4,10 +4,12 @@
 #include "app/autoplay/BearTrapPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
 #include "app/autoplay/CheckDrawPlayer.h"
+#include "app/autoplay/DentalTomographyPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/bear_trap/BearTrapTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "minigames/check_draw/CheckDrawTemplate.h"
+#include "minigames/dental_tomography/DentalTomographyTemplate.h"
 
 namespace clinic {
 
@@ -31,6 +33,7 @@ namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
 namespace BR = MiniGames::BearTrap_Minigame::BearTrapScripts;
 namespace CD = MiniGames::CheckDraw_Minigame::CheckDrawScripts;
+namespace DT = MiniGames::DentalTomography_Minigame::DentalTomographyScripts;
 
 }  // namespace
 
@@ -41,6 +44,8 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::AsistTheSurgeon),
       Game<BR::BearTrapSettings, autoplay::BearTrapPlayer, &BR::BearTrapTemplate>(MiniGameTypes::BearTrap),
       Game<CD::CheckDrawSettings, autoplay::CheckDrawPlayer, &CD::CheckDrawTemplate>(MiniGameTypes::CheckDraw),
+      Game<DT::DentalTomographySettings, autoplay::DentalTomographyPlayer, &DT::DentalTomographyTemplate>(
+          MiniGameTypes::DentalTomography),
   };
   return table;
 }
