@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/feedback/VibrationManager.h"
+#include "minigames/common/Angles.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 
@@ -12,15 +13,11 @@ namespace MiniGames::BearTrap_Minigame::BearTrapScripts {
 using engine::Vector3;
 using MiniGameSystem::Managers::VibrationManager;
 
-namespace {
-// Local angles read in [0, 360) as (-180, 180].
-float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
-}  // namespace
+using Common::SignedAngles;
 
 Vector3 BearTrapResolverController::PartBase::SetRotateWithAxis(float amount) const {
   engine::GameObject* piece = _piece.Get();
-  Vector3 angles = piece ? piece->transform().localEulerAngles() : Vector3{0.0f, 0.0f, 0.0f};
-  for (int i = 0; i < 3; ++i) angles[i] = Signed(angles[i]);
+  Vector3 angles = piece ? SignedAngles(piece->transform().localEulerAngles()) : Vector3{0.0f, 0.0f, 0.0f};
   const int axis = static_cast<int>(_rotateAxis);
   angles[axis] = engine::Clamp(angles[axis] + amount, _angleMinClamp, _angleMaxClamp);
   return angles;
@@ -76,7 +73,7 @@ void BearTrapResolverController::ResolverBehaviour::FinishResolve(float time, st
 }
 
 float BearTrapResolverController::Dampen() const {
-  return 1.0f - std::exp(-_dampenFactor * engine::Time::deltaTime());
+  return Common::DampenStep(_dampenFactor, engine::Time::deltaTime());
 }
 
 void BearTrapResolverController::Init(GenericInputHandler& input) {
@@ -89,9 +86,7 @@ void BearTrapResolverController::Init(GenericInputHandler& input) {
     GenericInputHandler* handler = c ? c->_inputHandler.Get() : nullptr;
     if (!handler) return;
     engine::Transform* arm = c->_rotateObject.Get();
-    Vector3 angles = arm ? arm->localEulerAngles() : Vector3{0.0f, 0.0f, 0.0f};
-    for (int i = 0; i < 3; ++i) angles[i] = Signed(angles[i]);
-    c->_targetAngle = angles;
+    c->_targetAngle = arm ? SignedAngles(arm->localEulerAngles()) : Vector3{0.0f, 0.0f, 0.0f};
     c->_isDisabled = false;
     handler->OnDrag.Add(c, &BearTrapResolverController::OnDragged);
     handler->OnRelease.Add(c, &BearTrapResolverController::OnReleased);

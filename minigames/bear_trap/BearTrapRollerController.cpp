@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/feedback/VibrationManager.h"
+#include "minigames/common/Angles.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
@@ -12,13 +13,7 @@ namespace MiniGames::BearTrap_Minigame::BearTrapScripts {
 using engine::Vector3;
 using MiniGameSystem::Managers::VibrationManager;
 
-namespace {
-float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
-}  // namespace
-
-float BearTrapRollerController::Dampen() const {
-  return 1.0f - std::exp(-_dampenFactor * engine::Time::deltaTime());
-}
+float BearTrapRollerController::Dampen() const { return Common::DampenStep(_dampenFactor, engine::Time::deltaTime()); }
 
 void BearTrapRollerController::Init(GenericInputHandler& input, int /*blendCount*/) {
   _inputHandler = &input;
@@ -33,8 +28,7 @@ void BearTrapRollerController::Init(GenericInputHandler& input, int /*blendCount
     GenericInputHandler* handler = c ? c->_inputHandler.Get() : nullptr;
     if (!p || !handler) return;
     c->_targetPosition = p->position();
-    const Vector3 angles = p->localEulerAngles();
-    c->_targetAngle = {Signed(angles.x), Signed(angles.y), Signed(angles.z)};
+    c->_targetAngle = Common::SignedAngles(p->localEulerAngles());
     c->_isDisabled = false;
     handler->OnDrag.Add(c, &BearTrapRollerController::OnDragged);
     handler->OnSelect.Add(c, &BearTrapRollerController::OnSelected);

@@ -18,8 +18,8 @@ struct BearTrapRollerSettings {
   float _minYClamp = 0.0f;  // world y range
   float _maxYClamp = 0.0f;
   float _dampenFactor = 10.0f;
-  float _posStepValue = 0.01f;  // units per pixel
-  float _rotStepValue = 0.1f;   // tilt degrees per pixel
+  float _posStepValue = 0.01f;   // units per pixel
+  float _rotStepValue = 0.1f;    // tilt degrees per pixel
   float _deltaThreshold = 0.0f;  // pixels per drag event that count as massaging
   float _rotateAmount = 0.0f;    // drum degrees per pixel
   float _vibrationInterval = 0.02f;

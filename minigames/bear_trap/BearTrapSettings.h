@@ -74,7 +74,11 @@ struct BearTrapSettings {
   std::vector<BearTrapLevel> levels = {
       {"AJa", 1.0f, {-0.9f, 0.8f}, {}, {Axis::Z, 45.0f, {0.0f, 0.0f, 60.0f}}, 0.1f},
       {"AJb", 1.0f, {-1.2f, 0.2f, 1.4f}, {Axis::Z, 45.0f, {0.0f, 0.0f, 60.0f}}, {}, 0.08f},
-      {"AJc", 0.8f, {-1.4f, -0.3f, 1.1f}, {Axis::Z, 50.0f, {0.0f, 0.0f, 65.0f}}, {Axis::Z, 50.0f, {0.0f, 0.0f, 65.0f}},
+      {"AJc",
+       0.8f,
+       {-1.4f, -0.3f, 1.1f},
+       {Axis::Z, 50.0f, {0.0f, 0.0f, 65.0f}},
+       {Axis::Z, 50.0f, {0.0f, 0.0f, 65.0f}},
        0.12f},
   };
 };

@@ -99,9 +99,9 @@ BearTrapWoundedBehaviour& BuildLeg(engine::World& world, GameObject& level, cons
   mesh.sharedMesh = "WoundedLeg";
   mesh.SetBlendShapeCount(static_cast<int>(data.woundHeights.size()));
   auto& leg = legObject.AddComponent<BearTrapWoundedBehaviour>();
-  leg._animator = &legObject.AddComponent<engine::Animator>(Common::TriggeredStates(
-      "Leg", {{BearTrapWoundedBehaviour::IdleTrigger, s.legClipLength},
-              {BearTrapWoundedBehaviour::FinishTrigger, s.legClipLength}}));
+  leg._animator = &legObject.AddComponent<engine::Animator>(
+      Common::TriggeredStates("Leg", {{BearTrapWoundedBehaviour::IdleTrigger, s.legClipLength},
+                                      {BearTrapWoundedBehaviour::FinishTrigger, s.legClipLength}}));
   if (data.woundHeights.size() < static_cast<std::size_t>(BearTrapRollerBehaviour::WoundsToHeal))
     engine::Debug::LogErrorFormat("BearTrap level {}: fewer than {} wounds; the roller stage cannot end", data.id,
                                   BearTrapRollerBehaviour::WoundsToHeal);
@@ -122,19 +122,18 @@ BearTrapWoundedBehaviour& BuildLeg(engine::World& world, GameObject& level, cons
 }  // namespace
 
 GameObject& BuildBearTrap(engine::World& world, const BearTrapSettings& s) {
-  GameObject& root = world.CreateObject(Scene::Root);
-  auto& manager = root.AddComponent<BearTrapMinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::BearTrap;
-  manager._endGameScore = s.endGameScore;
+  auto& manager = Common::MiniGameRoot<BearTrapMinigameManager>(
+      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::BearTrap, s.endGameScore);
+  GameObject& root = manager.gameObject();
   manager._flags = s.flags;
 
   auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
   manager._miniGameCamera = &camera;
   auto& input = Common::TouchArea(world, camera.gameObject(), "TouchArea", s.touchArea);
   auto& cam = camera.gameObject().AddComponent<BearTrapCamController>();
-  cam._animator = &camera.gameObject().AddComponent<engine::Animator>(Common::TriggeredStates(
-      "BearTrapCamera", {{BearTrapCamController::ToRollerTrigger, s.cameraClipLength},
-                         {BearTrapCamController::FinishTrigger, s.cameraClipLength}}));
+  cam._animator = &camera.gameObject().AddComponent<engine::Animator>(
+      Common::TriggeredStates("BearTrapCamera", {{BearTrapCamController::ToRollerTrigger, s.cameraClipLength},
+                                                 {BearTrapCamController::FinishTrigger, s.cameraClipLength}}));
 
   if (s.levels.empty()) engine::Debug::LogError("BearTrap template: no level entries; the game cannot start");
   GameObject& levels = Child(world, root, "Levels");

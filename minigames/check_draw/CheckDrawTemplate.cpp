@@ -67,22 +67,21 @@ engine::Text& Label(engine::World& world, GameObject& canvas, std::string_view n
 }  // namespace
 
 GameObject& BuildCheckDraw(engine::World& world, const CheckDrawSettings& s) {
-  GameObject& root = world.CreateObject(Scene::Root);
-  auto& manager = root.AddComponent<CheckDrawMiniGameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::CheckDraw;
-  manager._endGameScore = s.endGameScore;
+  auto& manager = Common::MiniGameRoot<CheckDrawMiniGameManager>(
+      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::CheckDraw, s.endGameScore);
+  GameObject& root = manager.gameObject();
 
   auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
-  auto& cameraAnim = camera.gameObject().AddComponent<engine::Animator>(TriggeredStates(
-      "CheckDrawCamera",
-      {{"CameraGameStart", s.cameraClipLength}, {"CameraSecondStage", s.cameraClipLength}, {"CameraEndGame", s.cameraClipLength}}));
+  auto& cameraAnim = camera.gameObject().AddComponent<engine::Animator>(
+      TriggeredStates("CheckDrawCamera", {{"CameraGameStart", s.cameraClipLength},
+                                          {"CameraSecondStage", s.cameraClipLength},
+                                          {"CameraEndGame", s.cameraClipLength}}));
   auto& syringeArea = Common::TouchArea(world, camera.gameObject(), "SyringeTouchArea", s.syringeTouchArea);
   auto& ventilatorArea = Common::TouchArea(world, camera.gameObject(), "VentilatorTouchArea", s.ventilatorTouchArea);
   ventilatorArea.gameObject().SetActive(false);
 
-  GameObject& canvasObject = Child(world, root, Scene::Canvas);
-  canvasObject.AddComponent<engine::RectTransform>();
-  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  auto& canvas = Common::GameCanvas(world, root, Scene::Canvas);
+  GameObject& canvasObject = canvas.gameObject();
 
   GameObject& controllerObject = Child(world, root, "Controller");
   auto& controller = controllerObject.AddComponent<Controller>();

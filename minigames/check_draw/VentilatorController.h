@@ -14,7 +14,7 @@
 namespace MiniGames::CheckDraw_Minigame::CheckDrawScripts {
 
 struct VentilatorSettings {
-  float _dropStepSize = 0.3f;      // per second
+  float _dropStepSize = 0.3f;       // per second
   float _increaseStepSize = 0.12f;  // per tap
   float _smoothTime = 5.0f;
   int _upperLimit = 12;  // breathing rate shown at a full gauge

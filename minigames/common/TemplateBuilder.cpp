@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace MiniGames::Common {
 
@@ -24,6 +26,12 @@ GameObject& ChildAt(engine::World& world, GameObject& parent, std::string_view n
   GameObject& child = world.CreateObject(name, &parent.transform());
   child.transform().SetPosition(worldPosition);
   return child;
+}
+
+engine::Canvas& GameCanvas(engine::World& world, GameObject& root, std::string_view name) {
+  GameObject& object = Child(world, root, name);
+  object.AddComponent<engine::RectTransform>();
+  return object.AddComponent<engine::Canvas>();
 }
 
 engine::Rigidbody& KinematicBody(GameObject& object) {

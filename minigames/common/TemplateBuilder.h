@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/MiniGameTypes.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -18,11 +20,26 @@ class GenericInputHandler;
 
 namespace engine {
 class Camera;
+class Canvas;
 class SpriteRenderer;
 class World;
 }  // namespace engine
 
 namespace MiniGames::Common {
+
+// The template's root: an object named after the game carrying its manager M,
+// with the game's kind and end-game score.
+template <typename M>
+M& MiniGameRoot(engine::World& world, std::string_view name, MiniGameSystem::GameData::MiniGameTypes type,
+                int endGameScore) {
+  auto& manager = world.CreateObject(name).AddComponent<M>();
+  manager._gameType = type;
+  manager._endGameScore = endGameScore;
+  return manager;
+}
+
+// The game's canvas under the root.
+engine::Canvas& GameCanvas(engine::World& world, engine::GameObject& root, std::string_view name);
 
 // A child at a position in its parent's space.
 engine::GameObject& Child(engine::World& world, engine::GameObject& parent, std::string_view name,

@@ -10,8 +10,9 @@ void BarController::Init(float minVal, float maxVal, float currVal) {
   _maxVal = maxVal;
   _isTriggered = false;
   if (_minVal == _maxVal)
-    engine::Debug::LogErrorFormat("DentalTomography gauge {}: its angle range is empty ({}); the arrow stays at its low end",
-                                  gameObject().name(), _minVal);
+    engine::Debug::LogErrorFormat(
+        "DentalTomography gauge {}: its angle range is empty ({}); the arrow stays at its low end", gameObject().name(),
+        _minVal);
   MoveArrow(currVal);
 }
 

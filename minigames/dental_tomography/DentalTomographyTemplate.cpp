@@ -55,7 +55,8 @@ BarController& Gauge(engine::World& world, GameObject& device, std::string_view 
   return bar;
 }
 
-ToothController& Tooth(engine::World& world, GameObject& parent, const DentalTooth& data, const DentalTomographySettings& s) {
+ToothController& Tooth(engine::World& world, GameObject& parent, const DentalTooth& data,
+                       const DentalTomographySettings& s) {
   const std::string number = std::to_string(static_cast<int>(data.number));
   GameObject& tooth = ChildAt(world, parent, "Tooth_" + number, data.position);
   tooth.AddComponent<engine::MeshRenderer>().mesh = "Tooth";
@@ -71,23 +72,21 @@ ToothController& Tooth(engine::World& world, GameObject& parent, const DentalToo
 }  // namespace
 
 GameObject& BuildDentalTomography(engine::World& world, const DentalTomographySettings& s) {
-  GameObject& root = world.CreateObject(Scene::Root);
-  auto& manager = root.AddComponent<DentalTomographyMiniGameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::DentalTomography;
-  manager._endGameScore = s.endGameScore;
+  auto& manager = Common::MiniGameRoot<DentalTomographyMiniGameManager>(
+      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::DentalTomography, s.endGameScore);
+  GameObject& root = manager.gameObject();
 
   auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
   auto& camAnim = camera.gameObject().AddComponent<engine::Animator>(TriggeredStates(
       "DentalTomographyCamera", {{"CameraStage2", s.cameraClipLength}, {"CameraOutro", s.cameraClipLength}}));
   auto& dragArea = Common::TouchArea(world, camera.gameObject(), Scene::DragArea, s.dragArea);
 
-  GameObject& canvasObject = Child(world, root, "DentalTomographyCanvas");
-  canvasObject.AddComponent<engine::RectTransform>();
-  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  auto& canvas = Common::GameCanvas(world, root, "DentalTomographyCanvas");
 
   GameObject& patient = ChildAt(world, root, "Woman", s.patientPosition);
   patient.AddComponent<engine::MeshRenderer>().mesh = "Woman";
-  auto& womanAnim = patient.AddComponent<engine::Animator>(TriggeredStates("Woman", {{"WomanOutro", s.patientClipLength}}));
+  auto& womanAnim =
+      patient.AddComponent<engine::Animator>(TriggeredStates("Woman", {{"WomanOutro", s.patientClipLength}}));
 
   // The scanner: gauges first, so the head reads what they computed this frame.
   GameObject& device = ChildAt(world, root, Scene::Device, s.devicePosition);
@@ -127,7 +126,8 @@ GameObject& BuildDentalTomography(engine::World& world, const DentalTomographySe
     const DentalTomographyLevel& data = s.levels[i];
     GameObject& levelObject = Child(world, levels, Common::VariantObjectName(data.id));
     auto& level = levelObject.AddComponent<DentalTomographyLevelManager>();
-    for (const DentalTooth& tooth : data.teeth) level._toothControllers.emplace_back(&Tooth(world, levelObject, tooth, s));
+    for (const DentalTooth& tooth : data.teeth)
+      level._toothControllers.emplace_back(&Tooth(world, levelObject, tooth, s));
     controller._levels.emplace_back(&level);
     // Only the first entry is ever played; the others stay in the scene unseen.
     if (i > 0) levelObject.SetActive(false);

@@ -1,6 +1,7 @@
 #include "minigames/dental_tomography/TomographyController.h"
 
 #include "core/feedback/VibrationManager.h"
+#include "minigames/common/Angles.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 
@@ -9,14 +10,9 @@ namespace MiniGames::DentalTomography_Minigame::DentalTomographyScripts {
 using engine::Vector3;
 using MiniGameSystem::Managers::VibrationManager;
 
-namespace {
-float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
-}  // namespace
+using Common::SignedAngle;
 
-Vector3 TomographyController::Angles() const {
-  const Vector3 a = transform().localEulerAngles();
-  return {Signed(a.x), Signed(a.y), Signed(a.z)};
-}
+Vector3 TomographyController::Angles() const { return Common::SignedAngles(transform().localEulerAngles()); }
 
 void TomographyController::Init(GenericInputHandler& handler) {
   const Vector3 angles = Angles();
@@ -55,8 +51,8 @@ void TomographyController::OnSelected(engine::PointerEventData& /*data*/) {
 void TomographyController::Move(engine::PointerEventData& data) {
   if (!_isEnable) return;
   const Vector3 angles = Angles();
-  _objectRotation.x = engine::Clamp(Signed(angles.x + data.delta.x * _stepSize), _xClampMin, _xClampMax);
-  _objectRotation.y = engine::Clamp(Signed(angles.y - data.delta.y * _stepSize), _yClampMin, _yClampMax);
+  _objectRotation.x = engine::Clamp(SignedAngle(angles.x + data.delta.x * _stepSize), _xClampMin, _xClampMax);
+  _objectRotation.y = engine::Clamp(SignedAngle(angles.y - data.delta.y * _stepSize), _yClampMin, _yClampMax);
   _objectRotation.z = angles.z;
   transform().SetLocalEulerAngles(_objectRotation);
   _isMoved = true;

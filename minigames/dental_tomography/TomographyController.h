@@ -13,7 +13,7 @@
 namespace MiniGames::DentalTomography_Minigame::DentalTomographyScripts {
 
 struct TomographySettings {
-  float _stepSize = 0.01f;  // degrees per pixel of drag
+  float _stepSize = 0.01f;   // degrees per pixel of drag
   float _rotateTime = 0.5f;  // seconds of the snap
   float _xClampMin = -30.0f;
   float _xClampMax = 30.0f;

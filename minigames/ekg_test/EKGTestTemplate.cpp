@@ -81,17 +81,16 @@ std::string Scene::ElectrodeName(ElectrodeColor color) { return std::string("Ele
 std::string Scene::PointName(ElectrodeColor color) { return std::string("Point_") + ColorName(color); }
 
 GameObject& BuildEKGTest(engine::World& world, const EKGTestSettings& s) {
-  GameObject& root = world.CreateObject(Scene::Root);
-  auto& manager = root.AddComponent<EKGTestMinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::EKGTest;
-  manager._endGameScore = s.endGameScore;
+  auto& manager = Common::MiniGameRoot<EKGTestMinigameManager>(
+      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::EKGTest, s.endGameScore);
+  GameObject& root = manager.gameObject();
 
   auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
   manager._miniGameCamera = &camera;
   auto& input = Common::TouchArea(world, camera.gameObject(), "TouchArea", s.touchArea);
-  GameObject& canvasObject = Child(world, root, "EKGTestCanvas");
-  canvasObject.AddComponent<engine::RectTransform>();
-  manager._miniGameCanvas = &canvasObject.AddComponent<engine::Canvas>();
+  auto& canvas = Common::GameCanvas(world, root, "EKGTestCanvas");
+  manager._miniGameCanvas = &canvas;
+  GameObject& canvasObject = canvas.gameObject();
 
   // The patient and the electrode points on the chest.
   GameObject& patient = ChildAt(world, root, Scene::Patient, s.patientPosition);

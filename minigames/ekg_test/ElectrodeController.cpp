@@ -71,8 +71,7 @@ void ElectrodeController::RaycastTouch(engine::Vector2 position) {
   if (!electrode) return;
   engine::GameObject* moving = _movingObject.Get();
   if (hit != moving) {
-    if (moving && moving->layer() == FreeElectrodeLayer)
-      engine::Tween::Move(*moving, _initialPosition, BackTime);
+    if (moving && moving->layer() == FreeElectrodeLayer) engine::Tween::Move(*moving, _initialPosition, BackTime);
     SetDragEnabled(true);
   }
   _initialPosition = electrode->InitialPosition();

@@ -36,8 +36,8 @@ class LevelFlowTest : public ::testing::Test {
   engine::LogCapture log;
   engine::World world;
   std::unique_ptr<clinic::Game> game;
-  std::vector<bool> results;      // MiniGameFinished, in order
-  std::vector<int> scores;        // Scored amounts of the running game, in order
+  std::vector<bool> results;       // MiniGameFinished, in order
+  std::vector<int> scores;         // Scored amounts of the running game, in order
   std::vector<int> stagesAtClose;  // stages reported when each run started closing
   double closeAskedAt = -1;
   double finishDelay = -1;  // unscaled seconds from the finish call to the delayed closing

@@ -42,13 +42,13 @@ TEST_P(ScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
   EXPECT_EQ(LevelGained(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ScriptedWinsTest,
-                         ::testing::Values(ScriptedWin{GD::MiniGameTypes::BearTrap, GD::LevelIDs::AJa, 2, {100}, 1.0f},
-                                           ScriptedWin{GD::MiniGameTypes::CheckDraw, GD::LevelIDs::AOa, 1, {100}, 0.01f},
-                                           ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100},
-                                                       0.01f},
-                                           ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    Games, ScriptedWinsTest,
+    ::testing::Values(ScriptedWin{GD::MiniGameTypes::BearTrap, GD::LevelIDs::AJa, 2, {100}, 1.0f},
+                      ScriptedWin{GD::MiniGameTypes::CheckDraw, GD::LevelIDs::AOa, 1, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f}),
+    Name);
 
 }  // namespace
 }  // namespace minigame_test
