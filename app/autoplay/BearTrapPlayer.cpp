@@ -7,8 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace clinic::autoplay {
@@ -16,7 +14,6 @@ namespace clinic::autoplay {
 namespace Scene = MiniGames::BearTrap_Minigame::BearTrapScripts::BearTrapScene;
 
 namespace {
-constexpr int Finger = 0;
 // A wound looks healed, and the sock looks on, at these blend weights.
 constexpr float HealedLook = 99.0f;
 constexpr float SockOnLook = 0.1f;
@@ -33,11 +30,7 @@ int TrailingNumber(const std::string& name) {
 
 void BearTrapPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
-  if (!_camera) {
-    engine::GameObject* cameraObject = world.Find(Scene::Camera);
-    _camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (!_camera) return;
-  }
+  if (!SeeCamera(world, Scene::Camera)) return;
   switch (_phase) {
     case Phase::Trap:
       return PlayTrap(world);
@@ -61,7 +54,7 @@ void BearTrapPlayer::PlayTrap(engine::World& world) {
     return;
   }
   _seen = true;
-  if (!_down) {
+  if (!IsDown()) {
     if (const auto at = OnScreen(*handle)) Press(world, *at);
     _frame = 0;
     _direction = -1;
@@ -87,7 +80,7 @@ void BearTrapPlayer::PlayRoller(engine::World& world) {
   _seen = true;
   const auto rollerAt = OnScreen(*roller);
   if (!rollerAt) return;
-  if (!_down) {
+  if (!IsDown()) {
     Press(world, *rollerAt);
     return;
   }
@@ -107,7 +100,7 @@ void BearTrapPlayer::PlaySock(engine::World& world) {
     _phase = Phase::Done;
     return;
   }
-  if (!_down) {
+  if (!IsDown()) {
     if (const auto at = OnScreen(*sock)) Press(world, *at);
     _frame = 0;
     return;
@@ -126,31 +119,6 @@ engine::GameObject* BearTrapPlayer::OpenWound(engine::World& world) const {
     if (mesh->GetBlendShapeWeight(TrailingNumber(wound.name())) < HealedLook) return &wound;
   }
   return nullptr;
-}
-
-std::optional<engine::Vector2> BearTrapPlayer::OnScreen(const engine::GameObject& object) const {
-  engine::Camera* camera = _camera.Get();
-  if (!camera) return std::nullopt;
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position());
-  if (screen.z <= 0) return std::nullopt;
-  return engine::Vector2(screen.x, screen.y);
-}
-
-void BearTrapPlayer::Press(engine::World& world, engine::Vector2 at) {
-  _finger = at;
-  world.Get<engine::InputSystem>().TouchDown(Finger, at);
-  _down = true;
-}
-
-void BearTrapPlayer::MoveBy(engine::World& world, engine::Vector2 delta) {
-  _finger += delta;
-  world.Get<engine::InputSystem>().TouchMove(Finger, _finger);
-}
-
-void BearTrapPlayer::Lift(engine::World& world) {
-  if (!_down) return;
-  world.Get<engine::InputSystem>().TouchUp(Finger, _finger);
-  _down = false;
 }
 
 }  // namespace clinic::autoplay

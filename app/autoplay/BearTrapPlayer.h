@@ -2,14 +2,12 @@
 // Plays a BearTrap level as a person would, with one finger: works the lever
 // arm up and down until the trap comes off, rolls the roller onto each open
 // wound and rubs it until it looks healed, then pulls the sock up in strokes.
-#include <optional>
 
-#include "app/autoplay/Player.h"
+#include "app/autoplay/TouchPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -17,7 +15,7 @@ namespace clinic::autoplay {
 
 // It reads only what is on screen: positions through the game camera, which
 // tools are shown, and how healed the wounds and how far up the sock look.
-class BearTrapPlayer : public Player {
+class BearTrapPlayer : public TouchPlayer {
  public:
   struct Options {
     int armStrokeFrames = 13;   // frames of one stroke down (and back up)
@@ -40,17 +38,10 @@ class BearTrapPlayer : public Player {
   void PlayRoller(engine::World& world);
   void PlaySock(engine::World& world);
   engine::GameObject* OpenWound(engine::World& world) const;
-  std::optional<engine::Vector2> OnScreen(const engine::GameObject& object) const;
-  void Press(engine::World& world, engine::Vector2 at);
-  void MoveBy(engine::World& world, engine::Vector2 delta);
-  void Lift(engine::World& world);
 
   Options _options;
   Phase _phase = Phase::Trap;
-  engine::Weak<engine::Camera> _camera;
   bool _seen = false;  // the current phase's tool has appeared
-  bool _down = false;
-  engine::Vector2 _finger{0, 0};
   int _frame = 0;
   float _direction = -1;
 };

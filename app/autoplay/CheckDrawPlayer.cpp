@@ -6,8 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 
 namespace clinic::autoplay {
@@ -15,7 +13,6 @@ namespace clinic::autoplay {
 namespace Scene = MiniGames::CheckDraw_Minigame::CheckDrawScripts::CheckDrawScene;
 
 namespace {
-constexpr int Finger = 0;
 
 std::string LabelText(engine::World& world, std::string_view name) {
   engine::GameObject* object = world.Find(name);
@@ -26,11 +23,7 @@ std::string LabelText(engine::World& world, std::string_view name) {
 
 void CheckDrawPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
-  if (!_camera) {
-    engine::GameObject* cameraObject = world.Find(Scene::Camera);
-    _camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (!_camera) return;
-  }
+  if (!SeeCamera(world, Scene::Camera)) return;
   if (_phase == Phase::HeartRate)
     PlayHeartRate(world);
   else
@@ -56,7 +49,7 @@ void CheckDrawPlayer::PlayHeartRate(engine::World& world) {
   if (!rate) return;
   const bool inRange = *rate >= _options.lowestRate && *rate <= _options.highestRate;
   const double now = world.Time().time;
-  if (_down) {
+  if (IsDown()) {
     const bool unchanged = LabelText(world, Scene::HeartRate) == _rateAtPress;
     if (inRange || (unchanged && now - _pressedAt >= _options.unchangedSeconds)) Lift(world);
     return;
@@ -81,7 +74,7 @@ void CheckDrawPlayer::PlayBreathing(engine::World& world) {
     return;
   }
   _sawTapHint = true;
-  if (_down) {
+  if (IsDown()) {
     Lift(world);
     _frame = 0;
     return;
@@ -89,26 +82,6 @@ void CheckDrawPlayer::PlayBreathing(engine::World& world) {
   if (++_frame < _options.framesBetweenTaps) return;
   engine::GameObject* ventilator = world.Find(Scene::Ventilator);
   if (const auto at = ventilator ? OnScreen(*ventilator) : std::nullopt) Press(world, *at);
-}
-
-std::optional<engine::Vector2> CheckDrawPlayer::OnScreen(const engine::GameObject& object) const {
-  engine::Camera* camera = _camera.Get();
-  if (!camera) return std::nullopt;
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position());
-  if (screen.z <= 0) return std::nullopt;
-  return engine::Vector2(screen.x, screen.y);
-}
-
-void CheckDrawPlayer::Press(engine::World& world, engine::Vector2 at) {
-  _finger = at;
-  world.Get<engine::InputSystem>().TouchDown(Finger, at);
-  _down = true;
-}
-
-void CheckDrawPlayer::Lift(engine::World& world) {
-  if (!_down) return;
-  world.Get<engine::InputSystem>().TouchUp(Finger, _finger);
-  _down = false;
 }
 
 }  // namespace clinic::autoplay

@@ -2,15 +2,13 @@
 // Plays a CheckDraw level as a person would, with one finger: holds the
 // syringe that moves the clipboard's heart rate toward its target until the
 // number is in range, then taps the ventilator until its tap hint goes.
-#include <optional>
 #include <string>
 
-#include "app/autoplay/Player.h"
+#include "app/autoplay/TouchPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -18,7 +16,7 @@ namespace clinic::autoplay {
 
 // It reads only what is on screen: the clipboard's number and icons, where the
 // syringes and the ventilator are, and whether the tap hint shows.
-class CheckDrawPlayer : public Player {
+class CheckDrawPlayer : public TouchPlayer {
  public:
   struct Options {
     // The range the clipboard asks for.
@@ -41,15 +39,9 @@ class CheckDrawPlayer : public Player {
   void PlayHeartRate(engine::World& world);
   void PlayBreathing(engine::World& world);
   std::optional<int> ShownRate(engine::World& world) const;
-  std::optional<engine::Vector2> OnScreen(const engine::GameObject& object) const;
-  void Press(engine::World& world, engine::Vector2 at);
-  void Lift(engine::World& world);
 
   Options _options;
   Phase _phase = Phase::HeartRate;
-  engine::Weak<engine::Camera> _camera;
-  bool _down = false;
-  engine::Vector2 _finger{0, 0};
   std::string _rateAtPress;
   double _pressedAt = 0;
   bool _sawTapHint = false;

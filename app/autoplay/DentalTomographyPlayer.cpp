@@ -6,16 +6,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 
 namespace clinic::autoplay {
 
 namespace Scene = MiniGames::DentalTomography_Minigame::DentalTomographyScripts::DentalTomographyScene;
 
 namespace {
-constexpr int Finger = 0;
 
 engine::Transform* ChildNamed(engine::GameObject& parent, std::string_view name) {
   for (engine::Transform* child : parent.transform().Children())
@@ -26,11 +23,7 @@ engine::Transform* ChildNamed(engine::GameObject& parent, std::string_view name)
 
 void DentalTomographyPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
-  if (!_camera) {
-    engine::GameObject* cameraObject = world.Find(Scene::Camera);
-    _camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (!_camera) return;
-  }
+  if (!SeeCamera(world, Scene::Camera)) return;
   if (_phase == Phase::Scanner)
     PlayScanner(world);
   else
@@ -58,7 +51,7 @@ void DentalTomographyPlayer::PlayScanner(engine::World& world) {
   const auto right = ToWindow(world, Scene::RightBar);
   engine::GameObject* head = world.Find(Scene::Head);
   if (!upper || !right || !head) return;
-  if (!_down) {
+  if (!IsDown()) {
     if (const auto at = OnScreen(*head)) Press(world, *at);
     _lastLook = head->transform().localRotation();
     _frame = 0;
@@ -78,8 +71,7 @@ void DentalTomographyPlayer::PlayScanner(engine::World& world) {
     const float px = engine::Clamp(offset * _options.gain, -_options.maxStep, _options.maxStep);
     return std::abs(px) < 1.0f ? std::copysign(1.0f, px) : px;
   };
-  _finger += engine::Vector2(step(*upper), -step(*right));
-  world.Get<engine::InputSystem>().TouchMove(Finger, _finger);
+  MoveBy(world, {step(*upper), -step(*right)});
 }
 
 void DentalTomographyPlayer::PlayTeeth(engine::World& world) {
@@ -97,7 +89,7 @@ void DentalTomographyPlayer::PlayTeeth(engine::World& world) {
     return;
   }
   _sawMarks = true;
-  if (_down) {
+  if (IsDown()) {
     Lift(world);
     return;
   }
@@ -105,26 +97,6 @@ void DentalTomographyPlayer::PlayTeeth(engine::World& world) {
   if (++_frame < _options.framesBetweenTaps) return;
   _frame = 0;
   if (const auto at = OnScreen(*mark)) Press(world, *at);
-}
-
-std::optional<engine::Vector2> DentalTomographyPlayer::OnScreen(const engine::GameObject& object) const {
-  engine::Camera* camera = _camera.Get();
-  if (!camera) return std::nullopt;
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position());
-  if (screen.z <= 0) return std::nullopt;
-  return engine::Vector2(screen.x, screen.y);
-}
-
-void DentalTomographyPlayer::Press(engine::World& world, engine::Vector2 at) {
-  _finger = at;
-  world.Get<engine::InputSystem>().TouchDown(Finger, at);
-  _down = true;
-}
-
-void DentalTomographyPlayer::Lift(engine::World& world) {
-  if (!_down) return;
-  world.Get<engine::InputSystem>().TouchUp(Finger, _finger);
-  _down = false;
 }
 
 }  // namespace clinic::autoplay

@@ -2,14 +2,12 @@
 // Plays a DentalTomography level as a person would, with one finger: drags the
 // scanner head until both gauge arrows stand in their windows, then taps every
 // marked tooth.
-#include <optional>
 
-#include "app/autoplay/Player.h"
+#include "app/autoplay/TouchPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -17,7 +15,7 @@ namespace clinic::autoplay {
 
 // It reads only what is on screen: the arrows and windows of the gauges, the
 // drag area while it is there, and the tooth marks.
-class DentalTomographyPlayer : public Player {
+class DentalTomographyPlayer : public TouchPlayer {
  public:
   struct Options {
     // Pixels of drag per unit of gauge distance, and at most this many per frame.
@@ -41,16 +39,10 @@ class DentalTomographyPlayer : public Player {
   void PlayTeeth(engine::World& world);
   // How far the gauge's arrow is from its window (0 inside), in the gauge's own units.
   static std::optional<float> ToWindow(engine::World& world, std::string_view gauge);
-  std::optional<engine::Vector2> OnScreen(const engine::GameObject& object) const;
-  void Press(engine::World& world, engine::Vector2 at);
-  void Lift(engine::World& world);
 
   Options _options;
   Phase _phase = Phase::Scanner;
-  engine::Weak<engine::Camera> _camera;
-  bool _down = false;
   bool _sawMarks = false;
-  engine::Vector2 _finger{0, 0};
   int _frame = 0;
   engine::Quaternion _lastLook{1, 0, 0, 0};
 };

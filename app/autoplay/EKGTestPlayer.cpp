@@ -6,8 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/Camera.h"
 
 namespace clinic::autoplay {
 
@@ -15,7 +13,6 @@ namespace Game = MiniGames::EKGtest_Minigame::EKGtestScripts;
 namespace Scene = Game::EKGTestScene;
 
 namespace {
-constexpr int Finger = 0;
 constexpr Game::ElectrodeColor Colors[] = {Game::ElectrodeColor::Red,    Game::ElectrodeColor::Blue,
                                            Game::ElectrodeColor::Green,  Game::ElectrodeColor::Yellow,
                                            Game::ElectrodeColor::Purple, Game::ElectrodeColor::Orange};
@@ -29,11 +26,7 @@ Game::ElectrodeColor FindColor(const engine::GameObject& electrode) {
 
 void EKGTestPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
-  if (!_camera) {
-    engine::GameObject* cameraObject = world.Find(Scene::Camera);
-    _camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (!_camera) return;
-  }
+  if (!SeeCamera(world, Scene::Camera)) return;
   if (_phase == Phase::Electrodes)
     PlayElectrodes(world);
   else
@@ -53,7 +46,7 @@ void EKGTestPlayer::PlayElectrodes(engine::World& world) {
     _held.Reset();
     return;
   }
-  if (!_down) {
+  if (!IsDown()) {
     for (Game::ElectrodeColor color : Colors) {
       engine::GameObject* electrode = world.Find(Scene::ElectrodeName(color));
       if (!electrode || electrode->layer() != Game::FreeElectrodeLayer) continue;
@@ -74,9 +67,8 @@ void EKGTestPlayer::PlayElectrodes(engine::World& world) {
     return;
   }
   const engine::Vector2 d = (*to - *from) * _options.steerShare;
-  _finger += engine::Vector2(engine::Clamp(d.x, -_options.maxStep, _options.maxStep),
-                             engine::Clamp(d.y, -_options.maxStep, _options.maxStep));
-  world.Get<engine::InputSystem>().TouchMove(Finger, _finger);
+  MoveBy(world, {engine::Clamp(d.x, -_options.maxStep, _options.maxStep),
+                 engine::Clamp(d.y, -_options.maxStep, _options.maxStep)});
 }
 
 void EKGTestPlayer::PlayTaps(engine::World& world) {
@@ -88,7 +80,7 @@ void EKGTestPlayer::PlayTaps(engine::World& world) {
     return;
   }
   _sawPrompt = true;
-  if (_down) {
+  if (IsDown()) {
     Lift(world);
     _frame = 0;
     return;
@@ -97,26 +89,6 @@ void EKGTestPlayer::PlayTaps(engine::World& world) {
   // On the running patient.
   engine::GameObject* patient = world.Find(Scene::Patient);
   if (const auto at = patient ? OnScreen(*patient) : std::nullopt) Press(world, *at);
-}
-
-std::optional<engine::Vector2> EKGTestPlayer::OnScreen(const engine::GameObject& object) const {
-  engine::Camera* camera = _camera.Get();
-  if (!camera) return std::nullopt;
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position());
-  if (screen.z <= 0) return std::nullopt;
-  return engine::Vector2(screen.x, screen.y);
-}
-
-void EKGTestPlayer::Press(engine::World& world, engine::Vector2 at) {
-  _finger = at;
-  world.Get<engine::InputSystem>().TouchDown(Finger, at);
-  _down = true;
-}
-
-void EKGTestPlayer::Lift(engine::World& world) {
-  if (!_down) return;
-  world.Get<engine::InputSystem>().TouchUp(Finger, _finger);
-  _down = false;
 }
 
 }  // namespace clinic::autoplay

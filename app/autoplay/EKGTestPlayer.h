@@ -2,14 +2,12 @@
 // Plays an EKGtest level as a person would, with one finger: drags each
 // hanging electrode onto the point of its colour, then taps while the prompt
 // asks for it.
-#include <optional>
 
-#include "app/autoplay/Player.h"
+#include "app/autoplay/TouchPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -17,7 +15,7 @@ namespace clinic::autoplay {
 
 // It reads only what is on screen: where the electrodes and the coloured points
 // are, which electrodes still hang free, and whether the tap prompt shows.
-class EKGTestPlayer : public Player {
+class EKGTestPlayer : public TouchPlayer {
  public:
   struct Options {
     float steerShare = 0.5f;  // of the screen distance to the point, per frame
@@ -37,17 +35,11 @@ class EKGTestPlayer : public Player {
 
   void PlayElectrodes(engine::World& world);
   void PlayTaps(engine::World& world);
-  std::optional<engine::Vector2> OnScreen(const engine::GameObject& object) const;
-  void Press(engine::World& world, engine::Vector2 at);
-  void Lift(engine::World& world);
 
   Options _options;
   Phase _phase = Phase::Electrodes;
-  engine::Weak<engine::Camera> _camera;
   engine::Weak<engine::GameObject> _held;
-  bool _down = false;
   bool _sawPrompt = false;
-  engine::Vector2 _finger{0, 0};
   int _frame = 0;
 };
 

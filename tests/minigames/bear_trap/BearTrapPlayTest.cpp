@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/autoplay/BearTrapPlayer.h"
-#include "core/gamedata/GameDataManager.h"
 #include "minigames/bear_trap/BearTrapMinigameManager.h"
 #include "minigames/bear_trap/BearTrapTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -14,7 +13,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/sdk/haptics/Haptics.h"
-#include "tests/support/TestWorld.h"
+#include "tests/minigames/common/ActivatedGame.h"
 
 namespace bear_trap_test {
 namespace {
@@ -23,33 +22,19 @@ namespace Game = MiniGames::BearTrap_Minigame::BearTrapScripts;
 namespace Scene = Game::BearTrapScene;
 using engine::sdk::HapticTypes;
 
-class BearTrapPlayTest : public clinic::testing::TestWorld {
+class BearTrapPlayTest : public minigame_test::ActivatedGameTest<Game::BearTrapMinigameManager> {
  protected:
   Game::BearTrapSettings settings;
-  engine::GameObject* root = nullptr;
-  Game::BearTrapMinigameManager* manager = nullptr;
   Game::BearTrapLevelManager* level = nullptr;
-  std::vector<double> finishes;
   int stages = 0;
 
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
-
   void Start(int variant = 0) {
-    root = &world.Instantiate(Game::BearTrapTemplate(settings));
-    manager = root->GetComponent<Game::BearTrapMinigameManager>();
-    ASSERT_NE(manager, nullptr);
-    manager->ClosingMiniGameSequenceStarted.Add([this](bool) { finishes.push_back(world.Time().time); });
-    manager->BeforeActivationMiniGame(variant, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
+    Activate(Game::BearTrapTemplate(settings), variant);
     level = manager->CurrentLevel();
     ASSERT_NE(level, nullptr);
     level->_resolver.Get()->OnResolvePhaseComplete.Add([this] { ++stages; });
   }
 
-  engine::InputSystem& Touches() { return world.Get<engine::InputSystem>(); }
   // One finger pressed, moved by `step` pixels for `frames` frames, kept down.
   void Drag(engine::Vector2 from, engine::Vector2 step, int frames) {
     Touches().TouchDown(0, from);
@@ -184,11 +169,7 @@ TEST_F(BearTrapPlayTest, ThreeWoundsTheRollerStageEndsAtTheSecondAndTheSockNever
 
 TEST_F(BearTrapPlayTest, WithoutLevelsTheGameLogsAndDoesNotStart) {
   settings.levels.clear();
-  root = &world.Instantiate(Game::BearTrapTemplate(settings));
-  manager = root->GetComponent<Game::BearTrapMinigameManager>();
-  manager->BeforeActivationMiniGame(0, false);
-  root->SetActive(true);
-  manager->AfterActivationMiniGame();
+  Activate(Game::BearTrapTemplate(settings));
   StepSeconds(1);
   EXPECT_TRUE(log.Contains("no levels"));
   EXPECT_EQ(manager->CurrentLevel(), nullptr);

@@ -4,14 +4,13 @@
 
 #include <vector>
 
-#include "core/gamedata/GameDataManager.h"
 #include "minigames/check_draw/CheckDrawMiniGameManager.h"
 #include "minigames/check_draw/CheckDrawTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/ui/Text.h"
-#include "tests/support/TestWorld.h"
+#include "tests/minigames/common/ActivatedGame.h"
 
 namespace check_draw_test {
 namespace {
@@ -20,37 +19,20 @@ namespace Game = MiniGames::CheckDraw_Minigame::CheckDrawScripts;
 namespace Scene = Game::CheckDrawScene;
 using engine::sdk::HapticCallKind;
 
-class CheckDrawPlayTest : public clinic::testing::TestWorld {
+class CheckDrawPlayTest : public minigame_test::ActivatedGameTest<Game::CheckDrawMiniGameManager> {
  protected:
   Game::CheckDrawSettings settings;
-  engine::GameObject* root = nullptr;
-  Game::CheckDrawMiniGameManager* manager = nullptr;
   Game::Controller* controller = nullptr;
   std::vector<double> stages;
-  std::vector<double> finishes;
-  double startedAt = 0;
-
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
 
   void Start() {
-    root = &world.Instantiate(Game::CheckDrawTemplate(settings));
-    manager = root->GetComponent<Game::CheckDrawMiniGameManager>();
-    ASSERT_NE(manager, nullptr);
-    manager->BeforeActivationMiniGame(0, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
+    Activate(Game::CheckDrawTemplate(settings));
     controller = manager->_controller.Get();
-    startedAt = Now();
     controller->OnStageCompleted.Add([this] { stages.push_back(Now() - startedAt); });
-    manager->ClosingMiniGameSequenceStarted.Add([this](bool) { finishes.push_back(Now() - startedAt); });
   }
-  double Now() const { return world.Time().time; }
   // Until the syringes take touches.
   void WaitForSyringes() { StepSeconds(settings.controller._cbFirsStageActivateDelay + 0.05); }
 
-  engine::InputSystem& Touches() { return world.Get<engine::InputSystem>(); }
   void Press(engine::Vector2 at) {
     Touches().TouchDown(0, at);
     StepFrames();

@@ -4,45 +4,28 @@
 
 #include <vector>
 
-#include "core/gamedata/GameDataManager.h"
 #include "minigames/dental_tomography/DentalTomographyMiniGameManager.h"
 #include "minigames/dental_tomography/DentalTomographyTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
-#include "tests/support/TestWorld.h"
+#include "tests/minigames/common/ActivatedGame.h"
 
 namespace dental_test {
 
 namespace Game = MiniGames::DentalTomography_Minigame::DentalTomographyScripts;
 namespace Scene = Game::DentalTomographyScene;
 
-class DentalTomographyTest : public clinic::testing::TestWorld {
+class DentalTomographyTest : public minigame_test::ActivatedGameTest<Game::DentalTomographyMiniGameManager> {
  protected:
   Game::DentalTomographySettings settings;
-  engine::GameObject* root = nullptr;
-  Game::DentalTomographyMiniGameManager* manager = nullptr;
   Game::Controller* controller = nullptr;
   std::vector<double> stages;
-  std::vector<double> finishes;
-  double startedAt = 0;
 
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
   void Start() {
-    root = &world.Instantiate(Game::DentalTomographyTemplate(settings));
-    manager = root->GetComponent<Game::DentalTomographyMiniGameManager>();
-    ASSERT_NE(manager, nullptr);
-    manager->BeforeActivationMiniGame(0, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
+    Activate(Game::DentalTomographyTemplate(settings));
     controller = manager->_controller.Get();
-    startedAt = Now();
     controller->OnStageCompleted.Add([this] { stages.push_back(Now() - startedAt); });
-    manager->ClosingMiniGameSequenceStarted.Add([this](bool) { finishes.push_back(Now() - startedAt); });
   }
-  double Now() const { return world.Time().time; }
-  engine::InputSystem& Touches() { return world.Get<engine::InputSystem>(); }
   Game::TomographyController& Head() { return *controller->_tomographyController.Get(); }
   // Plays the scanner stage with the scripted player; the time of the snap, or -1.
   template <typename Player>

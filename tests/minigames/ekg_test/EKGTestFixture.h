@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/gamedata/GameDataManager.h"
 #include "minigames/ekg_test/EKGTapTapBehaviour.h"
 #include "minigames/ekg_test/EKGTestMinigameManager.h"
 #include "minigames/ekg_test/EKGTestTemplate.h"
@@ -13,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
-#include "tests/support/TestWorld.h"
+#include "tests/minigames/common/ActivatedGame.h"
 
 namespace ekg_test {
 
@@ -21,30 +20,14 @@ namespace Game = MiniGames::EKGtest_Minigame::EKGtestScripts;
 namespace Scene = Game::EKGTestScene;
 using Game::ElectrodeColor;
 
-class EKGTestTest : public clinic::testing::TestWorld {
+class EKGTestTest : public minigame_test::ActivatedGameTest<Game::EKGTestMinigameManager> {
  protected:
   Game::EKGTestSettings settings;
-  engine::GameObject* root = nullptr;
-  Game::EKGTestMinigameManager* manager = nullptr;
-  std::vector<double> finishes;
-  double startedAt = 0;
 
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
   void Start() {
-    root = &world.Instantiate(Game::EKGTestTemplate(settings));
-    manager = root->GetComponent<Game::EKGTestMinigameManager>();
-    ASSERT_NE(manager, nullptr);
-    manager->BeforeActivationMiniGame(0, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
-    startedAt = Now();
-    manager->ClosingMiniGameSequenceStarted.Add([this](bool) { finishes.push_back(Now() - startedAt); });
+    Activate(Game::EKGTestTemplate(settings));
     StepFrames();  // the scene starts
   }
-  double Now() const { return world.Time().time; }
-  engine::InputSystem& Touches() { return world.Get<engine::InputSystem>(); }
   engine::GameObject& Electrode(ElectrodeColor color) { return *world.Find(Scene::ElectrodeName(color)); }
   engine::GameObject& Point(ElectrodeColor color) { return *world.Find(Scene::PointName(color)); }
   engine::Vector2 ScreenOf(const engine::GameObject& object) {
