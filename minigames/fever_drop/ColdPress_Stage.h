@@ -21,7 +21,7 @@ class FeverDrop_Bag;
 class ColdPress_Stage : public FeverDrop_StageBase {
  public:
   struct Tuning {
-    int _counterEnoughValue = 260;  // wiped texels; the stage ends once the count exceeds it
+    int _counterEnoughValue = 500;  // wiped texels; the stage ends once the count exceeds it
     int _secondCounterEnoughValue = 0;
     float exitDelay = 4.0f;
     float completeDelay = 1.5f;

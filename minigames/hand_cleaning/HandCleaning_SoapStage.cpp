@@ -10,7 +10,8 @@
 namespace MiniGames::HandCleaning {
 
 void HandCleaning_SoapStage::StartStage() {
-  if (HandCleaning_SoapHand* hand = _soapHand.Get()) hand->HandReleased.Add(this, &HandCleaning_SoapStage::HandReleased);
+  if (HandCleaning_SoapHand* hand = _soapHand.Get())
+    hand->HandReleased.Add(this, &HandCleaning_SoapStage::HandReleased);
   engine::Tween::DelayedCall(gameObject(), tuning.introSeconds, [this] {
     for (auto& dirt : _dirts)
       if (HandCleaning_DirtObject* d = dirt.Get()) d->DirtWashed.Add(this, &HandCleaning_SoapStage::OneMoreDirtWashed);

@@ -22,7 +22,7 @@ class HandCleaning_SoapHand;
 class HandCleaning_SoapStage : public HandCleaning_StageBase {
  public:
   struct Tuning {
-    float _changeCounterEnoughValue = 180;       // still-dirty texels: clean enough below (with the dirt rule)
+    float _changeCounterEnoughValue = 180;      // still-dirty texels: clean enough below (with the dirt rule)
     float _changeCounterFirstEnoughValue = 90;  // clean enough on a release below
     float introSeconds = 7.0f;
     float washedShare = 0.9f;  // of the dirt spots

@@ -1,0 +1,63 @@
+#pragma once
+// The frame of the stage games' scripted players: finds the game's scene and
+// camera by name (a new scene means the level started again), counts the time
+// in the current phase, and gives up when a phase shows no progress.
+#include <string_view>
+
+#include "app/autoplay/Player.h"
+#include "app/autoplay/ScreenFinger.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace clinic::autoplay {
+
+class StageGamePlayer : public Player {
+ public:
+  void Step(engine::World& world) final;
+  bool Done() const final { return _done; }
+
+  bool GaveUp() const { return _gaveUp; }
+  // Times the game was seen starting (a restart shows a new scene).
+  int Starts() const { return _starts; }
+
+ protected:
+  StageGamePlayer(std::string_view root, std::string_view camera, float phaseTimeout)
+      : _rootName(root), _cameraName(camera), _phaseTimeout(phaseTimeout) {}
+
+  // One frame of play, with the game on screen.
+  virtual void Play(engine::World& world) = 0;
+  // The scene is new: play starts from the beginning.
+  virtual void Restart() = 0;
+  virtual std::string_view PhaseText() const = 0;
+
+  // A new phase: its clock starts.
+  void NextPhase(engine::World& world);
+  double PhaseSeconds(engine::World& world) const;
+  void Finish(engine::World& world);
+
+  const engine::Camera* Camera() const { return _camera.Get(); }
+  std::optional<engine::Vector2> Seen(engine::World& world, std::string_view name) const {
+    return OnScreen(world, Camera(), name);
+  }
+
+  ScreenFinger _finger;
+
+ private:
+  bool FindGame(engine::World& world);
+
+  std::string_view _rootName;
+  std::string_view _cameraName;
+  float _phaseTimeout;
+  engine::Weak<engine::GameObject> _game;
+  engine::Weak<engine::Camera> _camera;
+  double _phaseStart = 0;
+  int _starts = 0;
+  bool _done = false;
+  bool _gaveUp = false;
+};
+
+}  // namespace clinic::autoplay
