@@ -1,14 +1,13 @@
 #include "app/GameTemplates.h"
 
-#include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
-#include "minigames/bug_therapy/BugTherapyTemplate.h"
-#include "platform/assets/AssetRegistry.h"
+#include "app/GameTable.h"
+#include "minigames/common/MiniGameTemplate.h"
 
 namespace clinic {
 
 void RegisterGameTemplates(engine::AssetRegistry& assets) {
-  MiniGames::BugTherapy_Minigame::RegisterBugTherapyTemplate(assets);
-  MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts::RegisterAsistTheSurgeonTemplate(assets);
+  for (const GameEntry& game : GameTable())
+    MiniGames::Common::RegisterMiniGameTemplate(assets, game.type, game.makeTemplate());
 }
 
 }  // namespace clinic

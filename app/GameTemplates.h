@@ -1,13 +1,12 @@
 #pragma once
-// The templates of the mini-games and micro games built so far, registered by
-// the addresses the main scene's template lists name.
+// Registers the template of every game of the table at the address its kind
+// names, where the main scene's template list looks for it.
 namespace engine {
 class AssetRegistry;
 }
 
 namespace clinic {
 
-// Each mini-game's and micro game's change adds its template here.
 void RegisterGameTemplates(engine::AssetRegistry& assets);
 
 }  // namespace clinic

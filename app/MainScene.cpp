@@ -7,6 +7,7 @@
 #include "core/config/MicroGameTypes.h"
 #include "core/config/MiniGameTypes.h"
 #include "core/feedback/SoundManager.h"
+#include "core/feedback/SoundTypes.h"
 #include "core/gamedata/GameDataManager.h"
 #include "core/managers/AssetsManager.h"
 #include "core/managers/ConnectionCheckerManager.h"
@@ -20,6 +21,7 @@
 #include "core/managers/RateUsManager.h"
 #include "core/managers/TutorialManager.h"
 #include "core/ui/UIManager.h"
+#include "minigames/common/MiniGameTemplate.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/GameObject.h"
@@ -31,32 +33,6 @@ namespace GD = MiniGameSystem::GameData;
 namespace MGS = MiniGameSystem::Managers;
 
 namespace {
-
-// The sound keys in SoundTypes order.
-constexpr std::string_view SoundNames[] = {
-    "PopIt",
-    "PopSoap",
-    "SanderSoftObject",
-    "SanderMidObject",
-    "SanderHardObject",
-    "JapanesePlaneDrag",
-    "JapanesePlaneRelease",
-    "PlasmaBallElectric",
-    "PlasmaBallCollectStar",
-    "SuccessSound",
-    "Aaahhh",
-    "EatSound",
-    "LevelCompleted",
-    "LevelFailed",
-    "Slice",
-    "CrashThings",
-    "EatSound2",
-    "FidgetSpinner",
-    "EatSound3",
-    "Squish",
-    "HidrolikDrag",
-    "Wilhelm",
-};
 
 std::vector<engine::AssetReference> RegisteredOnly(const engine::AssetRegistry& assets,
                                                    const std::vector<std::string>& addresses) {
@@ -91,11 +67,12 @@ MainSceneData DefaultMainSceneData() {
   MainSceneData data;
   data.levels = std::make_shared<const MGS::LevelDataList>(BuildLevelDataList());
   auto sounds = std::make_shared<MGS::SoundManagerSoundsList>();
-  for (std::string_view name : SoundNames)
+  // Clip i of the list is the sound of SoundTypes value i.
+  for (const auto& [type, name] : GD::EnumInfo<GD::SoundTypes>::Table().Entries())
     sounds->AudioClips.push_back(engine::sdk::AudioClip{std::string(name), 1.0f});
   data.sounds = std::move(sounds);
   for (const auto& [type, name] : GD::EnumInfo<GD::MiniGameTypes>::Table().Entries())
-    data.miniGameTemplateAddresses.push_back("MiniGames/" + std::string(name));
+    data.miniGameTemplateAddresses.push_back(MiniGames::Common::MiniGameTemplateAddress(type));
   for (const auto& [type, name] : GD::EnumInfo<GD::MicroGameTypes>::Table().Entries())
     data.microGameTemplateAddresses.push_back("MicroGames/" + std::string(name));
   return data;

@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/autoplay/AsistTheSurgeonPlayer.h"
-#include "app/autoplay/BugTherapyPlayer.h"
+#include "app/GameTable.h"
 #include "core/config/MiniGameTypes.h"
 #include "core/managers/LevelManager.h"
 #include "core/managers/MiniGameFinishArray.h"
@@ -27,11 +26,8 @@ using MiniGameSystem::Managers::LevelManager;
 constexpr int kPopupFinger = 9;
 
 std::unique_ptr<Player> MakePlayer(MiniGameTypes type) {
-  switch (type) {
-    case MiniGameTypes::BugTherapy: return std::make_unique<BugTherapyPlayer>();
-    case MiniGameTypes::AsistTheSurgeon: return std::make_unique<AsistTheSurgeonPlayer>();
-    default: return nullptr;
-  }
+  const GameEntry* game = FindGame(type);
+  return game ? game->makePlayer() : nullptr;
 }
 
 }  // namespace

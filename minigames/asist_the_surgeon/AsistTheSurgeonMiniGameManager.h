@@ -1,20 +1,19 @@
 #pragma once
 // The game's mini-game: starts the scene controller on activation, reports a win
 // after the closing animations and offers the second chance after a time-out.
-#include "core/minigame/MiniGameManager.h"
 #include "minigames/asist_the_surgeon/Controller.h"
+#include "minigames/common/ManagerStyles.h"
 #include "platform/engine/Object.h"
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
-class AsistTheSurgeonMiniGameManager : public MiniGameSystem::MiniGameManager {
+class AsistTheSurgeonMiniGameManager : public Common::KitMiniGameManager {
  public:
+  AsistTheSurgeonMiniGameManager() { _flags.HasFailScreen = true; }
+
+  // The controller's camera and canvas.
   engine::Camera* MiniGameCamera() override;
   engine::Canvas* MiniGameCanvas() override;
-  bool HasFailScreen() override { return true; }
-  bool HideRestartButton() override { return false; }
-  bool HasOwnKeyCollectionImplementation() override { return false; }
-  bool HasOwnRestartSystem() override { return false; }
 
   void FinishFromController(bool isSuccess);
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "minigames/asist_the_surgeon/Controller.h"
+#include "minigames/asist_the_surgeon/ObjectController.h"
 #include "minigames/asist_the_surgeon/ObjectType.h"
+#include "minigames/common/TemplateBuilder.h"
 #include "platform/engine/Math.h"
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
@@ -26,46 +29,33 @@ struct AsistTheSurgeonSettings {
   int endGameScore = 100;
   float managerFinishAnimDelay = 1.0f;
 
-  // --- the flow (seconds) ---
-  float startAnimDelay = 1.0f;
-  float lastAnimDelay = 1.0f;
-  float correctItemDelay = 1.0f;
-  float waitForSnapDelay = 0.2f;
-  float finishAnimDelay = 1.5f;
-  float activateBubbleDelay = 1.5f;
-  float activateControlDelay = 1.0f;
-
-  // --- the instruments' drag (world units, seconds) ---
-  float minX = -2.0f;
-  float maxX = 0.6f;
-  float minY = 1.8f;
-  float maxY = 6.0f;
-  float selectFuncDelayTime = 0.35f;
-  float yOffsetMultiplier = 0.02f;
-  float moveTime = 0.2f;
+  // --- the flow and the instruments' drag ---
+  ControllerSettings controller{};
+  ObjectControllerSettings instrument{};
   engine::Vector3 instrumentSize{0.36f, 0.16f, 0.36f};
 
   // --- the layout (world units; the camera looks along +z) ---
-  engine::Vector3 cameraPosition{-0.6f, 3.0f, -8.0f};
-  float fieldOfView = 60.0f;
+  // The camera's touches see every layer but this one, where the triggers and the table sit.
+  int ignoreRaycastLayer = 2;
+  Common::GameCameraSettings camera{.position = {-0.6f, 3.0f, -8.0f}, .fieldOfView = 60.0f};
   engine::Vector3 tableCenter{-0.7f, 0.25f, 0.0f};
   engine::Vector3 tableSize{6.0f, 0.5f, 3.0f};
   engine::Vector3 trayCenter{-1.35f, 0.75f, 0.0f};
   engine::Vector3 traySize{1.9f, 0.5f, 1.5f};
   float instrumentRestHeight = 0.6f;  // centre height of an instrument lying on the tray
+  float trayMargin = 0.05f;           // between the tray's rim and the outer instruments
   engine::Vector3 dropZoneCenter{0.3f, 0.8f, 0.0f};
   engine::Vector3 dropZoneSize{0.8f, 0.6f, 1.5f};
   engine::Vector3 surgeonPosition{1.6f, 2.0f, 1.0f};
   engine::Vector3 surgeonHand{1.6f, 3.2f, 0.0f};
   engine::Vector3 bubblePosition{1.2f, 5.6f, 0.0f};
-  // Touches go through these layers: triggers and the table sit on the ignored one.
-  int ignoreRaycastLayer = 2;
 
   // --- clips (seconds at speed 1) ---
   float surgeonIdleLength = 2.0f;
   float surgeonWorkingLength = 1.2f;
   float surgeonNoLength = 0.8f;
   float surgeonOutroLength = 1.5f;
+  float bubbleHiddenLength = 1.0f;
   float bubbleOpenLength = 0.3f;
   float bubbleCloseLength = 0.3f;
   float bubbleScaleTime = 0.25f;

@@ -18,14 +18,14 @@
 #include "minigames/asist_the_surgeon/ObjectController.h"
 #include "minigames/asist_the_surgeon/ObjectManager.h"
 #include "minigames/asist_the_surgeon/TrayTrigger.h"
+#include "minigames/common/MiniGameTemplate.h"
+#include "minigames/common/TemplateBuilder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/input/PhysicsRaycaster.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -38,37 +38,17 @@
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
 namespace Scene = AsistTheSurgeonScene;
+using Common::Child;
+using Common::ChildAt;
+using Common::Clip;
+using Common::LoopState;
+using Common::OnceState;
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
 constexpr int MaxStages = 3;
-
-// At the parent's origin.
-GameObject& Child(engine::World& world, GameObject& parent, std::string_view name) {
-  return world.CreateObject(name, &parent.transform());
-}
-
-GameObject& Placed(engine::World& world, GameObject& parent, std::string_view name, Vector3 worldPosition) {
-  GameObject& go = Child(world, parent, name);
-  go.transform().SetPosition(worldPosition);
-  return go;
-}
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, bool trigger) {
-  auto& box = go.AddComponent<engine::BoxCollider>();
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
-
-engine::AnimationClip Clip(std::string name, float length) {
-  engine::AnimationClip clip;
-  clip.name = std::move(name);
-  clip.length = length;
-  return clip;
-}
 
 std::shared_ptr<engine::AnimatorController> SurgeonController(const AsistTheSurgeonSettings& s) {
   auto controller = std::make_shared<engine::AnimatorController>("Surgeon");
@@ -77,11 +57,11 @@ std::shared_ptr<engine::AnimatorController> SurgeonController(const AsistTheSurg
       .AddClip(Clip("SurgeonNo", s.surgeonNoLength))
       .AddClip(Clip("SurgeonOutroWin", s.surgeonOutroLength))
       .AddClip(Clip("SurgeonOutroLose", s.surgeonOutroLength));
-  controller->AddState({"SurgeonIdle", "SurgeonIdle", 1, {}, true})
-      .AddState({"SurgeonWorking", "SurgeonWorking"})
-      .AddState({"SurgeonNo", "SurgeonNo"})
-      .AddState({"SurgeonOutroWin", "SurgeonOutroWin"})
-      .AddState({"SurgeonOutroLose", "SurgeonOutroLose"})
+  controller->AddState(LoopState("SurgeonIdle", "SurgeonIdle"))
+      .AddState(OnceState("SurgeonWorking", "SurgeonWorking"))
+      .AddState(OnceState("SurgeonNo", "SurgeonNo"))
+      .AddState(OnceState("SurgeonOutroWin", "SurgeonOutroWin"))
+      .AddState(OnceState("SurgeonOutroLose", "SurgeonOutroLose"))
       .SetDefaultState("SurgeonIdle");
   // Working and refusing go back to waiting; the outros hold their last pose.
   for (const char* state : {"SurgeonWorking", "SurgeonNo"}) controller->AddTransition({state, "SurgeonIdle", {}, 1.0f});
@@ -90,14 +70,14 @@ std::shared_ptr<engine::AnimatorController> SurgeonController(const AsistTheSurg
 
 std::shared_ptr<engine::AnimatorController> BubbleController(const AsistTheSurgeonSettings& s) {
   auto controller = std::make_shared<engine::AnimatorController>("SpeechBubble");
-  controller->AddClip(Clip("SpeechBubbleHidden", 1.0f))
+  controller->AddClip(Clip("SpeechBubbleHidden", s.bubbleHiddenLength))
       .AddClip(
           Clip("SpeechBubbleOpen", s.bubbleOpenLength).AddEvent(0.0f, "ScaleTo", engine::AnimationEventArg::Float(1)))
       .AddClip(Clip("SpeechBubbleClose", s.bubbleCloseLength)
                    .AddEvent(0.0f, "ScaleTo", engine::AnimationEventArg::Float(0)));
-  controller->AddState({"SpeechBubbleHidden", "SpeechBubbleHidden", 1, {}, true})
-      .AddState({"SpeechBubbleOpen", "SpeechBubbleOpen"})
-      .AddState({"SpeechBubbleClose", "SpeechBubbleClose"})
+  controller->AddState(LoopState("SpeechBubbleHidden", "SpeechBubbleHidden"))
+      .AddState(OnceState("SpeechBubbleOpen", "SpeechBubbleOpen"))
+      .AddState(OnceState("SpeechBubbleClose", "SpeechBubbleClose"))
       .SetDefaultState("SpeechBubbleHidden");
   return controller;
 }
@@ -128,7 +108,7 @@ std::vector<const AsistTheSurgeonInstrument*> Requests(const AsistTheSurgeonLeve
 
 ObjectController& BuildInstrument(engine::World& world, GameObject& parent, const AsistTheSurgeonInstrument& data,
                                   Vector3 position, engine::Transform& hand, const AsistTheSurgeonSettings& s) {
-  GameObject& go = Placed(world, parent, "Instrument_" + data.name, position);
+  GameObject& go = ChildAt(world, parent, "Instrument_" + data.name, position);
   go.SetTag(Scene::InstrumentTag);
   go.SetLayer(0);
   auto& body = go.AddComponent<engine::Rigidbody>();
@@ -136,7 +116,7 @@ ObjectController& BuildInstrument(engine::World& world, GameObject& parent, cons
   body.isKinematic = true;
   body.useGravity = false;
   body.constraints = engine::kFreezeRotation | engine::kFreezePositionZ;
-  Box(go, s.instrumentSize, false);
+  Common::SolidBox(go, s.instrumentSize);
   go.AddComponent<engine::MeshRenderer>().mesh = data.name;
   go.AddComponent<MiniGameSystem::Utilities::InputEventHandler>();
   auto& input = go.AddComponent<GenericInputHandler>();
@@ -145,19 +125,13 @@ ObjectController& BuildInstrument(engine::World& world, GameObject& parent, cons
   instrument._rigidbody = &body;
   instrument._objectType = data.type;
   instrument._targetPos = &hand;
-  instrument._minX = s.minX;
-  instrument._maxX = s.maxX;
-  instrument._minY = s.minY;
-  instrument._maxY = s.maxY;
-  instrument._selectFuncDelayTime = s.selectFuncDelayTime;
-  instrument._yOffsetMultiplier = s.yOffsetMultiplier;
-  instrument._moveTime = s.moveTime;
+  Common::Tune(instrument, s.instrument);
   return instrument;
 }
 
 // Instruments spread evenly over the tray, left to right.
 Vector3 TraySlot(const AsistTheSurgeonSettings& s, std::size_t index, std::size_t count) {
-  const float margin = s.instrumentSize.x * 0.5f + 0.05f;
+  const float margin = s.instrumentSize.x * 0.5f + s.trayMargin;
   const float left = s.trayCenter.x - s.traySize.x * 0.5f + margin;
   const float right = s.trayCenter.x + s.traySize.x * 0.5f - margin;
   const float x =
@@ -175,11 +149,9 @@ GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSett
   manager._finishAnimDelay = s.managerFinishAnimDelay;
 
   // Camera: looks along +z at the table; touches find the instruments through it.
-  GameObject& cameraObject = Placed(world, root, Scene::Camera, s.cameraPosition);
-  cameraObject.SetTag("MainCamera");
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.fieldOfView = s.fieldOfView;
-  cameraObject.AddComponent<engine::PhysicsRaycaster>().eventMask = ~(1 << s.ignoreRaycastLayer);
+  Common::GameCameraSettings cameraSettings = s.camera;
+  cameraSettings.eventMask = ~(1 << s.ignoreRaycastLayer);
+  auto& camera = Common::GameCamera(world, root, Scene::Camera, cameraSettings);
 
   // Canvas with the circular countdown, hidden until the first request.
   GameObject& canvasObject = Child(world, root, Scene::Canvas);
@@ -197,25 +169,25 @@ GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSett
   barObject.SetActive(false);
 
   // Table, tray and drop zone: out of the touches' way.
-  GameObject& table = Placed(world, root, "OperatingTable", s.tableCenter);
+  GameObject& table = ChildAt(world, root, "OperatingTable", s.tableCenter);
   table.SetLayer(s.ignoreRaycastLayer);
-  Box(table, s.tableSize, false);
-  GameObject& tray = Placed(world, root, Scene::Tray, s.trayCenter);
+  Common::SolidBox(table, s.tableSize);
+  GameObject& tray = ChildAt(world, root, Scene::Tray, s.trayCenter);
   tray.SetLayer(s.ignoreRaycastLayer);
-  Box(tray, s.traySize, true);
+  Common::BoxTrigger(tray, s.traySize);
   tray.AddComponent<TrayTrigger>();
-  GameObject& dropZone = Placed(world, root, Scene::DropZone, s.dropZoneCenter);
+  GameObject& dropZone = ChildAt(world, root, Scene::DropZone, s.dropZoneCenter);
   dropZone.SetLayer(s.ignoreRaycastLayer);
-  Box(dropZone, s.dropZoneSize, true);
+  Common::BoxTrigger(dropZone, s.dropZoneSize);
   dropZone.AddComponent<ColliderTrigger>();
 
   // Surgeon with the hand the right instruments fly to.
-  GameObject& surgeon = Placed(world, root, Scene::Surgeon, s.surgeonPosition);
+  GameObject& surgeon = ChildAt(world, root, Scene::Surgeon, s.surgeonPosition);
   auto& surgeonAnim = surgeon.AddComponent<engine::Animator>(SurgeonController(s));
-  GameObject& hand = Placed(world, surgeon, "Hand", s.surgeonHand);
+  GameObject& hand = ChildAt(world, surgeon, "Hand", s.surgeonHand);
 
   // Speech bubble, closed (scale zero) until the first request.
-  GameObject& bubbleObject = Placed(world, root, Scene::SpeechBubble, s.bubblePosition);
+  GameObject& bubbleObject = ChildAt(world, root, Scene::SpeechBubble, s.bubblePosition);
   auto& bubbleSprite = bubbleObject.AddComponent<engine::SpriteRenderer>();
   bubbleSprite.sprite = "SpeechBubble";
   bubbleSprite.SetEnabled(false);
@@ -237,19 +209,13 @@ GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSett
   controller._bar = &bar;
   controller._surgeonAnim = &surgeonAnim;
   controller._bubbleAnim = &bubbleAnim;
-  controller._startAnimDelay = s.startAnimDelay;
-  controller._lastAnimDelay = s.lastAnimDelay;
-  controller._correctItemDelay = s.correctItemDelay;
-  controller._waitForSnapDelay = s.waitForSnapDelay;
-  controller._finishAnimDelay = s.finishAnimDelay;
-  controller._activateBubbleDelay = s.activateBubbleDelay;
-  controller._activateControlDelay = s.activateControlDelay;
+  Common::Tune(controller, s.controller);
 
   if (s.levels.empty()) engine::Debug::LogError("AsistTheSurgeon template: no level entries; the game cannot start");
   GameObject& levels = Child(world, root, "Levels");
   for (std::size_t li = 0; li < s.levels.size(); ++li) {
     const AsistTheSurgeonLevel& data = s.levels[li];
-    GameObject& levelObject = Child(world, levels, "Level_" + data.id);
+    GameObject& levelObject = Child(world, levels, Common::VariantObjectName(data.id));
     auto& level = levelObject.AddComponent<AsistTheSurgeonLevelManager>();
     level._duration = data.duration;
     for (std::size_t i = 0; i < data.instruments.size(); ++i)
@@ -274,20 +240,12 @@ GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSett
     // Only the first entry is ever played; the others stay in the scene unseen.
     if (li > 0) levelObject.SetActive(false);
   }
-
-  root.SetActive(false);
   return root;
 }
 
-engine::Prefab AsistTheSurgeonPrefab(AsistTheSurgeonSettings settings) {
-  return engine::Prefab{std::string(Scene::Root),
-                        [settings = std::move(settings)](engine::World& world) -> GameObject& {
-                          return BuildAsistTheSurgeon(world, settings);
-                        }};
-}
-
-void RegisterAsistTheSurgeonTemplate(engine::AssetRegistry& assets, AsistTheSurgeonSettings settings) {
-  assets.RegisterPrefab(std::string(AsistTheSurgeonTemplateAddress), AsistTheSurgeonPrefab(std::move(settings)));
+engine::Prefab AsistTheSurgeonTemplate(AsistTheSurgeonSettings settings) {
+  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::AsistTheSurgeon, &BuildAsistTheSurgeon,
+                                  std::move(settings));
 }
 
 }  // namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts

@@ -18,7 +18,18 @@
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
-class Controller : public engine::Component {
+// The flow's delays, seconds.
+struct ControllerSettings {
+  float _startAnimDelay = 1.0f;
+  float _lastAnimDelay = 1.0f;
+  float _correctItemDelay = 1.0f;
+  float _waitForSnapDelay = 0.2f;
+  float _finishAnimDelay = 1.5f;
+  float _activateBubbleDelay = 1.5f;
+  float _activateControlDelay = 1.0f;
+};
+
+class Controller : public engine::Component, public ControllerSettings {
  public:
   Controller() : Component(NoUpdates{}) {}
 
@@ -55,13 +66,6 @@ class Controller : public engine::Component {
   // The instrument in the surgeon's hand, one per stage: entry k-1 belongs to stage k.
   std::vector<engine::Weak<engine::GameObject>> _tools;
   std::vector<engine::Weak<AsistTheSurgeonLevelManager>> _levels;
-  float _startAnimDelay = 1.0f;
-  float _lastAnimDelay = 1.0f;
-  float _correctItemDelay = 1.0f;
-  float _waitForSnapDelay = 0.2f;
-  float _finishAnimDelay = 1.5f;
-  float _activateBubbleDelay = 1.5f;
-  float _activateControlDelay = 1.0f;
 
  private:
   const ObjectManager::Instruments& Instruments() const;

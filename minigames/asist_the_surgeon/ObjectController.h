@@ -13,7 +13,19 @@
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
-class ObjectController : public engine::Component {
+// The instrument's drag: bounds in world units, the pick-up delay, the lift per
+// pixel of drag and the snap time, seconds.
+struct ObjectControllerSettings {
+  float _minX = -2.0f;
+  float _maxX = 0.6f;
+  float _minY = 1.8f;
+  float _maxY = 6.0f;
+  float _selectFuncDelayTime = 0.35f;
+  float _yOffsetMultiplier = 0.02f;
+  float _moveTime = 0.2f;
+};
+
+class ObjectController : public engine::Component, public ObjectControllerSettings {
  public:
   ObjectController() : Component(NoUpdates{}) {}
 
@@ -41,13 +53,6 @@ class ObjectController : public engine::Component {
   engine::Weak<engine::Rigidbody> _rigidbody;
   ObjectType _objectType = ObjectType::Default;
   engine::Weak<engine::Transform> _targetPos;
-  float _minX = -2.0f;
-  float _maxX = 0.6f;
-  float _minY = 1.8f;
-  float _maxY = 6.0f;
-  float _selectFuncDelayTime = 0.35f;
-  float _yOffsetMultiplier = 0.02f;
-  float _moveTime = 0.2f;
 
  private:
   engine::Weak<engine::Camera> _cam;

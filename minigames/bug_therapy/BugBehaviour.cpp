@@ -18,7 +18,7 @@ constexpr engine::Color TreatedTint{0.1f, 1.0f, 0.0f, 1.0f};
 }
 
 void BugBehaviour::Start() {
-  if (engine::GameObject* bar = _progressBarParent.Get()) bar->transform().SetLocalScale(engine::kZero);
+  if (engine::GameObject* bar = _progressBar._barParent.Get()) bar->transform().SetLocalScale(engine::kZero);
 }
 
 void BugBehaviour::OnTriggerEnter(engine::Collider& other) {
@@ -46,27 +46,14 @@ void BugBehaviour::ForceTriggerExit() {
   if (engine::SkinnedMeshRenderer* renderer = _bugRenderer.Get()) Tween::Cancel(renderer->gameObject());
 }
 
-float BugBehaviour::Fill() {
-  engine::SpriteRenderer* bar = _progressBar.Get();
-  return bar ? bar->material().GetFloat(FillProperty) : 0.0f;
-}
-
-void BugBehaviour::SetFill(float value) {
-  if (engine::SpriteRenderer* bar = _progressBar.Get()) bar->material().SetFloat(FillProperty, value);
-}
-
 void BugBehaviour::Progress(float time, std::function<void()> callback, bool jobDepends) {
-  if (engine::GameObject* bar = _progressBarParent.Get()) {
-    Tween::Cancel(*bar);
-    Tween::Scale(*bar, engine::kOne, 0.25f).SetEase(engine::EaseType::OutBack);
-  }
+  _progressBar.Show();
   VibrationManager::TransientVibration(0.4f, 0.4f);
   const float fill = Fill();
   _timeRemaining = fill * time;
   // Two contacts at once would otherwise finish the job twice.
   Tween::Cancel(_id);
-  _id = Tween::Value(gameObject(), fill, 0.0f, _timeRemaining)
-            .SetOnUpdate([this](float value) { SetFill(value); })
+  _id = _progressBar.TweenTo(gameObject(), 0.0f, _timeRemaining)
             .SetOnComplete([this, callback = std::move(callback), jobDepends] {
               _id = 0;
               if (jobDepends && !_jobCompleted) {
@@ -74,9 +61,8 @@ void BugBehaviour::Progress(float time, std::function<void()> callback, bool job
                 OnJobCompleted.Raise();
               }
               if (callback) callback();
-              SetFill(1.0f);
-              if (engine::GameObject* bar = _progressBarParent.Get())
-                Tween::Scale(*bar, engine::kZero, 0.2f).SetEase(engine::EaseType::InBack);
+              _progressBar.SetFill(1.0f);
+              _progressBar.Hide();
             })
             .Id();
   if (engine::SkinnedMeshRenderer* renderer = _bugRenderer.Get()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "minigames/common/ProgressBar.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +22,6 @@ class BugBehaviour : public engine::Component {
   static constexpr std::string_view SprayTag = "Spray";
   static constexpr std::string_view PickerTag = "Picker";
   static constexpr std::string_view PlasterTag = "Plaster";
-  static constexpr std::string_view FillProperty = "_Fill";
   static constexpr float SprayJobSeconds = 5.0f;
   static constexpr float PickSeconds = 1.0f;
   static constexpr float PlasterSeconds = 1.0f;
@@ -30,8 +30,7 @@ class BugBehaviour : public engine::Component {
   engine::Event<> OnJobCompleted;
 
   engine::Weak<engine::GameObject> _bug;
-  engine::Weak<engine::GameObject> _progressBarParent;
-  engine::Weak<engine::SpriteRenderer> _progressBar;
+  Common::ProgressBar _progressBar;
   engine::Weak<engine::SkinnedMeshRenderer> _bugRenderer;
 
   void Start() override;
@@ -43,12 +42,11 @@ class BugBehaviour : public engine::Component {
   void Progress(float time, std::function<void()> callback, bool jobDepends);
 
   float TimeRemaining() const { return _timeRemaining; }
-  float Fill();
+  float Fill() const { return _progressBar.Fill(); }
 
  private:
   void Grab(const engine::Weak<engine::Collider>& picker);
   void ApplyPlaster(const engine::Weak<engine::Collider>& plaster);
-  void SetFill(float value);
 
   engine::TweenId _id = 0;
   float _timeRemaining = 0.0f;

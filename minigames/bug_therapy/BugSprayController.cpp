@@ -12,7 +12,7 @@ using engine::Tween;
 using MiniGameSystem::Managers::VibrationManager;
 
 void BugSprayController::SprayBehaviour::OnPressed() {
-  if (engine::GameObject* top = _top.Get()) Tween::MoveLocalY(*top, -0.15f, 0.1f);
+  if (engine::GameObject* top = _top.Get()) Tween::MoveLocalY(*top, TopPressedY, 0.1f);
   if (engine::ParticleSystem* particle = _sprayParticle.Get()) particle->Play();
   if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(true);
 }
@@ -21,7 +21,7 @@ void BugSprayController::SprayBehaviour::OnReleased() {
   if (engine::ParticleSystem* particle = _sprayParticle.Get()) particle->Stop();
   if (engine::GameObject* top = _top.Get()) {
     Tween::Cancel(*top);
-    Tween::MoveLocalY(*top, 0.22f, 0.1f);
+    Tween::MoveLocalY(*top, TopRestY, 0.1f);
   }
   if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(false);
 }
@@ -35,7 +35,7 @@ void BugSprayController::OnInstall(BugBehaviour* bugBehaviour) {
 }
 
 void BugSprayController::Initialize() {
-  Tween::MoveX(gameObject(), 0.0f, 0.75f).SetDelay(2.5f).SetEase(engine::EaseType::OutBack).SetOnComplete([this] {
+  Common::SlideIn(gameObject(), Entrance, [this] {
     if (GenericInputHandler* input = _inputManager.Get()) input->OnDrag.Add(this, &BugSprayController::OnDragged);
     ResetTargetToMovingObject();
   });
@@ -48,10 +48,7 @@ void BugSprayController::Dispose() {
     input->OnRelease.Remove(this, &BugSprayController::OnReleased);
   }
   VibrationManager::StopContinuousHaptic();
-  engine::Weak<engine::GameObject> self(&gameObject());
-  Tween::MoveX(gameObject(), -2.0f, 0.3f).SetOnComplete([self] {
-    if (self) self->SetActive(false);
-  });
+  Common::SlideOut(gameObject(), Exit);
   SetEnabled(false);
 }
 

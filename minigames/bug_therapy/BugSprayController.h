@@ -3,7 +3,7 @@
 // runs the bug's bar down. Pressing works from the install on, dragging only
 // once the can has arrived.
 #include "minigames/bug_therapy/MedicalToolControllerBase.h"
-#include "minigames/bug_therapy/ToolDrag.h"
+#include "minigames/common/DragTool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/input/PointerEventData.h"
@@ -14,10 +14,18 @@ namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
 class BugBehaviour;
 
-class BugSprayController : public MedicalToolControllerBase, public ToolDrag {
+class BugSprayController : public MedicalToolControllerBase, public Common::DragTool {
  public:
+  // In after the patient's entry; out to the left.
+  static constexpr Common::ToolSlide Entrance{Common::ToolSlide::Axis::X, false, 0.0f, 0.75f, 2.5f,
+                                              engine::EaseType::OutBack};
+
   // The can's cap, particles and spray trigger (tag "Spray", enabled only while pressed).
   struct SprayBehaviour {
+    // The cap's local y (in the can model's units) while pressed and at rest.
+    static constexpr float TopPressedY = -0.15f;
+    static constexpr float TopRestY = 0.22f;
+
     engine::Weak<engine::ParticleSystem> _sprayParticle;
     engine::Weak<engine::GameObject> _top;
     engine::Weak<engine::Collider> _collider;

@@ -8,15 +8,18 @@
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScenes {
 
-class CurveBehaviour : public engine::Component {
+struct CurveBehaviourSettings {
+  // World y of a beat's peak, beats per second, seconds per sweep.
+  float _beatStrength = 0.62f;
+  int _frequency = 1;
+  int _speed = 2;
+};
+
+class CurveBehaviour : public engine::Component, public CurveBehaviourSettings {
  public:
   static constexpr float SweepEndX = 2.75f;
 
   engine::Weak<engine::TrailRenderer> _trail;
-  // World y of a beat's peak, beats per second, seconds per sweep.
-  float _beatStrength = 0.0f;
-  int _frequency = 1;
-  int _speed = 1;
 
   void Start() override;
   void Beat();

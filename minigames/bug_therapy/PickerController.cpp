@@ -37,7 +37,7 @@ void PickerController::PickerBehaviour::Release(std::function<void()> released) 
 }
 
 void PickerController::Initialize() {
-  Tween::MoveX(gameObject(), 0.2f, 0.5f).SetOnComplete([this] {
+  Common::SlideIn(gameObject(), Entrance, [this] {
     if (GenericInputHandler* input = _inputManager.Get()) {
       input->OnDrag.Add(this, &PickerController::OnDragged);
       input->OnSelect.Add(this, &PickerController::OnSelected);
@@ -55,10 +55,7 @@ void PickerController::Dispose() {
     input->OnSelect.Remove(this, &PickerController::OnSelected);
     input->OnRelease.Remove(this, &PickerController::OnReleased);
   }
-  engine::Weak<engine::GameObject> self(&gameObject());
-  Tween::MoveX(gameObject(), -2.0f, 0.3f).SetOnComplete([self] {
-    if (self) self->SetActive(false);
-  });
+  Common::SlideOut(gameObject(), Exit);
   SetEnabled(false);
 }
 

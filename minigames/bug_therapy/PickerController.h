@@ -5,15 +5,18 @@
 
 #include "minigames/bug_therapy/AHAPVibrator.h"
 #include "minigames/bug_therapy/MedicalToolControllerBase.h"
-#include "minigames/bug_therapy/ToolDrag.h"
+#include "minigames/common/DragTool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/input/PointerEventData.h"
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
-class PickerController : public MedicalToolControllerBase, public ToolDrag {
+class PickerController : public MedicalToolControllerBase, public Common::DragTool {
  public:
+  static constexpr Common::ToolSlide Entrance{Common::ToolSlide::Axis::X, false, 0.2f, 0.5f, 0.0f,
+                                              engine::EaseType::Linear};
+
   // The two arms of the tweezers.
   struct PickerBehaviour {
     engine::Weak<engine::GameObject> _top;

@@ -3,14 +3,14 @@
 // dragged; held on the wound it wraps itself over it.
 #include "minigames/bug_therapy/MedicalToolControllerBase.h"
 #include "minigames/bug_therapy/RemovableTape.h"
-#include "minigames/bug_therapy/ToolDrag.h"
+#include "minigames/common/DragTool.h"
 #include "platform/engine/Object.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
-class PlasterController : public MedicalToolControllerBase, public ToolDrag {
+class PlasterController : public MedicalToolControllerBase, public Common::DragTool {
  public:
   engine::Weak<RemovableTape> _removableTape;
   // Its first blend shape wraps the band.

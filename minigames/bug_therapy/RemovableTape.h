@@ -11,7 +11,14 @@
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
-class RemovableTape : public engine::Component {
+struct RemovableTapeSettings {
+  // Progress per pixel of horizontal drag: 200 px bring a tape to 0.8.
+  float _stepSize = 0.004f;
+  // Progress between two haptic ticks.
+  float _threshold = 0.01f;
+};
+
+class RemovableTape : public engine::Component, public RemovableTapeSettings {
  public:
   static constexpr const char* MotionTimeParameter = "MotionTime";
   static constexpr float SelfPeelFrom = 0.8f;
@@ -24,9 +31,6 @@ class RemovableTape : public engine::Component {
   engine::Weak<GenericInputHandler> _genericInputHandler;
   engine::Weak<engine::Animator> _leftTapeAnimator;
   engine::Weak<engine::Animator> _rightTapeAnimator;
-  // Progress per pixel of drag, and progress between two haptic ticks.
-  float _stepSize = 0.0f;
-  float _threshold = 0.01f;
 
   void Initialize();
   void Dispose();

@@ -14,17 +14,14 @@ using engine::Tween;
 using MiniGameSystem::Managers::VibrationManager;
 
 void WoundBehaviour::Start() {
-  if (engine::GameObject* bar = _progressBarParent.Get()) bar->transform().SetLocalScale(engine::kZero);
+  if (engine::GameObject* bar = _progressBar._barParent.Get()) bar->transform().SetLocalScale(engine::kZero);
 }
 
 void WoundBehaviour::OnTriggerEnter(engine::Collider& other) {
   // A healed wound takes no second plaster: the stage would end twice.
   if (_jobCompleted || !other.gameObject().CompareTag(BugBehaviour::PlasterTag)) return;
   VibrationManager::TransientVibration(0.4f, 0.4f);
-  if (engine::GameObject* bar = _progressBarParent.Get()) {
-    Tween::Cancel(*bar);
-    Tween::Scale(*bar, engine::kOne, 0.25f).SetEase(engine::EaseType::OutBack);
-  }
+  _progressBar.Show();
   engine::Weak<engine::Collider> plaster(&other);
   Progress(HealSeconds, [this, plaster] {
     if (engine::Collider* collider = plaster.Get()) {
@@ -46,29 +43,18 @@ void WoundBehaviour::ForceTriggerExit() {
   _id = 0;
 }
 
-float WoundBehaviour::Fill() {
-  engine::SpriteRenderer* bar = _progressBar.Get();
-  return bar ? bar->material().GetFloat(BugBehaviour::FillProperty) : 0.0f;
-}
-
-void WoundBehaviour::SetFill(float value) {
-  if (engine::SpriteRenderer* bar = _progressBar.Get()) bar->material().SetFloat(BugBehaviour::FillProperty, value);
-}
-
 void WoundBehaviour::Progress(float time, std::function<void()> callback) {
   const float fill = Fill();
   Tween::Cancel(_id);
-  _id = Tween::Value(gameObject(), fill, 0.0f, fill * time)
-            .SetOnUpdate([this](float value) { SetFill(value); })
+  _id = _progressBar.TweenTo(gameObject(), 0.0f, fill * time)
             .SetOnComplete([this, callback = std::move(callback)] {
               _id = 0;
               if (_jobCompleted) return;
               _jobCompleted = true;
               OnJobCompleted.Raise();
               if (callback) callback();
-              SetFill(1.0f);
-              if (engine::GameObject* bar = _progressBarParent.Get())
-                Tween::Scale(*bar, engine::kZero, 0.2f).SetEase(engine::EaseType::InBack);
+              _progressBar.SetFill(1.0f);
+              _progressBar.Hide();
             })
             .Id();
 }
@@ -77,7 +63,7 @@ void WoundBehaviour::Heal() {
   engine::SkinnedMeshRenderer* wound = _wound.Get();
   if (!wound) return;
   engine::Weak<engine::SkinnedMeshRenderer> weak(wound);
-  Tween::Value(wound->gameObject(), 100.0f, 0.0f, 1.0f).SetDelay(0.25f).SetOnUpdate([weak](float weight) {
+  Tween::Value(wound->gameObject(), OpenWeight, 0.0f, 1.0f).SetDelay(0.25f).SetOnUpdate([weak](float weight) {
     if (weak) weak->SetBlendShapeWeight(0, weight);
   });
 }

@@ -4,6 +4,7 @@
 // wound. Its job is done once.
 #include <functional>
 
+#include "minigames/common/ProgressBar.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -17,11 +18,12 @@ namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 class WoundBehaviour : public engine::Component {
  public:
   static constexpr float HealSeconds = 0.75f;
+  // Weight of the wound's first blend shape while open; 0 is healed.
+  static constexpr float OpenWeight = 100.0f;
 
   engine::Event<> OnJobCompleted;
 
-  engine::Weak<engine::SpriteRenderer> _progressBar;
-  engine::Weak<engine::GameObject> _progressBarParent;
+  Common::ProgressBar _progressBar;
   // The installed level's wound; its first blend shape at 100 is open, at 0 healed.
   engine::Weak<engine::SkinnedMeshRenderer> _wound;
 
@@ -34,11 +36,10 @@ class WoundBehaviour : public engine::Component {
   void Heal();
 
   bool JobCompleted() const { return _jobCompleted; }
-  float Fill();
+  float Fill() const { return _progressBar.Fill(); }
 
  private:
   void Progress(float time, std::function<void()> callback);
-  void SetFill(float value);
 
   engine::TweenId _id = 0;
   bool _jobCompleted = false;

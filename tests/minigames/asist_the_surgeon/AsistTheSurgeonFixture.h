@@ -47,7 +47,7 @@ class AsistTheSurgeonTest : public clinic::testing::TestWorld {
 
   // Instantiates the template and runs the activation steps of the host.
   void Start(int miniGameLevelIndex = 0) {
-    root = &world.Instantiate(Game::AsistTheSurgeonPrefab(settings));
+    root = &world.Instantiate(Game::AsistTheSurgeonTemplate(settings));
     manager = root->GetComponent<Game::AsistTheSurgeonMiniGameManager>();
     ASSERT_NE(manager, nullptr);
     controller = manager->_controller.Get();

@@ -20,6 +20,7 @@
 #include "core/ui/UIManager.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonMiniGameManager.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
+#include "minigames/common/MiniGameTemplate.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -57,7 +58,8 @@ class AsistTheSurgeonLevelFlowTest : public ::testing::Test {
     options.dataDir = dir.Path().string();
     // The game's levels only: what it plays first does not depend on which other games are built.
     GD::GameConfig::SetLevelOrder({GD::LevelIDs::ACa, GD::LevelIDs::ACb, GD::LevelIDs::ACc});
-    Game::RegisterAsistTheSurgeonTemplate(world.Get<engine::AssetRegistry>(), settings);
+    MiniGames::Common::RegisterMiniGameTemplate(world.Get<engine::AssetRegistry>(), GD::MiniGameTypes::AsistTheSurgeon,
+                                                Game::AsistTheSurgeonTemplate(settings));
     game = std::make_unique<clinic::Game>(world, options);
     ASSERT_TRUE(game->Boot());
     MGS::MiniGameSystemManager::MiniGameStarted.Add([this](auto) { ++starts; });
@@ -98,7 +100,7 @@ class AsistTheSurgeonLevelFlowTest : public ::testing::Test {
     Game::AsistTheSurgeonMiniGameManager* running = Running();
     popupAskedAt = -1;
     running->RewardedPopupOpening.Add(running, [this] { popupAskedAt = Now(); });
-    const double timeOut = Now() + settings.startAnimDelay + settings.levels[0].duration;
+    const double timeOut = Now() + settings.controller._startAnimDelay + settings.levels[0].duration;
     EXPECT_TRUE(RunUntil([&] { return popupAskedAt >= 0; }, timeOut - Now() + 5));
     EXPECT_TRUE(PopupAsked(expected));
     return popupAskedAt - timeOut;
@@ -143,12 +145,13 @@ TEST_F(AsistTheSurgeonLevelFlowTest, NoThanksLosesTheLevelWithoutMoney) {
 
 TEST_F(AsistTheSurgeonLevelFlowTest, TheRewardedAdOfItsPlacementRestartsTheLevel) {
   Boot();
-  Game::AsistTheSurgeonMiniGameManager* firstRun = Running();
+  // A handle, not the address: the new run may be built where the old one was.
+  engine::Weak<Game::AsistTheSurgeonMiniGameManager> firstRun(Running());
   LoseOnTime(PopupTypes::SecondChanceRetryPopup);
   // The ad is watched to the end: a reward for this game's placement.
   MiniGameScreens::WatchRewardedButtonClicked.Raise();
   // The level is loaded again: a new run from the first request with a fresh countdown.
-  ASSERT_TRUE(RunUntil([&] { return Running() && Running() != firstRun; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return Running() && !firstRun; }, 10));
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(LevelGained(), 0);
   AsistTheSurgeonPlayer player;

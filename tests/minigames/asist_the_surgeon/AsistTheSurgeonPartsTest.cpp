@@ -195,7 +195,7 @@ TEST_F(LatchTest, TheTrayCatchesADroppedInstrument) {
 
 TEST_F(AsistTheSurgeonTest, PickingTheSameInstrumentUpAgainWithinTheBusyTimeIsIgnored) {
   Start();
-  Run(settings.startAnimDelay + 0.5);  // the first request is up, the instruments respond
+  Run(settings.controller._startAnimDelay + 0.5);  // the first request is up, the instruments respond
   Game::ObjectController& instrument = *controller->CurrentLevel()->ObjectControllers().front().Get();
   engine::Camera& camera = *controller->GameCamera();
   auto& touches = world.Get<engine::InputSystem>();
@@ -221,7 +221,7 @@ TEST_F(AsistTheSurgeonTest, PickingTheSameInstrumentUpAgainWithinTheBusyTimeIsIg
   const engine::Vector3 before = instrument.transform().position();
   touches.TouchMove(0, above);
   Frame();
-  EXPECT_LT(instrument.transform().position().y, settings.minY);
+  EXPECT_LT(instrument.transform().position().y, settings.instrument._minY);
   touches.TouchUp(0, above);
   Run(0.4);
   EXPECT_EQ(HapticCount(HapticTypes::Selection), 1);
@@ -233,14 +233,14 @@ TEST_F(AsistTheSurgeonTest, PickingTheSameInstrumentUpAgainWithinTheBusyTimeIsIg
   Frame();
   const engine::Vector3 carried = instrument.transform().position();
   EXPECT_NEAR(carried.x, -1.0f, 0.01f);
-  EXPECT_NEAR(carried.y, 3.0f + settings.yOffsetMultiplier, 0.01f);
+  EXPECT_NEAR(carried.y, 3.0f + settings.instrument._yOffsetMultiplier, 0.01f);
   EXPECT_FLOAT_EQ(carried.z, before.z);
   // Far outside the bounds it stops at their edge.
   const engine::Vector3 far = camera.WorldToScreenPoint({5.0f, -3.0f, 0.0f});
   touches.TouchMove(0, {far.x, far.y});
   Frame();
-  EXPECT_FLOAT_EQ(instrument.transform().position().x, settings.maxX);
-  EXPECT_FLOAT_EQ(instrument.transform().position().y, settings.minY);
+  EXPECT_FLOAT_EQ(instrument.transform().position().x, settings.instrument._maxX);
+  EXPECT_FLOAT_EQ(instrument.transform().position().y, settings.instrument._minY);
   EXPECT_EQ(HapticCount(HapticTypes::Selection), 2);
 }
 

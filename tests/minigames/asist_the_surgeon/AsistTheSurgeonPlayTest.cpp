@@ -48,7 +48,7 @@ TEST_F(AsistTheSurgeonTest, TheCountdownRunningOutLosesAndAsksForTheSecondChance
   Start();
   // Nobody touches: the countdown starts with the first request and runs out.
   const double outro = RunUntil([&] { return Surgeon().WasPlayed("SurgeonOutroLose"); }, 10);
-  const double timeOut = settings.startAnimDelay + settings.levels[0].duration;
+  const double timeOut = settings.controller._startAnimDelay + settings.levels[0].duration;
   EXPECT_NEAR(outro - timeOut, 1.0, Slack);
   const double secondChance = RunUntil([&] { return SecondChanceAsked(); }, 3);
   ASSERT_EQ(finishes, std::vector<bool>{false});
@@ -71,7 +71,7 @@ TEST_F(AsistTheSurgeonTest, TheLastRightDropStopsTheCountdownEvenWithLittleTimeL
   ASSERT_TRUE(PlayUntilDone(player));
   Run(4.0);
   ASSERT_EQ(matchTimes.size(), 3u);
-  EXPECT_LT(matchTimes.back(), settings.startAnimDelay + settings.levels[0].duration);
+  EXPECT_LT(matchTimes.back(), settings.controller._startAnimDelay + settings.levels[0].duration);
   EXPECT_EQ(finishes, std::vector<bool>{true});
   EXPECT_EQ(closings, std::vector<bool>{true});
   EXPECT_FALSE(SecondChanceAsked());
@@ -89,7 +89,7 @@ TEST_F(AsistTheSurgeonTest, AnInstrumentLandingAfterTheTimeOutLeavesTheLevelLost
   AsistTheSurgeonPlayer player(options);
   auto& zone =
       *root->transform().Find(Game::AsistTheSurgeonScene::DropZone)->gameObject().GetComponent<Game::ColliderTrigger>();
-  const double timeOut = settings.startAnimDelay + settings.levels[0].duration;
+  const double timeOut = settings.controller._startAnimDelay + settings.levels[0].duration;
   const double landed = RunUntil([&] { return zone.IsLatched() && Now() - startedAt > 5.0; }, 15, &player);
   ASSERT_GT(landed, timeOut) << "the instrument should land after the countdown ran out";
   Run(4.0, &player);
@@ -137,7 +137,7 @@ class LevelIndexTest : public AsistTheSurgeonTest, public ::testing::WithParamIn
 TEST_P(LevelIndexTest, PlaysTheFirstEntry) {
   Start(GetParam());
   EXPECT_EQ(manager->LevelIndex(), GetParam());
-  Run(settings.startAnimDelay + 0.5);
+  Run(settings.controller._startAnimDelay + 0.5);
   EXPECT_EQ(controller->CurrentLevel(), controller->_levels.front().Get());
   const auto& first = controller->_levels.front()->BubbleBehaviours();
   ASSERT_FALSE(first.empty());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTemplates.h"
 #include "core/config/LevelIDs.h"
 #include "core/config/MiniGameTypes.h"
 #include "platform/assets/AssetRegistry.h"
@@ -17,7 +18,7 @@ namespace {
 namespace GD = MiniGameSystem::GameData;
 
 TEST_F(AsistTheSurgeonTest, IsRegisteredUnderItsKindsAddressWithAnEntryPerVariant) {
-  Game::RegisterAsistTheSurgeonTemplate(Assets());
+  clinic::RegisterGameTemplates(Assets());
   const std::string address = "MiniGames/" + std::string(GD::ToString(GD::MiniGameTypes::AsistTheSurgeon));
   ASSERT_TRUE(Assets().IsRegistered(address));
   Assets().SetLoadMode(engine::LoadMode::Immediate());
@@ -67,7 +68,7 @@ TEST_F(AsistTheSurgeonTest, WithoutLevelEntriesItLogsAndDoesNotStart) {
   Start();
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "no level entries"));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "lacks its level"));
-  Run(settings.startAnimDelay + 1.0);
+  Run(settings.controller._startAnimDelay + 1.0);
   EXPECT_FALSE(controller->_bar->gameObject().activeSelf());
 }
 

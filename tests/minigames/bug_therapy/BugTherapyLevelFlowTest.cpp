@@ -102,14 +102,15 @@ TEST_F(BugTherapyLevelFlowTest, ARestartStartsAgainFromTheSprayAndPaysOnlyTheNew
   const int moneyBefore = Money();
   Player player;
   ASSERT_TRUE(RunUntil([&] { return player.CurrentPhase() == Player::Phase::WaitTweezers; }, 30.0, &player));
-  engine::GameObject* firstRun = world.Find(BT::BugTherapyNames::Root);
+  // A handle, not the address: the new run may be built where the old one was.
+  engine::Weak<engine::GameObject> firstRun(world.Find(BT::BugTherapyNames::Root));
 
   // The game panel's restart button.
   MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
   ASSERT_TRUE(RunUntil(
       [&] {
         engine::GameObject* root = world.Find(BT::BugTherapyNames::Root);
-        return root && root != firstRun;
+        return root && root != firstRun.Get();
       },
       10.0, &player));
   auto* gameplay = world.FindObjectOfType<BT::BugTherapyScripts::BugTherapyGameplayManager>();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/GameTemplates.h"
 #include "app/MainScene.h"
 #include "core/config/LevelIDs.h"
 #include "core/config/MiniGameTypes.h"
@@ -19,9 +20,9 @@ TEST_F(BugTherapyTest, IsRegisteredWhereTheAppsTemplateListLooksForIt) {
   const clinic::MainSceneData data = clinic::DefaultMainSceneData();
   const std::string& address =
       data.miniGameTemplateAddresses.at(static_cast<std::size_t>(GD::MiniGameTypes::BugTherapy));
-  EXPECT_EQ(address, BT::BugTherapyTemplateAddress);
+  EXPECT_EQ(address, "MiniGames/BugTherapy");
 
-  BT::RegisterBugTherapyTemplate(Assets());
+  clinic::RegisterGameTemplates(Assets());
   Assets().SetLoadMode(engine::LoadMode::Immediate());
   auto handle = Assets().LoadAssetAsync<engine::PrefabAsset>(address);
   ASSERT_TRUE(handle->IsDone());
@@ -50,7 +51,7 @@ TEST_F(BugTherapyTest, EveryLevelOfTheLevelListHasItsOwnSetUp) {
     ASSERT_GE(index, 0);
     ASSERT_LT(index, static_cast<int>(table.size())) << GD::ToString(level.LevelID());
     EXPECT_EQ(table[static_cast<std::size_t>(index)].LevelObject->name(),
-              std::string(BT::BugTherapyNames::LevelPrefix) + std::string(GD::ToString(level.LevelID())));
+              "Level_" + std::string(GD::ToString(level.LevelID())));
   }
   EXPECT_EQ(levels, 3);
 }

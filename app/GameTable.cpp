@@ -1,0 +1,46 @@
+#include "app/GameTable.h"
+
+#include "app/autoplay/AsistTheSurgeonPlayer.h"
+#include "app/autoplay/BugTherapyPlayer.h"
+#include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
+#include "minigames/bug_therapy/BugTherapyTemplate.h"
+
+namespace clinic {
+
+namespace {
+
+using MiniGameSystem::GameData::MiniGameTypes;
+
+// One game: its template maker over Settings (whose `levels` carry the variant
+// ids) and its player.
+template <typename Settings, typename PlayerT, engine::Prefab (*Make)(Settings)>
+GameEntry Game(MiniGameTypes type) {
+  GameEntry entry{type,
+                  [] { return Make(Settings{}); },
+                  {},
+                  []() -> std::unique_ptr<autoplay::Player> { return std::make_unique<PlayerT>(); }};
+  for (const auto& level : Settings{}.levels) entry.variants.push_back(level.id);
+  return entry;
+}
+
+namespace BT = MiniGames::BugTherapy_Minigame;
+namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
+
+}  // namespace
+
+const std::vector<GameEntry>& GameTable() {
+  static const std::vector<GameEntry> table{
+      Game<BT::BugTherapySettings, autoplay::BugTherapyPlayer, &BT::BugTherapyTemplate>(MiniGameTypes::BugTherapy),
+      Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
+          MiniGameTypes::AsistTheSurgeon),
+  };
+  return table;
+}
+
+const GameEntry* FindGame(MiniGameTypes type) {
+  for (const GameEntry& entry : GameTable())
+    if (entry.type == type) return &entry;
+  return nullptr;
+}
+
+}  // namespace clinic

@@ -1,0 +1,171 @@
+#pragma once
+// The ways a mini-game's MiniGameManager subclass hands its level to the game's
+// own sequencer. Each style overrides the six properties and the four hooks and
+// nothing else; a game's manager derives from one and adds only its own steps.
+//   A  gameplay manager: stores the running instance; the gameplay manager reports through it.
+//   B  controller: starts the game's controller after activation and hears its finish and stages.
+//   C  level list: instantiates the level at index mod count under the manager and starts it.
+//   D  master controller: starts the first scene; stages and the finish come back from it.
+//   E  stage-based: the chain of minigames/stage_based.
+#include <cstddef>
+#include <vector>
+
+#include "core/feedback/VibrationManager.h"
+#include "core/minigame/MiniGameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/StaticReset.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace MiniGames::Common {
+
+// The four flags of a mini-game; false unless the game says otherwise.
+struct MiniGameFlags {
+  bool HasFailScreen = false;
+  bool HideRestartButton = false;
+  bool HasOwnKeyCollectionImplementation = false;
+  bool HasOwnRestartSystem = false;
+};
+
+// The six properties from fields set with the template, and empty hooks.
+class KitMiniGameManager : public MiniGameSystem::MiniGameManager {
+ public:
+  engine::Weak<engine::Camera> _miniGameCamera;
+  engine::Weak<engine::Canvas> _miniGameCanvas;
+  MiniGameFlags _flags;
+
+  engine::Camera* MiniGameCamera() override { return _miniGameCamera.Get(); }
+  engine::Canvas* MiniGameCanvas() override { return _miniGameCanvas.Get(); }
+  bool HasFailScreen() override { return _flags.HasFailScreen; }
+  bool HideRestartButton() override { return _flags.HideRestartButton; }
+  bool HasOwnKeyCollectionImplementation() override { return _flags.HasOwnKeyCollectionImplementation; }
+  bool HasOwnRestartSystem() override { return _flags.HasOwnRestartSystem; }
+
+  using MiniGameManager::StageCompleted;
+
+ protected:
+  KitMiniGameManager() = default;
+  void OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) override {}
+  void OnJustAfterMiniGameActivated() override {}
+  void OnJustBeforeMiniGameDeActivated() override {}
+  void OnJustAfterMiniGameDeActivated() override {}
+};
+
+// The running instance of a manager class, reset with the world.
+template <typename Self>
+class InstanceHolder {
+ public:
+  static inline engine::Weak<Self> Instance;
+
+ protected:
+  InstanceHolder() { (void)_resetRegistered; }
+  void StoreInstance(Self* self) { Instance = self; }
+
+ private:
+  static inline const int _resetRegistered = engine::StaticReset::Register([] { Instance.Reset(); });
+};
+
+// Style A: the before-activation hook stores the instance, then OnLevel runs
+// (a game whose gameplay manager needs the level index initialises it there).
+template <typename Self>
+class GameplayManagerStyle : public KitMiniGameManager, public InstanceHolder<Self> {
+ protected:
+  void OnJustBeforeMiniGameActivated(int minigameLevelIndex) final {
+    this->StoreInstance(static_cast<Self*>(this));
+    OnLevel(minigameLevelIndex);
+  }
+  virtual void OnLevel(int /*minigameLevelIndex*/) {}
+};
+
+// Style B: the controller (with Initialize(int), events OnFinish and
+// OnStageCompleted, and GameCamera / GameCanvas) runs the level.
+template <typename ControllerT>
+class ControllerStyle : public KitMiniGameManager {
+ public:
+  static constexpr float FinishDelay = 0.01f;
+
+  engine::Weak<ControllerT> _controller;
+
+  engine::Camera* MiniGameCamera() override {
+    ControllerT* c = _controller.Get();
+    return c ? c->GameCamera() : nullptr;
+  }
+  engine::Canvas* MiniGameCanvas() override {
+    ControllerT* c = _controller.Get();
+    return c ? c->GameCanvas() : nullptr;
+  }
+
+  void FinishFromController() { FinishMiniGame(true, FinishDelay); }
+  void StageFromController() { StageCompleted(true); }
+
+  int LevelIndex() const { return levelIndex; }
+
+ protected:
+  void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override { levelIndex = minigameLevelIndex; }
+  void OnJustAfterMiniGameActivated() override {
+    ControllerT* c = _controller.Get();
+    if (!c) return;
+    c->Initialize(levelIndex);
+    c->OnFinish.Add(this, &ControllerStyle::FinishFromController);
+    c->OnStageCompleted.Add(this, &ControllerStyle::StageFromController);
+  }
+  void OnJustBeforeMiniGameDeActivated() override {
+    ControllerT* c = _controller.Get();
+    if (!c) return;
+    c->OnFinish.Remove(this, &ControllerStyle::FinishFromController);
+    c->OnStageCompleted.Remove(this, &ControllerStyle::StageFromController);
+  }
+
+  int levelIndex = 0;
+};
+
+// Style C: the level (a component LevelT with Init()) is the template at index
+// mod count of _levels, instantiated under the manager; it calls Finish.
+template <typename Self, typename LevelT>
+class LevelListStyle : public KitMiniGameManager, public InstanceHolder<Self> {
+ public:
+  std::vector<engine::Prefab> _levels;
+  engine::Weak<LevelT> _currentLevel;
+  float _finishDelay = 1.0f;
+
+  void Finish() {
+    MiniGameSystem::Managers::VibrationManager::Vibrate(engine::sdk::HapticTypes::Success);
+    FinishMiniGame(true, _finishDelay);
+  }
+
+ protected:
+  void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override {
+    this->StoreInstance(static_cast<Self*>(this));
+    if (_levels.empty()) return;
+    const auto count = static_cast<int>(_levels.size());
+    const auto index = static_cast<std::size_t>(((minigameLevelIndex % count) + count) % count);
+    engine::GameObject& level = world().Instantiate(_levels[index], &transform());
+    _currentLevel = level.GetComponent<LevelT>();
+  }
+  void OnJustAfterMiniGameActivated() override {
+    if (LevelT* level = _currentLevel.Get()) level->Init();
+  }
+};
+
+// Style D: the master controller (with StartFirstScene()) runs the scenes and
+// calls CompleteStage at each scene change after the first; its end reaches
+// FinishFromMaster, which finishes after _finishDelay.
+template <typename MasterT>
+class MasterControllerStyle : public KitMiniGameManager {
+ public:
+  engine::Weak<MasterT> _masterController;
+  float _finishDelay = 0.01f;
+
+  void CompleteStage() { StageCompleted(true); }
+  void FinishFromMaster() { FinishMiniGame(true, _finishDelay); }
+
+ protected:
+  void OnJustAfterMiniGameActivated() override {
+    if (MasterT* master = _masterController.Get()) master->StartFirstScene();
+  }
+};
+
+}  // namespace MiniGames::Common

@@ -1,0 +1,101 @@
+#pragma once
+// The pieces every mini-game template is laid out with: children placed locally
+// or in the world, kinematic triggers, the game camera and its touch area, fill
+// bars on "_Fill", animator clips and states, and tuning blocks assigned whole.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+class GenericInputHandler;
+
+namespace engine {
+class Camera;
+class SpriteRenderer;
+class World;
+}  // namespace engine
+
+namespace MiniGames::Common {
+
+// A child at a position in its parent's space.
+engine::GameObject& Child(engine::World& world, engine::GameObject& parent, std::string_view name,
+                          engine::Vector3 localPosition = {0.0f, 0.0f, 0.0f});
+// A child at a position in world space (the parent's own placement does not move it).
+engine::GameObject& ChildAt(engine::World& world, engine::GameObject& parent, std::string_view name,
+                            engine::Vector3 worldPosition);
+
+// A body that reports trigger contacts but is moved only by the game.
+engine::Rigidbody& KinematicBody(engine::GameObject& object);
+
+// A kinematic body with a trigger collider of type C; the caller sizes the collider.
+template <typename C>
+C& KinematicTrigger(engine::GameObject& object) {
+  KinematicBody(object);
+  auto& collider = object.AddComponent<C>();
+  collider.isTrigger = true;
+  return collider;
+}
+
+engine::BoxCollider& BoxTrigger(engine::GameObject& object, engine::Vector3 size);
+engine::BoxCollider& SolidBox(engine::GameObject& object, engine::Vector3 size);
+
+struct GameCameraSettings {
+  engine::Vector3 position{0.0f, 0.0f, -10.0f};  // world position
+  float fieldOfView = 60.0f;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  // Above the main scene's cameras (depth 0), so this game's touch casts come first.
+  float depth = 0.0f;
+  // Layers whose colliders the camera's touch casts see.
+  int eventMask = ~0;
+};
+
+// The game's camera (tag "MainCamera") with the ray caster that turns touches into pointer events.
+engine::Camera& GameCamera(engine::World& world, engine::GameObject& root, std::string_view name,
+                           const GameCameraSettings& settings);
+
+struct TouchAreaSettings {
+  float distance = 2.5f;  // in front of the camera
+  engine::Vector3 size{6.0f, 6.0f, 0.05f};
+  int layer = 8;
+  bool multiTouch = false;
+};
+
+// A collider across the camera's view that takes every touch of the game.
+GenericInputHandler& TouchArea(engine::World& world, engine::GameObject& camera, std::string_view name,
+                               const TouchAreaSettings& settings);
+
+// The shader property of every progress bar: 0 empty, 1 full.
+inline constexpr std::string_view FillProperty = "_Fill";
+
+struct FillBarObjects {
+  engine::GameObject* parent;    // its scale shows (one) or hides (zero) the bar
+  engine::SpriteRenderer* fill;  // its material carries "_Fill"
+};
+
+// A bar under `parent`, hidden (scale zero), full.
+FillBarObjects FillBar(engine::World& world, engine::GameObject& parent, std::string_view name,
+                       engine::Vector3 localPosition, std::string_view sprite = "ProgressBarFill");
+
+// ---- animator controllers ----
+engine::AnimationClip Clip(std::string name, float length);
+// A state that plays its clip once and holds the last pose.
+engine::AnimatorState OnceState(std::string name, std::string clip, float speed = 1.0f);
+// A state that loops its clip.
+engine::AnimatorState LoopState(std::string name, std::string clip, float speed = 1.0f);
+// A state whose clip does not advance by itself: a float parameter scrubs it.
+engine::AnimatorState ScrubbedState(std::string name, std::string clip);
+
+// Assigns a component's tuning block whole: C derives from its settings struct S.
+template <typename C, typename S>
+void Tune(C& component, const S& settings) {
+  static_cast<S&>(component) = settings;
+}
+
+}  // namespace MiniGames::Common

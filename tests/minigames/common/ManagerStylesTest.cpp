@@ -1,0 +1,89 @@
+// The manager styles hand the level to the game's sequencer and carry its
+// stages and finish back to the host, as the host's activation drives them.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/gamedata/GameDataManager.h"
+#include "minigames/common/ManagerStyles.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using namespace MiniGames::Common;
+
+class Controller : public engine::Component {
+ public:
+  engine::Event<> OnFinish;
+  engine::Event<> OnStageCompleted;
+  int initializedWith = -1;
+  void Initialize(int levelIndex) { initializedWith = levelIndex; }
+  engine::Camera* GameCamera() const { return nullptr; }
+  engine::Canvas* GameCanvas() const { return nullptr; }
+};
+class ControllerManager : public ControllerStyle<Controller> {};
+
+class Level : public engine::Component {
+ public:
+  bool started = false;
+  void Init() { started = true; }
+};
+class LevelListManager : public LevelListStyle<LevelListManager, Level> {};
+
+class ManagerStylesTest : public clinic::testing::TestWorld {
+ protected:
+  void SetUp() override {
+    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
+  }
+  // The host's activation steps.
+  static void Activate(MiniGameSystem::MiniGameManager& manager, int levelIndex) {
+    manager.BeforeActivationMiniGame(levelIndex, false);
+    manager.gameObject().SetActive(true);
+    manager.AfterActivationMiniGame();
+  }
+};
+
+TEST_F(ManagerStylesTest, TheControllerStyleStartsTheControllerAndHearsItUntilDeactivation) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<ControllerManager>();
+  auto& controller = world.CreateObject("Controller", &root.transform()).AddComponent<Controller>();
+  manager._controller = &controller;
+  std::vector<bool> closings;
+  manager.ClosingMiniGameSequenceStarted.Add([&](bool success) { closings.push_back(success); });
+
+  Activate(manager, 2);
+  EXPECT_EQ(controller.initializedWith, 2);
+  EXPECT_EQ(manager.LevelIndex(), 2);
+  EXPECT_FALSE(manager.HasFailScreen());
+  controller.OnFinish.Raise();
+  StepSeconds(0.1);
+  EXPECT_EQ(closings, std::vector<bool>{true});
+
+  manager.BeforeDeactivateMiniGame();
+  EXPECT_EQ(controller.OnFinish.Count(), 0u);
+  EXPECT_EQ(controller.OnStageCompleted.Count(), 0u);
+}
+
+TEST_F(ManagerStylesTest, TheLevelListStyleTakesTheLevelAtTheIndexModuloTheList) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<LevelListManager>();
+  for (const char* name : {"LevelA", "LevelB", "LevelC"})
+    manager._levels.push_back(engine::Prefab{name, [name](engine::World& w) -> engine::GameObject& {
+                                               engine::GameObject& level = w.CreateObject(name);
+                                               level.AddComponent<Level>();
+                                               return level;
+                                             }});
+  Activate(manager, 4);
+  Level* level = manager._currentLevel.Get();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->gameObject().name(), "LevelB");
+  EXPECT_EQ(level->transform().parent(), &root.transform());
+  EXPECT_TRUE(level->started);
+  EXPECT_EQ(LevelListManager::Instance.Get(), &manager);
+}
+
+}  // namespace
