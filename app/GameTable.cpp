@@ -2,8 +2,10 @@
 
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
+#include "app/autoplay/FeverDropPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
+#include "minigames/fever_drop/FeverDropTemplate.h"
 
 namespace clinic {
 
@@ -25,6 +27,7 @@ GameEntry Game(MiniGameTypes type) {
 
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
+namespace FD = MiniGames::FeverDrop;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<BT::BugTherapySettings, autoplay::BugTherapyPlayer, &BT::BugTherapyTemplate>(MiniGameTypes::BugTherapy),
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
+      Game<FD::FeverDropSettings, autoplay::FeverDropPlayer, &FD::FeverDropTemplate>(MiniGameTypes::FeverDrop),
   };
   return table;
 }

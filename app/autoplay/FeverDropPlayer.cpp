@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/sdk/painting/MeshPainting.h"
+#include "platform/paint/PaintSurface.h"
 
 namespace clinic::autoplay {
 
@@ -68,7 +68,7 @@ void FeverDropPlayer::Enter(engine::World& world, Phase phase) {
 // The painted area is what shows of her face: its size is the painted surface's.
 std::optional<engine::Vector2> FeverDropPlayer::FacePoint(engine::World& world, float u, float v) const {
   const engine::GameObject* face = world.Find(Names::Face);
-  const auto* skin = face ? face->GetComponent<engine::sdk::PaintSurface>() : nullptr;
+  const auto* skin = face ? face->GetComponent<engine::paint::PaintSurface>() : nullptr;
   if (!skin) return std::nullopt;
   return OnScreen(world, Camera(), face->transform().TransformPoint({u * skin->size.x, v * skin->size.y, 0}));
 }

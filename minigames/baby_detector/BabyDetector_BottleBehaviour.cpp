@@ -28,37 +28,37 @@ void BabyDetector_BottleBehaviour::InitBottle() {
 }
 
 void BabyDetector_BottleBehaviour::MoveCap(float value) {
-  _targetCapPosition.y = engine::Lerp(tuning._capClampDown, tuning._capClampUp, value);
+  _targetCapPosition.y = engine::Lerp(_capClampDown, _capClampUp, value);
   ApplyEjeculation(value);
 }
 
 void BabyDetector_BottleBehaviour::Release() {
-  _targetCapPosition.y = tuning._capClampUp;
+  _targetCapPosition.y = _capClampUp;
   ApplyEjeculation(1.0f);
 }
 
 void BabyDetector_BottleBehaviour::ApplyEjeculation(float value) {
   if (!_inputEnabled) return;
-  if (_readyToEject && value < tuning._ejectThresold) {
+  if (_readyToEject && value < _ejectThresold) {
     _readyToEject = false;
     if (engine::ParticleSystem* gel = _gelParticle.Get()) gel->Play();
     LargeHandGel();
     VibrationManager::TransientVibration(0.9f, 0.9f);
-  } else if (!_readyToEject && value > 1.0f - tuning._ejectThresold) {
+  } else if (!_readyToEject && value > 1.0f - _ejectThresold) {
     VibrationManager::TransientVibration(0.9f, 0.1f);
     _readyToEject = true;
   }
 }
 
 void BabyDetector_BottleBehaviour::LargeHandGel() {
-  const float step = 100.0f / static_cast<float>(tuning._ejectCount);
+  const float step = 100.0f / static_cast<float>(_ejectCount);
   _targetValue -= step;
   if (_targetValue < 1.0f) {
     CompleteBottle();
     return;
   }
   tween = engine::Tween::Value(gameObject(), _targetValue + step, engine::Clamp(_targetValue, 0.0f, 100.0f),
-                               tuning.gelTweenSeconds)
+                               gelTweenSeconds)
               .SetEase(engine::EaseType::OutBack)
               .SetOnUpdate([this](float value) { SetBlendValue(value); })
               .Id();
@@ -67,7 +67,7 @@ void BabyDetector_BottleBehaviour::LargeHandGel() {
 void BabyDetector_BottleBehaviour::CompleteBottle() {
   if (stageCompleted) return;
   BottleCompleted.Raise();
-  engine::Tween::DelayedCall(gameObject(), tuning.exitDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), exitDelay, [this] {
     _inputEnabled = false;
     if (engine::Animator* bottle = _bottleAnimator.Get()) bottle->SetTrigger("Exit");
   });
@@ -78,7 +78,7 @@ void BabyDetector_BottleBehaviour::CompleteBottle() {
 void BabyDetector_BottleBehaviour::Update() {
   if (!_inputEnabled) return;
   if (engine::Transform* cap = _cap.Get())
-    StageBased::FollowLocalTarget(*cap, _targetCapPosition, engine::Time::deltaTime(), tuning._lerpTime);
+    StageBased::FollowLocalTarget(*cap, _targetCapPosition, engine::Time::deltaTime(), _lerpTime);
 }
 
 }  // namespace MiniGames::BabyDetector

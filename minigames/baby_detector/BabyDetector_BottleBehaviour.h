@@ -17,24 +17,23 @@ class Transform;
 
 namespace MiniGames::BabyDetector {
 
-class BabyDetector_BottleBehaviour : public engine::Component {
- public:
-  struct Tuning {
-    float _capClampDown = -0.06f;  // cap local y at a full squeeze (input 0)
-    float _capClampUp = 0.0f;      // cap local y at rest (input 1)
-    float _lerpTime = 12.0f;
-    float _ejectThresold = 0.3f;
-    int _ejectCount = 4;
-    float gelTweenSeconds = 0.25f;
-    float exitDelay = 0.25f;
-  };
+struct BabyDetector_BottleBehaviourSettings {
+  float _capClampDown = -0.06f;  // cap local y at a full squeeze (input 0)
+  float _capClampUp = 0.0f;      // cap local y at rest (input 1)
+  float _lerpTime = 12.0f;
+  float _ejectThresold = 0.3f;
+  int _ejectCount = 4;
+  float gelTweenSeconds = 0.25f;
+  float exitDelay = 0.25f;
+};
 
+class BabyDetector_BottleBehaviour : public engine::Component, public BabyDetector_BottleBehaviourSettings {
+ public:
   engine::Weak<engine::Transform> _cap;
   engine::Weak<engine::ParticleSystem> _gelParticle;
   engine::Weak<engine::SkinnedMeshRenderer> _blendedGelObject;
   engine::Weak<engine::Animator> _bottleAnimator;
   engine::Event<> BottleCompleted;
-  Tuning tuning;
 
   void InitBottle();
   void MoveCap(float value);

@@ -23,14 +23,14 @@ void BabyDetector_DetectorSprite::Init() {
 }
 
 void BabyDetector_DetectorSprite::MoveSprite(float ratioX, float ratioY) {
-  _targetPos.x = MiniGames::StageBased::JoystickAxisTarget(tuning._leftPos, tuning._rightPos, ratioX);
-  _targetPos.y = MiniGames::StageBased::JoystickAxisTarget(tuning._downPos, tuning._upPos, ratioY);
+  _targetPos.x = MiniGames::StageBased::JoystickAxisTarget(_leftPos, _rightPos, ratioX);
+  _targetPos.y = MiniGames::StageBased::JoystickAxisTarget(_downPos, _upPos, ratioY);
   _targetPos.z = transform().localPosition().z;
   // The target is local to the screen; the baby's mark is compared in world space.
   engine::Transform* parent = transform().parent();
   const engine::Vector3 targetWorld = parent ? parent->TransformPoint(_targetPos) : _targetPos;
   engine::Transform* mark = _detectorCorrectTransform.Get();
-  if (mark && engine::Distance(targetWorld, mark->position()) < tuning._enoughDistance)
+  if (mark && engine::Distance(targetWorld, mark->position()) < _enoughDistance)
     StartDetectionSequence();
   else
     CancelDetectionSequence();
@@ -40,7 +40,7 @@ void BabyDetector_DetectorSprite::StartDetectionSequence() {
   if (_isBabyFound || _stageCompleted) return;
   _isBabyFound = true;
   VibrationManager::ContinuousHaptic(0.0f, 0.5f, 999.0f, this, true);
-  _tween = engine::Tween::Value(gameObject(), 1.0f, 0.0f, tuning.detectionSeconds)
+  _tween = engine::Tween::Value(gameObject(), 1.0f, 0.0f, detectionSeconds)
                .SetOnUpdate([this](float value) {
                  VibrationManager::UpdateContinuousHaptic((1.0f - value) * 0.4f, 0.4f, 999.0f, true);
                  SetFillValue(value);
@@ -68,6 +68,6 @@ void BabyDetector_DetectorSprite::Update() {
   // Before its Init the sprite keeps the pose the scene gave it.
   if (!_initialized) return;
   engine::Transform& t = transform();
-  MiniGames::StageBased::FollowLocalTarget(t, _targetPos, engine::Time::deltaTime(), tuning._lerpTime);
+  MiniGames::StageBased::FollowLocalTarget(t, _targetPos, engine::Time::deltaTime(), _lerpTime);
   t.SetLocalEulerAngles(_targetRot);
 }

@@ -13,22 +13,21 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class BabyDetector_DetectorSprite : public engine::Component {
- public:
-  struct Tuning {
-    float _leftPos = -0.3f;
-    float _rightPos = 0.3f;
-    float _upPos = 0.2f;
-    float _downPos = -0.2f;
-    float _lerpTime = 8.0f;
-    float _enoughDistance = 0.06f;
-    float detectionSeconds = 2.0f;
-  };
+struct BabyDetector_DetectorSpriteSettings {
+  float _leftPos = -0.3f;
+  float _rightPos = 0.3f;
+  float _upPos = 0.2f;
+  float _downPos = -0.2f;
+  float _lerpTime = 8.0f;
+  float _enoughDistance = 0.06f;
+  float detectionSeconds = 2.0f;
+};
 
+class BabyDetector_DetectorSprite : public engine::Component, public BabyDetector_DetectorSpriteSettings {
+ public:
   engine::Weak<engine::Transform> _detectorCorrectTransform;
   engine::Weak<engine::SpriteRenderer> _fillRenderer;  // "_Fill"
   engine::Event<> BabyFound;
-  Tuning tuning;
 
   void Init();
   void MoveSprite(float ratioX, float ratioY);

@@ -1,14 +1,15 @@
 #include "minigames/baby_detector/BabyDetector_SpreadStage.h"
 
 #include "minigames/baby_detector/BabyDetector_SpreadHand.h"
+#include "platform/paint/ChangeCounter.h"
+#include "platform/paint/PaintBrush.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/sdk/painting/MeshPainting.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGames::BabyDetector {
 
 int BabyDetector_SpreadStage::Count() const {
-  const engine::sdk::ChangeCounter* counter = _painterCounter.Get();
+  const engine::paint::ChangeCounter* counter = _painterCounter.Get();
   return counter ? counter->Count() : 0;
 }
 
@@ -29,7 +30,7 @@ void BabyDetector_SpreadStage::StartStage() {
 void BabyDetector_SpreadStage::Update() {
   if (!_stageRunning) return;
   const int count = Count();
-  const int enough = tuning._counterEnoughValue;
+  const int enough = _counterEnoughValue;
   // The gel shows the share spread so far; it passes 100 once the threshold is exceeded.
   SetBlendValue(enough > 0 ? static_cast<float>(count) / static_cast<float>(enough) * 100.0f : 100.0f);
   if (count > enough) {
@@ -42,7 +43,7 @@ void BabyDetector_SpreadStage::FinishStage() {
   if (_stageFinished) return;
   // Once: the exit comes 2 s after the count first passed the threshold.
   if (_finishTween != 0) return;
-  _finishTween = engine::Tween::DelayedCall(gameObject(), tuning.exitDelay, [this] {
+  _finishTween = engine::Tween::DelayedCall(gameObject(), exitDelay, [this] {
                    if (!_stageFinished) ExitHand();
                  }).Id();
 }
@@ -53,9 +54,9 @@ void BabyDetector_SpreadStage::HandReleased() {
     ExitHand();
     return;
   }
-  if (Count() <= tuning._secondCounterEnoughValue) return;
+  if (Count() <= _secondCounterEnoughValue) return;
   engine::Tween::Cancel(secondTween);
-  secondTween = engine::Tween::DelayedCall(gameObject(), tuning.exitDelay, [this] {
+  secondTween = engine::Tween::DelayedCall(gameObject(), exitDelay, [this] {
                   if (!_stageFinished) ExitHand();
                 }).Id();
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 class SkinnedMeshRenderer;
-namespace sdk {
+namespace paint {
 class ChangeCounter;
 }
 }  // namespace engine
@@ -16,18 +16,17 @@ namespace MiniGames::BabyDetector {
 
 class BabyDetector_SpreadHand;
 
-class BabyDetector_SpreadStage : public BabyDetector_StageBase {
- public:
-  struct Tuning {
-    int _counterEnoughValue = 300;
-    int _secondCounterEnoughValue = 150;
-    float exitDelay = 2.0f;
-  };
+struct BabyDetector_SpreadStageSettings {
+  int _counterEnoughValue = 300;
+  int _secondCounterEnoughValue = 150;
+  float exitDelay = 2.0f;
+};
 
+class BabyDetector_SpreadStage : public BabyDetector_StageBase, public BabyDetector_SpreadStageSettings {
+ public:
   engine::Weak<BabyDetector_SpreadHand> _hand;
-  engine::Weak<engine::sdk::ChangeCounter> _painterCounter;
+  engine::Weak<engine::paint::ChangeCounter> _painterCounter;
   engine::Weak<engine::SkinnedMeshRenderer> _blendedGelObject;
-  Tuning tuning;
 
   void StartStage() override;
   void EndStage() override { _stageRunning = false; }

@@ -15,11 +15,11 @@ void BabyDetector_SteeredTool::TakeRestPose() {
 }
 
 void BabyDetector_SteeredTool::SteerTo(engine::Vector2 ratio) {
-  _targetPos.x = StageBased::JoystickAxisTarget(tuning._leftPos, tuning._rightPos, ratio.x);
-  _targetPos.z = StageBased::JoystickAxisTarget(tuning._downPos, tuning._upPos, ratio.y);
+  _targetPos.x = StageBased::JoystickAxisTarget(_leftPos, _rightPos, ratio.x);
+  _targetPos.z = StageBased::JoystickAxisTarget(_downPos, _upPos, ratio.y);
   if (engine::Transform* moved = Moved()) _targetPos.y = moved->localPosition().y;
-  _targetRot.z = -(ratio.x * tuning._zAngleClamp);
-  _targetRot.x = ratio.y * tuning._xAngleClamp;
+  _targetRot.z = -(ratio.x * _zAngleClamp);
+  _targetRot.x = ratio.y * _xAngleClamp;
   _ratioX = ratio.x;
   _ratioY = ratio.y;
 }
@@ -28,7 +28,7 @@ void BabyDetector_SteeredTool::Update() {
   if (!_inputEnabled) return;
   engine::Transform* moved = Moved();
   if (!moved) return;
-  StageBased::FollowLocalTarget(*moved, _targetPos, engine::Time::deltaTime(), tuning._lerpTime);
+  StageBased::FollowLocalTarget(*moved, _targetPos, engine::Time::deltaTime(), _lerpTime);
   _finalPosition = moved->localPosition();
   moved->SetLocalEulerAngles(_targetRot);
 }

@@ -14,20 +14,19 @@ namespace MiniGames::BabyDetector {
 
 class BabyDetector_SpreadInput;
 
-class BabyDetector_SteeredTool : public engine::Component {
- public:
-  struct Tuning {
-    float _leftPos = -0.35f;
-    float _rightPos = 0.35f;
-    float _upPos = 0.3f;
-    float _downPos = -0.3f;
-    float _lerpTime = 8.0f;
-    float _xAngleClamp = 15.0f;
-    float _zAngleClamp = 20.0f;
-  };
+struct BabyDetector_SteeredToolSettings {
+  float _leftPos = -0.35f;
+  float _rightPos = 0.35f;
+  float _upPos = 0.3f;
+  float _downPos = -0.3f;
+  float _lerpTime = 8.0f;
+  float _xAngleClamp = 15.0f;
+  float _zAngleClamp = 20.0f;
+};
 
+class BabyDetector_SteeredTool : public engine::Component, public BabyDetector_SteeredToolSettings {
+ public:
   engine::Weak<BabyDetector_SpreadInput> _input;
-  Tuning tuning;
 
   bool InputEnabled() const { return _inputEnabled; }
   engine::Vector3 TargetPosition() const { return _targetPos; }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "minigames/fever_drop/FeverDrop_Bag.h"
+#include "platform/paint/ChangeCounter.h"
+#include "platform/paint/PaintBrush.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/sdk/painting/MeshPainting.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGames::FeverDrop {
@@ -26,11 +27,11 @@ void ColdPress_Stage::SetSweatRate(float rate) {
 
 void ColdPress_Stage::Update() {
   if (!_stageRunning) return;
-  const engine::sdk::ChangeCounter* counter = _painterCounter.Get();
+  const engine::paint::ChangeCounter* counter = _painterCounter.Get();
   const int count = counter ? counter->Count() : 0;
-  if (count <= tuning._counterEnoughValue) return;
+  if (count <= _counterEnoughValue) return;
   // The sweat thins as the face is wiped: whole numbers, never below zero, and none without a threshold.
-  const int enough = tuning._counterEnoughValue;
+  const int enough = _counterEnoughValue;
   SetSweatRate(enough > 0 ? static_cast<float>(std::max(0, (enough - count) / enough)) : 0.0f);
   _readyToEnd = true;
   FinishStage();
@@ -41,7 +42,7 @@ void ColdPress_Stage::FinishStage() {
   SetSweatRate(0);
   // Once: the exit comes 4 s after the count first passed the threshold.
   if (_finishTween != 0) return;
-  _finishTween = engine::Tween::DelayedCall(gameObject(), tuning.exitDelay, [this] {
+  _finishTween = engine::Tween::DelayedCall(gameObject(), exitDelay, [this] {
                    if (!_stageFinished) ExitHand();
                  }).Id();
 }
@@ -49,7 +50,7 @@ void ColdPress_Stage::FinishStage() {
 void ColdPress_Stage::ExitHand() {
   engine::Tween::Cancel(_finishTween);
   _stageFinished = true;
-  engine::Tween::DelayedCall(gameObject(), tuning.completeDelay, [this] { StageCompleted.Raise(); });
+  engine::Tween::DelayedCall(gameObject(), completeDelay, [this] { StageCompleted.Raise(); });
   if (FeverDrop_Bag* bag = _hand.Get()) bag->ExitHand();
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 class ParticleSystem;
-namespace sdk {
+namespace paint {
 class ChangeCounter;
 }
 }  // namespace engine
@@ -18,19 +18,18 @@ namespace MiniGames::FeverDrop {
 
 class FeverDrop_Bag;
 
-class ColdPress_Stage : public FeverDrop_StageBase {
- public:
-  struct Tuning {
-    int _counterEnoughValue = 500;  // wiped texels; the stage ends once the count exceeds it
-    int _secondCounterEnoughValue = 0;
-    float exitDelay = 4.0f;
-    float completeDelay = 1.5f;
-  };
+struct ColdPress_StageSettings {
+  int _counterEnoughValue = 500;  // wiped texels; the stage ends once the count exceeds it
+  int _secondCounterEnoughValue = 0;
+  float exitDelay = 4.0f;
+  float completeDelay = 1.5f;
+};
 
+class ColdPress_Stage : public FeverDrop_StageBase, public ColdPress_StageSettings {
+ public:
   engine::Weak<FeverDrop_Bag> _hand;
-  engine::Weak<engine::sdk::ChangeCounter> _painterCounter;
+  engine::Weak<engine::paint::ChangeCounter> _painterCounter;
   std::vector<engine::Weak<engine::ParticleSystem>> _sweatParticle;
-  Tuning tuning;
 
   void StartStage() override;
   void EndStage() override;

@@ -28,20 +28,20 @@ void FeverDrop_Bag::SelectInput() {
   if (!_inputEnabled) return;
   HandSelected.Raise();
   if (engine::ParticleSystem* spray = _tssParticle.Get()) spray->Play();
-  _targetPos.z = _initialPos.z + tuning._zDifferenceRelease;
+  _targetPos.z = _initialPos.z + _zDifferenceRelease;
   if (engine::GameObject* painter = _painter.Get()) painter->SetActive(true);
 }
 
 void FeverDrop_Bag::DragInput(engine::Vector2 ratio) {
   if (!_inputEnabled) return;
-  _targetPos.x = StageBased::JoystickAxisTarget(tuning._leftPos, tuning._rightPos, ratio.x);
-  _targetPos.y = StageBased::JoystickAxisTarget(tuning._downPos, tuning._upPos, ratio.y);
+  _targetPos.x = StageBased::JoystickAxisTarget(_leftPos, _rightPos, ratio.x);
+  _targetPos.y = StageBased::JoystickAxisTarget(_downPos, _upPos, ratio.y);
   // The press depth is approached only until the first drag of a touch; the bag then keeps its depth.
   if (engine::Transform* bag = _controllerObject.Get()) _targetPos.z = bag->localPosition().z;
   _ratioX = ratio.x;
   _ratioY = ratio.y;
-  _targetRot.x = ratio.y * tuning._zAngleClamp + _initialRot.x;
-  _targetRot.y = -(ratio.x * tuning._xAngleClamp);
+  _targetRot.x = ratio.y * _zAngleClamp + _initialRot.x;
+  _targetRot.y = -(ratio.x * _xAngleClamp);
 }
 
 void FeverDrop_Bag::ReleaseInput() {
@@ -55,7 +55,7 @@ void FeverDrop_Bag::ReleaseInput() {
 void FeverDrop_Bag::Update() {
   if (!_inputEnabled) return;
   if (engine::Transform* bag = _controllerObject.Get()) {
-    StageBased::FollowLocalTarget(*bag, _targetPos, engine::Time::deltaTime(), tuning._lerpTime);
+    StageBased::FollowLocalTarget(*bag, _targetPos, engine::Time::deltaTime(), _lerpTime);
     _finalPosition = bag->localPosition();
     bag->SetLocalEulerAngles(_targetRot);
   }

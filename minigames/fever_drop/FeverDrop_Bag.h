@@ -20,19 +20,19 @@ namespace MiniGames::FeverDrop {
 
 class FeverDrop_BagInput;
 
-class FeverDrop_Bag : public engine::Component {
- public:
-  struct Tuning {
-    float _leftPos = -0.5f;
-    float _rightPos = 0.5f;
-    float _upPos = 0.45f;
-    float _downPos = -0.45f;
-    float _lerpTime = 8.0f;
-    float _xAngleClamp = 20.0f;
-    float _zAngleClamp = 15.0f;
-    float _zDifferenceRelease = 0.3f;
-  };
+struct FeverDrop_BagSettings {
+  float _leftPos = -0.5f;
+  float _rightPos = 0.5f;
+  float _upPos = 0.45f;
+  float _downPos = -0.45f;
+  float _lerpTime = 8.0f;
+  float _xAngleClamp = 20.0f;
+  float _zAngleClamp = 15.0f;
+  float _zDifferenceRelease = 0.3f;
+};
 
+class FeverDrop_Bag : public engine::Component, public FeverDrop_BagSettings {
+ public:
   engine::Weak<FeverDrop_BagInput> _input;
   engine::Weak<engine::ParticleSystem> _tssParticle;
   engine::Weak<engine::Animator> _handAnimator;
@@ -41,7 +41,6 @@ class FeverDrop_Bag : public engine::Component {
   engine::Weak<CameraRotator> _cameraRotator;
   engine::Event<> HandReleased;
   engine::Event<> HandSelected;
-  Tuning tuning;
 
   void InitHand();
   // Out of play where it is: the camera turns back and the hand leaves.

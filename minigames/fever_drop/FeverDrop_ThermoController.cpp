@@ -30,7 +30,7 @@ void FeverDrop_ThermoController::InitThermometer() {
 
 void FeverDrop_ThermoController::SelectThermo() {
   if (!_inputEnabled) return;
-  _targetPos.z = _initialPos.z + tuning._releaseZDifference;
+  _targetPos.z = _initialPos.z + _releaseZDifference;
   if (engine::BoxCollider* collider = _collider.Get()) collider->SetEnabled(true);
 }
 
@@ -43,10 +43,10 @@ void FeverDrop_ThermoController::ReleaseThermo() {
 
 void FeverDrop_ThermoController::DragThermo(engine::Vector2 ratio) {
   if (!_inputEnabled) return;
-  _targetPos.x = StageBased::JoystickAxisTarget(tuning._leftPos, tuning._rightPos, ratio.x);
-  _targetPos.y = StageBased::JoystickAxisTarget(tuning._downPos, tuning._upPos, ratio.y);
-  _targetRot.x = ratio.y * tuning._zAngleClamp;
-  _targetRot.y = -(ratio.x * tuning._xAngleClamp);
+  _targetPos.x = StageBased::JoystickAxisTarget(_leftPos, _rightPos, ratio.x);
+  _targetPos.y = StageBased::JoystickAxisTarget(_downPos, _upPos, ratio.y);
+  _targetRot.x = ratio.y * _zAngleClamp;
+  _targetRot.y = -(ratio.x * _xAngleClamp);
   _ratioX = ratio.x;
   _ratioY = ratio.y;
 }
@@ -55,21 +55,21 @@ void FeverDrop_ThermoController::CircleCompleted() {
   _inputEnabled = false;
   if (engine::Transform* moved = _controllerObject.Get()) moved->SetParent(_thermoCorrectParent.Get(), true);
   _targetRot = {0, 0, 0};
-  engine::Tween::MoveLocal(gameObject(), {0, 0, 0}, tuning.exitMoveSeconds).SetOnComplete([this] {
+  engine::Tween::MoveLocal(gameObject(), {0, 0, 0}, exitMoveSeconds).SetOnComplete([this] {
     ShowMeasurementSequence();
   });
 }
 
 void FeverDrop_ThermoController::ShowMeasurementSequence() {
   if (engine::Animator* animator = _thermoAnimator.Get()) animator->SetTrigger("Exit");
-  engine::Tween::DelayedCall(gameObject(), tuning.showSeconds, [this] { MeasurementCompleted.Raise(); });
+  engine::Tween::DelayedCall(gameObject(), showSeconds, [this] { MeasurementCompleted.Raise(); });
 }
 
 void FeverDrop_ThermoController::Update() {
   transform().SetLocalEulerAngles(_targetRot);
   if (!_inputEnabled) return;
   if (engine::Transform* moved = _controllerObject.Get())
-    StageBased::FollowLocalTarget(*moved, _targetPos, engine::Time::deltaTime(), tuning._lerpMultiplier);
+    StageBased::FollowLocalTarget(*moved, _targetPos, engine::Time::deltaTime(), _lerpMultiplier);
 }
 
 }  // namespace MiniGames::FeverDrop

@@ -19,21 +19,21 @@ namespace MiniGames::FeverDrop {
 
 class Measure_InputManager;
 
-class FeverDrop_ThermoController : public engine::Component {
- public:
-  struct Tuning {
-    float _leftPos = -0.45f;
-    float _rightPos = 0.45f;
-    float _upPos = 0.35f;
-    float _downPos = -0.55f;
-    float _xAngleClamp = 20.0f;
-    float _zAngleClamp = 15.0f;
-    float _lerpMultiplier = 8.0f;
-    float _releaseZDifference = 0.35f;
-    float exitMoveSeconds = 0.5f;
-    float showSeconds = 2.5f;
-  };
+struct FeverDrop_ThermoControllerSettings {
+  float _leftPos = -0.45f;
+  float _rightPos = 0.45f;
+  float _upPos = 0.35f;
+  float _downPos = -0.55f;
+  float _xAngleClamp = 20.0f;
+  float _zAngleClamp = 15.0f;
+  float _lerpMultiplier = 8.0f;
+  float _releaseZDifference = 0.35f;
+  float exitMoveSeconds = 0.5f;
+  float showSeconds = 2.5f;
+};
 
+class FeverDrop_ThermoController : public engine::Component, public FeverDrop_ThermoControllerSettings {
+ public:
   engine::Weak<Measure_InputManager> _input;
   engine::Weak<engine::Transform> _controllerObject;
   engine::Weak<Measure_ThermoCollision> _collision;
@@ -41,7 +41,6 @@ class FeverDrop_ThermoController : public engine::Component {
   engine::Weak<engine::BoxCollider> _collider;
   engine::Weak<engine::Animator> _thermoAnimator;
   engine::Event<> MeasurementCompleted;
-  Tuning tuning;
 
   void InitThermometer();
   void SelectThermo();

@@ -6,7 +6,7 @@
 namespace MiniGames::FeverDrop {
 
 void Measure_Stage::StartStage() {
-  engine::Tween::DelayedCall(gameObject(), tuning.thermometerDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), thermometerDelay, [this] {
     if (FeverDrop_ThermoController* thermometer = _thermometer.Get()) thermometer->InitThermometer();
   });
   if (FeverDrop_ThermoController* thermometer = _thermometer.Get())

@@ -7,14 +7,13 @@ namespace MiniGames::FeverDrop {
 
 class FeverDrop_ThermoController;
 
-class Measure_Stage : public FeverDrop_StageBase {
- public:
-  struct Tuning {
-    float thermometerDelay = 1.0f;
-  };
+struct Measure_StageSettings {
+  float thermometerDelay = 1.0f;
+};
 
+class Measure_Stage : public FeverDrop_StageBase, public Measure_StageSettings {
+ public:
   engine::Weak<FeverDrop_ThermoController> _thermometer;
-  Tuning tuning;
 
   void StartStage() override;
 };

@@ -28,12 +28,12 @@ void Measure_ThermoCollision::OnTriggerEnter(engine::Collider& other) {
   ResetTriggers();
   const int layer = other.gameObject().layer();
   engine::Animator* face = _womanFaceAnimator.Get();
-  if (layer == tuning.mouthLayer) {
+  if (layer == mouthLayer) {
     SetFillingSequence(true);
-  } else if (layer == tuning.leftEyeLayer) {
+  } else if (layer == leftEyeLayer) {
     if (face) face->SetTrigger("LeftEyeHit");
     VibrationManager::Vibrate(VibrationManager::HapticTypes::MediumImpact);
-  } else if (layer == tuning.rightEyeLayer) {
+  } else if (layer == rightEyeLayer) {
     VibrationManager::Vibrate(VibrationManager::HapticTypes::MediumImpact);
     if (face) face->SetTrigger("RightEyeHit");
   }
@@ -41,7 +41,7 @@ void Measure_ThermoCollision::OnTriggerEnter(engine::Collider& other) {
 
 void Measure_ThermoCollision::OnTriggerExit(engine::Collider& other) {
   if (engine::Animator* face = _womanFaceAnimator.Get()) face->SetTrigger("Reset");
-  if (other.gameObject().layer() == tuning.mouthLayer) SetFillingSequence(false);
+  if (other.gameObject().layer() == mouthLayer) SetFillingSequence(false);
 }
 
 void Measure_ThermoCollision::SetFillingSequence(bool activate) {
@@ -54,10 +54,10 @@ void Measure_ThermoCollision::SetFillingSequence(bool activate) {
     return;
   }
   if (ring) ring->SetActive(true);
-  _fillingTween = engine::Tween::Value(gameObject(), _fillValue, 0.0f, _fillValue * tuning.secondsPerFullRing)
+  _fillingTween = engine::Tween::Value(gameObject(), _fillValue, 0.0f, _fillValue * secondsPerFullRing)
                       .SetOnUpdate([this](float value) {
                         SetFillValue(value);
-                        if (value < tuning.completeBelow && !_circleCompleted) {
+                        if (value < completeBelow && !_circleCompleted) {
                           _circleCompleted = true;
                           OnCircleCompleted();
                         }

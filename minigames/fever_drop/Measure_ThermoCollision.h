@@ -13,22 +13,21 @@ class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
-class Measure_ThermoCollision : public engine::Component {
- public:
-  struct Tuning {
-    int mouthLayer = 25;
-    int leftEyeLayer = 23;
-    int rightEyeLayer = 24;
-    float secondsPerFullRing = 1.2f;
-    // Below this the ring counts as drained.
-    float completeBelow = 0.05f;
-  };
+struct Measure_ThermoCollisionSettings {
+  int mouthLayer = 25;
+  int leftEyeLayer = 23;
+  int rightEyeLayer = 24;
+  float secondsPerFullRing = 1.2f;
+  // Below this the ring counts as drained.
+  float completeBelow = 0.05f;
+};
 
+class Measure_ThermoCollision : public engine::Component, public Measure_ThermoCollisionSettings {
+ public:
   engine::Weak<engine::GameObject> _detectorSpriteObject;
   engine::Weak<engine::SpriteRenderer> _detectorSprite;  // "_Fill" 1 full, 0 empty
   engine::Weak<engine::Animator> _womanFaceAnimator;
   engine::Event<> CircleCompleted;
-  Tuning tuning;
 
   void Init() { SetFillValue(1.0f); }
   void SetFillingSequence(bool activate);

@@ -21,7 +21,7 @@ void PillStage_DoctorHand::InitHand() {
 }
 
 void PillStage_DoctorHand::DragHand(float deltaX) {
-  _targetPos.x = engine::Clamp(_targetPos.x + tuning._deltaToXValue * deltaX, tuning._leftClamp, tuning._rightClamp);
+  _targetPos.x = engine::Clamp(_targetPos.x + _deltaToXValue * deltaX, _leftClamp, _rightClamp);
 }
 
 void PillStage_DoctorHand::Select() {
@@ -44,7 +44,7 @@ void PillStage_DoctorHand::ExitHand() {
 void PillStage_DoctorHand::Update() {
   if (!_initialized) return;
   if (engine::Transform* hand = _controllerObject.Get())
-    StageBased::FollowLocalTarget(*hand, _targetPos, engine::Time::deltaTime(), tuning._lerpMultiplier);
+    StageBased::FollowLocalTarget(*hand, _targetPos, engine::Time::deltaTime(), _lerpMultiplier);
 }
 
 }  // namespace MiniGames::FeverDrop

@@ -15,20 +15,19 @@ namespace MiniGames::FeverDrop {
 class PillStage_Input;
 class PillStage_Pourer;
 
-class PillStage_DoctorHand : public engine::Component {
- public:
-  struct Tuning {
-    float _leftClamp = -0.4f;
-    float _rightClamp = 0.4f;
-    float _deltaToXValue = 0.6f;  // local x units per inch of finger travel
-    float _lerpMultiplier = 10.0f;
-  };
+struct PillStage_DoctorHandSettings {
+  float _leftClamp = -0.4f;
+  float _rightClamp = 0.4f;
+  float _deltaToXValue = 0.6f;  // local x units per inch of finger travel
+  float _lerpMultiplier = 10.0f;
+};
 
+class PillStage_DoctorHand : public engine::Component, public PillStage_DoctorHandSettings {
+ public:
   engine::Weak<PillStage_Input> _input;
   engine::Weak<engine::Transform> _controllerObject;
   engine::Weak<PillStage_Pourer> _pourer;
   engine::Weak<engine::Animator> _handAnimator;
-  Tuning tuning;
 
   void InitHand();
   void DragHand(float deltaX);

@@ -22,7 +22,7 @@ void PillStage_PillController::FirePill() {
 void PillStage_PillController::Update() {
   if (!_isMoving) return;
   engine::Transform& t = transform();
-  t.SetPosition(t.position() - t.up() * (tuning._speed * engine::Time::deltaTime()));
+  t.SetPosition(t.position() - t.up() * (_speed * engine::Time::deltaTime()));
 }
 
 void PillStage_PillController::OnTriggerEnter(engine::Collider& other) {
@@ -30,10 +30,10 @@ void PillStage_PillController::OnTriggerEnter(engine::Collider& other) {
   _isMoving = false;
   if (engine::BoxCollider* collider = _collider.Get()) collider->SetEnabled(false);
   const int layer = other.gameObject().layer();
-  if (layer == tuning.mouthLayer) {
+  if (layer == mouthLayer) {
     VibrationManager::Vibrate(VibrationManager::HapticTypes::Selection);
     EatPill.Raise(*this);
-  } else if (layer == tuning.missLayer) {
+  } else if (layer == missLayer) {
     PuffPill(false);
   }
 }
@@ -41,7 +41,7 @@ void PillStage_PillController::OnTriggerEnter(engine::Collider& other) {
 void PillStage_PillController::PuffPill(bool isSuccess) {
   if (engine::Animator* animator = _pillAnimator.Get()) animator->SetTrigger(isSuccess ? "Eat" : "Puff");
   engine::Weak<engine::GameObject> self(&gameObject());
-  engine::Tween::DelayedCall(gameObject(), tuning.puffSeconds, [self] {
+  engine::Tween::DelayedCall(gameObject(), puffSeconds, [self] {
     if (self) self->SetActive(false);
   });
 }

@@ -13,19 +13,18 @@ class BoxCollider;
 
 namespace MiniGames::FeverDrop {
 
-class PillStage_PillController : public engine::Component {
- public:
-  struct Tuning {
-    float _speed = 2.5f;  // units per second of fall
-    int mouthLayer = 21;
-    int missLayer = 22;
-    float puffSeconds = 1.0f;
-  };
+struct PillStage_PillControllerSettings {
+  float _speed = 2.5f;  // units per second of fall
+  int mouthLayer = 21;
+  int missLayer = 22;
+  float puffSeconds = 1.0f;
+};
 
+class PillStage_PillController : public engine::Component, public PillStage_PillControllerSettings {
+ public:
   engine::Weak<engine::Animator> _pillAnimator;
   engine::Weak<engine::BoxCollider> _collider;
   engine::Event<PillStage_PillController&> EatPill;
-  Tuning tuning;
 
   void FirePill();
   // "Eat" or "Puff", then the pill is put away 1 s later.

@@ -26,7 +26,7 @@ void PillStage_Pourer::StopPouring() {
 void PillStage_Pourer::Update() {
   if (!_pourEnabled || _stageCompleted) return;
   _currentTime += engine::Time::deltaTime();
-  if (_currentTime <= tuning._pillFireFrequency) return;
+  if (_currentTime <= _pillFireFrequency) return;
   _currentTime = 0;
   FireNextPill();
 }
@@ -53,12 +53,12 @@ void PillStage_Pourer::FireNextPill() {
 void PillStage_Pourer::EatPill(PillStage_PillController& pill) {
   pill.transform().SetParent(_correctMouthPosition.Get(), true);
   engine::Weak<PillStage_PillController> eaten(&pill);
-  engine::Tween::MoveLocal(pill.gameObject(), {0, 0, 0}, tuning.swallowSeconds).SetOnComplete([eaten] {
+  engine::Tween::MoveLocal(pill.gameObject(), {0, 0, 0}, swallowSeconds).SetOnComplete([eaten] {
     VibrationManager::Vibrate(VibrationManager::HapticTypes::SoftImpact);
     if (PillStage_PillController* p = eaten.Get()) p->PuffPill(true);
   });
   ++_currentSuccessPillCount;
-  if (_currentSuccessPillCount == tuning._targetPillCount && !_stageCompleted) {
+  if (_currentSuccessPillCount == _targetPillCount && !_stageCompleted) {
     _stageCompleted = true;
     StageCompleted.Raise();
   }

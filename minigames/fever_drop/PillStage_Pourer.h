@@ -17,20 +17,19 @@ namespace MiniGames::FeverDrop {
 
 class PillStage_PillController;
 
-class PillStage_Pourer : public engine::Component {
- public:
-  struct Tuning {
-    float _pillFireFrequency = 0.45f;  // seconds between pills while pouring
-    int _targetPillCount = 3;
-    float swallowSeconds = 0.25f;
-  };
+struct PillStage_PourerSettings {
+  float _pillFireFrequency = 0.45f;  // seconds between pills while pouring
+  int _targetPillCount = 3;
+  float swallowSeconds = 0.25f;
+};
 
+class PillStage_Pourer : public engine::Component, public PillStage_PourerSettings {
+ public:
   engine::Weak<engine::Transform> _correctMouthPosition;
   std::vector<engine::Weak<PillStage_PillController>> _pills;
   engine::Weak<engine::Transform> _initialPositionOfPills;
   engine::Weak<engine::Transform> _initialParentOfPills;
   engine::Event<> StageCompleted;
-  Tuning tuning;
 
   void InitPourer();
   void StartPouring() { _pourEnabled = true; }

@@ -16,7 +16,7 @@ void FireOn(engine::Weak<engine::Animator>& animator, const char* trigger) {
 void Pill_Stage::StartStage() {
   FireOn(_womanBody, "LastStage");
   FireOn(_womanMouth, "LastStage");
-  engine::Tween::DelayedCall(gameObject(), tuning.handDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), handDelay, [this] {
     if (PillStage_DoctorHand* hand = _hand.Get()) hand->InitHand();
   });
   if (PillStage_Pourer* pourer = _pourer.Get()) pourer->StageCompleted.Add(this, &Pill_Stage::ExitHand);
@@ -27,7 +27,7 @@ void Pill_Stage::ExitHand() {
   if (!_stageRunning) return;
   _stageRunning = false;
   if (PillStage_DoctorHand* hand = _hand.Get()) hand->ExitHand();
-  engine::Tween::DelayedCall(gameObject(), tuning.exitSeconds, [this] {
+  engine::Tween::DelayedCall(gameObject(), exitSeconds, [this] {
     FireOn(_womanBody, "Final_Happy");
     FireOn(_womanMouth, "Final_Happy");
     CompleteStage();

@@ -13,18 +13,17 @@ namespace MiniGames::FeverDrop {
 class PillStage_DoctorHand;
 class PillStage_Pourer;
 
-class Pill_Stage : public FeverDrop_StageBase {
- public:
-  struct Tuning {
-    float handDelay = 3.0f;
-    float exitSeconds = 1.0f;
-  };
+struct Pill_StageSettings {
+  float handDelay = 3.0f;
+  float exitSeconds = 1.0f;
+};
 
+class Pill_Stage : public FeverDrop_StageBase, public Pill_StageSettings {
+ public:
   engine::Weak<engine::Animator> _womanBody;
   engine::Weak<engine::Animator> _womanMouth;
   engine::Weak<PillStage_DoctorHand> _hand;
   engine::Weak<PillStage_Pourer> _pourer;
-  Tuning tuning;
 
   void StartStage() override;
   void ExitHand();

@@ -11,11 +11,11 @@ using MiniGameSystem::Managers::VibrationManager;
 
 void HandCleaning_GloveStage::StartStage() {
   if (engine::Animator* camera = _cameraAnimator.Get()) camera->SetTrigger("ThirdStage");
-  engine::Tween::DelayedCall(gameObject(), tuning.openObjectsDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), openObjectsDelay, [this] {
     for (auto& object : _objectsToBeOpened)
       if (engine::GameObject* o = object.Get()) o->SetActive(true);
   });
-  engine::Tween::DelayedCall(gameObject(), tuning.barDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), barDelay, [this] {
     if (HandCleaning_TapTap* bar = _taptap.Get()) {
       bar->InitBar();
       bar->FinishAction.Add(this, &HandCleaning_GloveStage::FinishStage);
@@ -26,7 +26,7 @@ void HandCleaning_GloveStage::StartStage() {
 }
 
 void HandCleaning_GloveStage::FinishStage() {
-  engine::Tween::DelayedCall(gameObject(), tuning.completeDelay, [this] { CompleteStage(); });
+  engine::Tween::DelayedCall(gameObject(), completeDelay, [this] { CompleteStage(); });
 }
 
 }  // namespace MiniGames::HandCleaning

@@ -14,18 +14,17 @@ namespace MiniGames::HandCleaning {
 
 class HandCleaning_TapTap;
 
-class HandCleaning_GloveStage : public HandCleaning_StageBase {
- public:
-  struct Tuning {
-    float openObjectsDelay = 0.5f;
-    float barDelay = 2.0f;
-    float completeDelay = 2.0f;
-  };
+struct HandCleaning_GloveStageSettings {
+  float openObjectsDelay = 0.5f;
+  float barDelay = 2.0f;
+  float completeDelay = 2.0f;
+};
 
+class HandCleaning_GloveStage : public HandCleaning_StageBase, public HandCleaning_GloveStageSettings {
+ public:
   engine::Weak<engine::Animator> _cameraAnimator;
   engine::Weak<HandCleaning_TapTap> _taptap;
   std::vector<engine::Weak<engine::GameObject>> _objectsToBeOpened;
-  Tuning tuning;
 
   void StartStage() override;
   void FinishStage();

@@ -45,10 +45,10 @@ void HandCleaning_Hands::SelectHand() {
 void HandCleaning_Hands::DragHand(engine::Vector2 ratio) {
   if (!_movingEnabled) return;
   using MiniGames::StageBased::JoystickAxisTarget;
-  _targetPos.x = JoystickAxisTarget(tuning._leftClamp, tuning._rightClamp, ratio.x);
-  _targetPos.z = JoystickAxisTarget(tuning._downClamp, tuning._upClamp, ratio.y);
+  _targetPos.x = JoystickAxisTarget(_leftClamp, _rightClamp, ratio.x);
+  _targetPos.z = JoystickAxisTarget(_downClamp, _upClamp, ratio.y);
   _targetPos.y = transform().localPosition().y;
-  _targetRot.z = ratio.x * tuning._angleClamp;
+  _targetRot.z = ratio.x * _angleClamp;
   _ratioX = ratio.x;
   _ratioY = ratio.y;
 }
@@ -65,6 +65,6 @@ void HandCleaning_Hands::ReleaseHand() {
 void HandCleaning_Hands::Update() {
   if (!_initialized) return;
   engine::Transform& t = transform();
-  MiniGames::StageBased::FollowLocalTarget(t, _targetPos, engine::Time::deltaTime(), tuning._smoothTime);
+  MiniGames::StageBased::FollowLocalTarget(t, _targetPos, engine::Time::deltaTime(), _smoothTime);
   t.SetLocalEulerAngles(_targetRot);
 }

@@ -16,23 +16,22 @@ namespace MiniGames::HandCleaning {
 class HandCleaning_JoystickInputWater;
 }
 
-class HandCleaning_Hands : public engine::Component {
- public:
-  struct Tuning {
-    float _leftClamp = -0.3f;  // local x bounds
-    float _rightClamp = 0.3f;
-    float _downClamp = -0.2f;  // local z bounds
-    float _upClamp = 0.2f;
-    float _angleClamp = 25.0f;  // roll at full sideways deflection
-    float _smoothTime = 8.0f;   // 1/s
-  };
+struct HandCleaning_HandsSettings {
+  float _leftClamp = -0.3f;  // local x bounds
+  float _rightClamp = 0.3f;
+  float _downClamp = -0.2f;  // local z bounds
+  float _upClamp = 0.2f;
+  float _angleClamp = 25.0f;  // roll at full sideways deflection
+  float _smoothTime = 8.0f;   // 1/s
+};
 
+class HandCleaning_Hands : public engine::Component, public HandCleaning_HandsSettings {
+ public:
   engine::Weak<MiniGames::HandCleaning::HandCleaning_JoystickInputWater> _input;
   engine::Weak<engine::Transform> _movingObject;
   engine::Weak<engine::Transform> _rotatingObject;
   engine::Weak<engine::ParticleSystem> _dirtyWater;
   engine::Event<> HandReleased;
-  Tuning tuning;
 
   void Init();
   void Dispose();

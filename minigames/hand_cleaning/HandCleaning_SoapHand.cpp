@@ -34,8 +34,8 @@ void HandCleaning_SoapHand::SelectHand() {
 
 void HandCleaning_SoapHand::DragHand(engine::Vector2 ratio) {
   if (!_movingEnabled) return;
-  _targetPos.z = StageBased::JoystickAxisTarget(tuning._leftClamp, tuning._rightClamp, -ratio.x);
-  _targetPos.x = StageBased::JoystickAxisTarget(tuning._downClamp, tuning._upClamp, ratio.y);
+  _targetPos.z = StageBased::JoystickAxisTarget(_leftClamp, _rightClamp, -ratio.x);
+  _targetPos.x = StageBased::JoystickAxisTarget(_downClamp, _upClamp, ratio.y);
   if (engine::Transform* place = _initialTransform.Get()) _targetPos.y = place->localPosition().y;
   _ratioX = ratio.x;
   _ratioY = ratio.y;
@@ -50,7 +50,7 @@ void HandCleaning_SoapHand::ReleaseHand() {
 void HandCleaning_SoapHand::Update() {
   if (!_movingEnabled) return;
   engine::Transform& t = transform();
-  StageBased::FollowLocalTarget(t, _targetPos, engine::Time::deltaTime(), tuning._smoothTime);
+  StageBased::FollowLocalTarget(t, _targetPos, engine::Time::deltaTime(), _smoothTime);
   t.SetLocalEulerAngles(_targetRot);
 }
 

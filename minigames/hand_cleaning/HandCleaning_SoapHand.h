@@ -15,22 +15,21 @@ namespace MiniGames::HandCleaning {
 
 class HandCleaning_JoystickInput;
 
-class HandCleaning_SoapHand : public engine::Component {
- public:
-  struct Tuning {
-    float _leftClamp = -0.3f;   // local z at the knob's far left
-    float _rightClamp = 0.3f;   // local z at the knob's far right
-    float _downClamp = -0.25f;  // local x at the knob's bottom
-    float _upClamp = 0.25f;     // local x at the knob's top
-    float _smoothTime = 10.0f;  // 1/s
-  };
+struct HandCleaning_SoapHandSettings {
+  float _leftClamp = -0.3f;   // local z at the knob's far left
+  float _rightClamp = 0.3f;   // local z at the knob's far right
+  float _downClamp = -0.25f;  // local x at the knob's bottom
+  float _upClamp = 0.25f;     // local x at the knob's top
+  float _smoothTime = 10.0f;  // 1/s
+};
 
+class HandCleaning_SoapHand : public engine::Component, public HandCleaning_SoapHandSettings {
+ public:
   engine::Weak<HandCleaning_JoystickInput> _input;
   engine::Weak<engine::Transform> _movingObject;
   engine::Weak<engine::Transform> _rotatingObject;
   engine::Weak<engine::Transform> _initialTransform;  // the working place over the patient's hands
   engine::Event<> HandReleased;
-  Tuning tuning;
 
   void Init();
   void Dispose();

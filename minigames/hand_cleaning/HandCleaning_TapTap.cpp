@@ -29,8 +29,8 @@ void HandCleaning_TapTap::InitBar() {
 void HandCleaning_TapTap::Tap() {
   if (_barCompleted) return;
   VibrationManager::TransientVibration(engine::Clamp(_fillValue, 0.2f, 0.8f), 0.2f);
-  _targetFillValue += tuning._increaseStepSize;
-  if (_targetFillValue <= tuning.completeAbove) return;
+  _targetFillValue += _increaseStepSize;
+  if (_targetFillValue <= completeAbove) return;
   SetFillValue(1);
   _targetFillValue = 1;
   _barCompleted = true;
@@ -43,8 +43,8 @@ void HandCleaning_TapTap::Update() {
   // The bar runs from its InitBar on, until it is full.
   if (!_barStarted || _barCompleted) return;
   const float dt = engine::Time::deltaTime();
-  _targetFillValue = engine::Clamp(_targetFillValue - dt * tuning._dropStepSize, 0.0f, 1.0f);
-  SetFillValue(engine::Lerp(_fillValue, _targetFillValue, dt * tuning._smoothTime));
+  _targetFillValue = engine::Clamp(_targetFillValue - dt * _dropStepSize, 0.0f, 1.0f);
+  SetFillValue(engine::Lerp(_fillValue, _targetFillValue, dt * _smoothTime));
 }
 
 }  // namespace MiniGames::HandCleaning

@@ -15,21 +15,20 @@ namespace MiniGames::HandCleaning {
 
 class HandCleaning_JoystickInput;
 
-class HandCleaning_TapTap : public engine::Component {
- public:
-  struct Tuning {
-    float _increaseStepSize = 0.12f;  // fill added per tap
-    float _dropStepSize = 0.25f;      // fill lost per second
-    float _smoothTime = 10.0f;        // 1/s
-    float completeAbove = 0.98f;
-  };
+struct HandCleaning_TapTapSettings {
+  float _increaseStepSize = 0.12f;  // fill added per tap
+  float _dropStepSize = 0.25f;      // fill lost per second
+  float _smoothTime = 10.0f;        // 1/s
+  float completeAbove = 0.98f;
+};
 
+class HandCleaning_TapTap : public engine::Component, public HandCleaning_TapTapSettings {
+ public:
   engine::Weak<HandCleaning_JoystickInput> _input;
   engine::Weak<engine::SpriteRenderer> _fillImage;  // "_Fill" shows 1 - value
   engine::Weak<engine::Animator> _controlledAnim;   // the gloves, float "MotionTime"
   engine::Weak<engine::Animator> _taptapAnimator;
   engine::Event<> FinishAction;
-  Tuning tuning;
 
   void InitBar();
   void Tap();

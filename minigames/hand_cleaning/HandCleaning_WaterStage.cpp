@@ -4,8 +4,9 @@
 #include "minigames/hand_cleaning/HandCleaning_Hands.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/paint/ChangeCounter.h"
+#include "platform/paint/PaintBrush.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/sdk/painting/MeshPainting.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGames::HandCleaning {
@@ -20,30 +21,27 @@ void HandCleaning_WaterStage::StartStage() {
   if (HandCleaning_Hands* hands = _hands.Get()) hands->HandReleased.Add(this, &HandCleaning_WaterStage::HandReleased);
 }
 
-bool HandCleaning_WaterStage::BothBelow(float factor) const {
-  const engine::sdk::ChangeCounter* left = _leftCounter.Get();
-  const engine::sdk::ChangeCounter* right = _rightCounter.Get();
-  if (!left || !right || !left->HasMeasured() || !right->HasMeasured()) return false;
-  return static_cast<float>(left->Count()) < tuning._painterEnoughValueL * factor &&
-         static_cast<float>(right->Count()) < tuning._painterEnoughValueR * factor;
+bool HandCleaning_WaterStage::BothBelow(float factor) {
+  const bool left = _left.Below(_leftCounter, _painterEnoughValueL * factor);
+  const bool right = _right.Below(_rightCounter, _painterEnoughValueR * factor);
+  return left && right;
 }
 
 void HandCleaning_WaterStage::Update() {
-  if (_stageRunning && BothBelow(1.0f)) SetFinishConditions(tuning.holdFinishDelay);
+  if (_stageRunning && BothBelow(1.0f)) SetFinishConditions(holdFinishDelay);
 }
 
 void HandCleaning_WaterStage::HandReleased() {
-  if (_stageRunning && BothBelow(tuning.releaseMargin)) SetFinishConditions(tuning.releaseFinishDelay);
+  if (_stageRunning && BothBelow(releaseMargin)) SetFinishConditions(releaseFinishDelay);
 }
 
 void HandCleaning_WaterStage::SetFinishConditions(float delay) {
   if (!_stageRunning) return;
   _stageRunning = false;
-  if (engine::sdk::PaintBrush* brush = _painter.Get()) brush->opacity = tuning.finishOpacity;
   engine::Tween::DelayedCall(gameObject(), delay, [this] {
-    engine::Tween::Value(gameObject(), tuning.finishRadiusFrom, tuning.finishRadiusTo, tuning.finishRadiusSeconds)
+    engine::Tween::Value(gameObject(), finishRadiusFrom, finishRadiusTo, finishRadiusSeconds)
         .SetOnUpdate([this](float radius) {
-          if (engine::sdk::PaintBrush* brush = _painter.Get()) brush->radius = radius;
+          if (engine::paint::PaintBrush* brush = _painter.Get()) brush->radius = radius;
         })
         .SetOnComplete([this] {
           if (HandCleaning_Hands* hands = _hands.Get()) hands->Dispose();
@@ -53,11 +51,11 @@ void HandCleaning_WaterStage::SetFinishConditions(float delay) {
 }
 
 void HandCleaning_WaterStage::FinishStage() {
-  engine::Tween::DelayedCall(gameObject(), tuning.exitDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), exitDelay, [this] {
     if (engine::Animator* exit = _exitHands.Get()) exit->SetTrigger("Exit");
     CompleteStage();
   });
-  engine::Tween::DelayedCall(gameObject(), tuning.hideHandsDelay, [this] {
+  engine::Tween::DelayedCall(gameObject(), hideHandsDelay, [this] {
     if (HandCleaning_Hands* hands = _hands.Get()) hands->gameObject().SetActive(false);
   });
 }
