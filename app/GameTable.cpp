@@ -1,11 +1,15 @@
 #include "app/GameTable.h"
 
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
+#include "app/autoplay/BabyDetectorPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
+#include "app/autoplay/HandCleaningPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
+#include "minigames/baby_detector/BabyDetectorTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
+#include "minigames/hand_cleaning/HandCleaningTemplate.h"
 
 namespace clinic {
 
@@ -28,6 +32,8 @@ GameEntry Game(MiniGameTypes type) {
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
 namespace FD = MiniGames::FeverDrop;
+namespace BD = MiniGames::BabyDetector;
+namespace HC = MiniGames::HandCleaning;
 
 }  // namespace
 
@@ -37,6 +43,9 @@ const std::vector<GameEntry>& GameTable() {
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
       Game<FD::FeverDropSettings, autoplay::FeverDropPlayer, &FD::FeverDropTemplate>(MiniGameTypes::FeverDrop),
+      Game<BD::BabyDetectorSettings, autoplay::BabyDetectorPlayer, &BD::BabyDetectorTemplate>(
+          MiniGameTypes::BabyDetector),
+      Game<HC::HandCleaningSettings, autoplay::HandCleaningPlayer, &HC::HandCleaningTemplate>(MiniGameTypes::HandWash),
   };
   return table;
 }

@@ -60,7 +60,7 @@ void FeverDropPlayer::Restart() {
 
 void FeverDropPlayer::Enter(engine::World& world, Phase phase) {
   _phase = phase;
-  _responding = false;
+  ForgetPress();
   _onTargetSince = -1;
   NextPhase(world);
 }
@@ -71,28 +71,6 @@ std::optional<engine::Vector2> FeverDropPlayer::FacePoint(engine::World& world, 
   const auto* skin = face ? face->GetComponent<engine::paint::PaintSurface>() : nullptr;
   if (!skin) return std::nullopt;
   return OnScreen(world, Camera(), face->transform().TransformPoint({u * skin->size.x, v * skin->size.y, 0}));
-}
-
-bool FeverDropPlayer::PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal) {
-  const auto at = Seen(world, tool);
-  if (!at) return false;
-  const double now = world.Time().unscaledTime;
-  if (!_finger.IsDown()) {
-    _finger.Press(world, ScreenCentre(world));
-    _toolAtPress = *at;
-    _pressedAt = now;
-    _responding = false;
-    return false;
-  }
-  if (!_responding) {
-    if (glm::length(*at - _toolAtPress) > 2.0f) {
-      _responding = true;
-    } else if (now - _pressedAt > _options.responseSeconds) {
-      _finger.Lift(world);  // not in play yet: press again next frame
-      return false;
-    }
-  }
-  return _finger.Steer(world, *at, goal, _options.steering);
 }
 
 void FeverDropPlayer::Play(engine::World& world) {
@@ -140,7 +118,8 @@ void FeverDropPlayer::Play(engine::World& world) {
       const auto mouth = Seen(world, Names::Mouth);
       if (!mouth) return;
       const double now = world.Time().unscaledTime;
-      if (!PressAndSteer(world, Names::ThermoTip, *mouth) || Seen(world, Names::ThermoRing)) {
+      if (!PressAndSteer(world, Names::ThermoTip, *mouth, _options.steering, _options.responseSeconds) ||
+          Seen(world, Names::ThermoRing)) {
         _onTargetSince = -1;
         return;
       }
@@ -162,7 +141,8 @@ void FeverDropPlayer::Play(engine::World& world) {
       const auto hand = Seen(world, Names::HandBody);
       if (!goal || !hand) return;
       // Only sideways: the hand slides along her mouth's height.
-      if (PressAndSteer(world, Names::HandBody, {goal->x, hand->y}) && _responding) {
+      if (PressAndSteer(world, Names::HandBody, {goal->x, hand->y}, _options.steering, _options.responseSeconds) &&
+          Responding()) {
         _finger.Lift(world);
         Enter(world, Phase::Pour);
       }

@@ -37,17 +37,12 @@ class FeverDropPlayer : public StageGamePlayer {
 
  private:
   void Enter(engine::World& world, Phase phase);
-  // Press and steer `tool` onto `goal`; the press is tried again while the tool does not follow.
-  bool PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal);
   std::optional<engine::Vector2> FacePoint(engine::World& world, float u, float v) const;
 
   Options _options;
   Phase _phase = Phase::WaitBag;
   int _waypoint = 0;
   double _waypointSince = 0;
-  engine::Vector2 _toolAtPress{0, 0};
-  double _pressedAt = 0;
-  bool _responding = false;
   double _onTargetSince = -1;
 };
 

@@ -37,6 +37,29 @@ bool StageGamePlayer::FindGame(engine::World& world) {
   return static_cast<bool>(_camera);
 }
 
+bool StageGamePlayer::PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal,
+                                    const ScreenFinger::Steering& steering, float responseSeconds) {
+  const auto at = Seen(world, tool);
+  if (!at) return false;
+  const double now = world.Time().unscaledTime;
+  if (!_finger.IsDown()) {
+    _finger.Press(world, ScreenCentre(world));
+    _toolAtPress = *at;
+    _pressedAt = now;
+    _responding = false;
+    return false;
+  }
+  if (!_responding) {
+    if (glm::length(*at - _toolAtPress) > 2.0f) {
+      _responding = true;
+    } else if (now - _pressedAt > responseSeconds) {
+      _finger.Lift(world);  // not in play yet: pressed again next frame
+      return false;
+    }
+  }
+  return _finger.Steer(world, *at, goal, steering);
+}
+
 void StageGamePlayer::NextPhase(engine::World& world) { _phaseStart = world.Time().unscaledTime; }
 
 double StageGamePlayer::PhaseSeconds(engine::World& world) const { return world.Time().unscaledTime - _phaseStart; }

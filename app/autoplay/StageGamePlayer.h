@@ -39,6 +39,15 @@ class StageGamePlayer : public Player {
   double PhaseSeconds(engine::World& world) const;
   void Finish(engine::World& world);
 
+  // Presses (at the screen's centre) and steers `tool` onto `goal`; while the tool
+  // does not follow the finger `responseSeconds` after a press, it is not in play
+  // yet and the press is tried again. True once on the goal.
+  bool PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal,
+                     const ScreenFinger::Steering& steering, float responseSeconds);
+  // The tool has followed the finger since the last press.
+  bool Responding() const { return _responding; }
+  void ForgetPress() { _responding = false; }
+
   const engine::Camera* Camera() const { return _camera.Get(); }
   std::optional<engine::Vector2> Seen(engine::World& world, std::string_view name) const {
     return OnScreen(world, Camera(), name);
@@ -55,6 +64,9 @@ class StageGamePlayer : public Player {
   engine::Weak<engine::GameObject> _game;
   engine::Weak<engine::Camera> _camera;
   double _phaseStart = 0;
+  engine::Vector2 _toolAtPress{0, 0};
+  double _pressedAt = 0;
+  bool _responding = false;
   int _starts = 0;
   bool _done = false;
   bool _gaveUp = false;

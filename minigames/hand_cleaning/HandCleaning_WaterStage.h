@@ -19,8 +19,8 @@ class HandCleaning_Hands;
 namespace MiniGames::HandCleaning {
 
 struct HandCleaning_WaterStageSettings {
-  float _painterEnoughValueL = 60;  // still-unrinsed texels of the left hand: rinsed below
-  float _painterEnoughValueR = 60;
+  float _painterEnoughValueL = 100;  // still-unrinsed texels of the left hand: rinsed below
+  float _painterEnoughValueR = 100;
   float releaseMargin = 1.25f;  // a release is enough within this many times the thresholds
   float holdFinishDelay = 1.0f;
   float releaseFinishDelay = 0.25f;
