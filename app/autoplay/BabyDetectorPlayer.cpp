@@ -110,7 +110,7 @@ void BabyDetectorPlayer::Play(engine::World& world) {
 
     case Phase::WaitHand:
       if (Seen(world, Names::Hand) && PhaseSeconds(world) >= _options.lookSeconds) {
-        _finger.Press(world, ScreenCentre(world));
+        _finger.Press(world, ThumbSpot(world));
         Enter(world, Phase::Spread);
       }
       return;
@@ -138,7 +138,7 @@ void BabyDetectorPlayer::Play(engine::World& world) {
 
     case Phase::WaitProbe:
       if (Seen(world, Names::ScanImage) && PhaseSeconds(world) >= _options.lookSeconds) {
-        _finger.Press(world, ScreenCentre(world));
+        _finger.Press(world, ThumbSpot(world));
         Enter(world, Phase::Scan);
       }
       return;

@@ -78,7 +78,7 @@ void FeverDropPlayer::Play(engine::World& world) {
     case Phase::WaitBag:
       // A moment to look at the new scene before touching it.
       if (PhaseSeconds(world) >= _options.lookSeconds && Seen(world, Names::BagBody)) {
-        _finger.Press(world, ScreenCentre(world));
+        _finger.Press(world, ThumbSpot(world));
         Enter(world, Phase::Dive);
       }
       return;
@@ -155,7 +155,7 @@ void FeverDropPlayer::Play(engine::World& world) {
         _phase = Phase::Done;
         return;
       }
-      if (!_finger.IsDown()) _finger.Press(world, ScreenCentre(world));
+      if (!_finger.IsDown()) _finger.Press(world, ThumbSpot(world));
       return;
 
     case Phase::Done:

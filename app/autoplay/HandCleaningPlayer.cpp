@@ -131,7 +131,7 @@ void HandCleaningPlayer::Rinse(engine::World& world) {
     NextWaypoint(world, true);
     return;
   }
-  if (!_finger.IsDown()) _finger.Press(world, ScreenCentre(world));
+  if (!_finger.IsDown()) _finger.Press(world, ThumbSpot(world));
   // Moving the hands moves the point: steer it onto the stream.
   NextWaypoint(world, _finger.Steer(world, *point, *stream, _options.steering));
 }
@@ -160,7 +160,7 @@ void HandCleaningPlayer::Play(engine::World& world) {
         return;
       }
       if (!_finger.IsDown()) {
-        _finger.Press(world, ScreenCentre(world));
+        _finger.Press(world, ThumbSpot(world));
         ++_taps;
       }
       if (++_frames >= _options.tapFrames) {

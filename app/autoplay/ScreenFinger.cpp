@@ -67,9 +67,9 @@ bool ShowsState(engine::World& world, std::string_view object, std::string_view 
   return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
-engine::Vector2 ScreenCentre(engine::World& world) {
+engine::Vector2 ThumbSpot(engine::World& world) {
   const auto& screen = world.Get<engine::ScreenState>();
-  return {static_cast<float>(screen.width()) / 2, static_cast<float>(screen.height()) / 2};
+  return {static_cast<float>(screen.width()) / 2, static_cast<float>(screen.height()) / 4};
 }
 
 }  // namespace clinic::autoplay

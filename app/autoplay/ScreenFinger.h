@@ -45,7 +45,8 @@ std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Came
 std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Camera* camera, engine::Vector3 point);
 // The animator of an active object shows that state.
 bool ShowsState(engine::World& world, std::string_view object, std::string_view state);
-// The screen's centre.
-engine::Vector2 ScreenCentre(engine::World& world);
+// Where a thumb rests to work a floating joystick: the lower middle of the screen,
+// clear of the game panel's buttons.
+engine::Vector2 ThumbSpot(engine::World& world);
 
 }  // namespace clinic::autoplay

@@ -43,7 +43,7 @@ bool StageGamePlayer::PressAndSteer(engine::World& world, std::string_view tool,
   if (!at) return false;
   const double now = world.Time().unscaledTime;
   if (!_finger.IsDown()) {
-    _finger.Press(world, ScreenCentre(world));
+    _finger.Press(world, ThumbSpot(world));
     _toolAtPress = *at;
     _pressedAt = now;
     _responding = false;

@@ -39,7 +39,7 @@ class StageGamePlayer : public Player {
   double PhaseSeconds(engine::World& world) const;
   void Finish(engine::World& world);
 
-  // Presses (at the screen's centre) and steers `tool` onto `goal`; while the tool
+  // Presses (at the thumb's spot) and steers `tool` onto `goal`; while the tool
   // does not follow the finger `responseSeconds` after a press, it is not in play
   // yet and the press is tried again. True once on the goal.
   bool PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal,
