@@ -1,13 +1,10 @@
 #include "app/autoplay/BabyDetectorPlayer.h"
 
-#include <array>
-
 #include "minigames/baby_detector/BabyDetectorSettings.h"
 #include "minigames/common/TemplateBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/paint/PaintSurface.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -16,18 +13,6 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::BabyDetector::BabyDetectorNames;
 
 namespace {
-// Rows across the belly, as shares of its size from its centre.
-constexpr std::array<engine::Vector2, 10> SpreadPath{{{-0.3f, 0.3f},
-                                                      {0.3f, 0.3f},
-                                                      {0.3f, 0.15f},
-                                                      {-0.3f, 0.15f},
-                                                      {-0.3f, 0.0f},
-                                                      {0.3f, 0.0f},
-                                                      {0.3f, -0.15f},
-                                                      {-0.3f, -0.15f},
-                                                      {-0.3f, -0.3f},
-                                                      {0.3f, -0.3f}}};
-
 // The ring on the ultrasound screen has filled: the baby shows.
 bool RingFilled(engine::World& world) {
   const engine::GameObject* bar = world.Find(Names::ScanFill);
@@ -66,20 +51,12 @@ std::string_view BabyDetectorPlayer::PhaseName(Phase phase) {
 void BabyDetectorPlayer::Restart() {
   _phase = Phase::WaitBottle;
   _squeezes = 0;
-  _waypoint = 0;
 }
 
 void BabyDetectorPlayer::Enter(engine::World& world, Phase phase) {
   _phase = phase;
   NextPhase(world);
-  _waypointSince = world.Time().unscaledTime;
-}
-
-std::optional<engine::Vector2> BabyDetectorPlayer::BellyPoint(engine::World& world, float u, float v) const {
-  const engine::GameObject* belly = world.Find(Names::Belly);
-  const auto* skin = belly ? belly->GetComponent<engine::paint::PaintSurface>() : nullptr;
-  if (!skin) return std::nullopt;
-  return OnScreen(world, Camera(), belly->transform().TransformPoint({u * skin->size.x, v * skin->size.y, 0}));
+  ResetWaypoints(world);
 }
 
 void BabyDetectorPlayer::Play(engine::World& world) {
@@ -125,14 +102,10 @@ void BabyDetectorPlayer::Play(engine::World& world) {
         _finger.Lift(world);
         return;
       }
-      const engine::Vector2 share = SpreadPath[static_cast<std::size_t>(_waypoint) % SpreadPath.size()];
-      const auto goal = BellyPoint(world, share.x, share.y);
+      const auto goal = SurfacePoint(world, Names::Belly, Rows[static_cast<std::size_t>(Waypoint()) % Rows.size()]);
       const auto hand = Seen(world, Names::Hand);
-      const bool reached = goal && hand && _finger.Steer(world, *hand, *goal, _options.steering);
-      if (reached || world.Time().unscaledTime - _waypointSince > _options.waypointSeconds) {
-        ++_waypoint;
-        _waypointSince = world.Time().unscaledTime;
-      }
+      AdvanceWaypoint(world, goal && hand && _finger.Steer(world, *hand, *goal, _options.steering),
+                      _options.waypointSeconds);
       return;
     }
 

@@ -38,13 +38,10 @@ class BabyDetectorPlayer : public StageGamePlayer {
 
  private:
   void Enter(engine::World& world, Phase phase);
-  std::optional<engine::Vector2> BellyPoint(engine::World& world, float u, float v) const;
 
   Options _options;
   Phase _phase = Phase::WaitBottle;
   int _squeezes = 0;
-  int _waypoint = 0;
-  double _waypointSince = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -1,30 +1,13 @@
 #include "app/autoplay/FeverDropPlayer.h"
 
-#include <array>
-
 #include "minigames/fever_drop/FeverDropSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/paint/PaintSurface.h"
 
 namespace clinic::autoplay {
 
 namespace Names = MiniGames::FeverDrop::FeverDropNames;
-
-namespace {
-// Rows across her face, as shares of its width and height from its centre.
-constexpr std::array<engine::Vector2, 10> WipePath{{{-0.3f, 0.3f},
-                                                    {0.3f, 0.3f},
-                                                    {0.3f, 0.15f},
-                                                    {-0.3f, 0.15f},
-                                                    {-0.3f, 0.0f},
-                                                    {0.3f, 0.0f},
-                                                    {0.3f, -0.15f},
-                                                    {-0.3f, -0.15f},
-                                                    {-0.3f, -0.3f},
-                                                    {0.3f, -0.3f}}};
-}  // namespace
 
 FeverDropPlayer::FeverDropPlayer(Options options)
     : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
@@ -53,24 +36,14 @@ std::string_view FeverDropPlayer::PhaseName(Phase phase) {
   return "?";
 }
 
-void FeverDropPlayer::Restart() {
-  _phase = Phase::WaitBag;
-  _waypoint = 0;
-}
+void FeverDropPlayer::Restart() { _phase = Phase::WaitBag; }
 
 void FeverDropPlayer::Enter(engine::World& world, Phase phase) {
   _phase = phase;
   ForgetPress();
+  ResetWaypoints(world);
   _onTargetSince = -1;
   NextPhase(world);
-}
-
-// The painted area is what shows of her face: its size is the painted surface's.
-std::optional<engine::Vector2> FeverDropPlayer::FacePoint(engine::World& world, float u, float v) const {
-  const engine::GameObject* face = world.Find(Names::Face);
-  const auto* skin = face ? face->GetComponent<engine::paint::PaintSurface>() : nullptr;
-  if (!skin) return std::nullopt;
-  return OnScreen(world, Camera(), face->transform().TransformPoint({u * skin->size.x, v * skin->size.y, 0}));
 }
 
 void FeverDropPlayer::Play(engine::World& world) {
@@ -93,15 +66,10 @@ void FeverDropPlayer::Play(engine::World& world) {
         Enter(world, Phase::WaitThermometer);
         return;
       }
-      const engine::Vector2 share = WipePath[static_cast<std::size_t>(_waypoint) % WipePath.size()];
-      const auto goal = FacePoint(world, share.x, share.y);
+      const auto goal = SurfacePoint(world, Names::Face, Rows[static_cast<std::size_t>(Waypoint()) % Rows.size()]);
       const auto bag = Seen(world, Names::BagBody);
-      const bool reached = goal && bag && _finger.Steer(world, *bag, *goal, _options.steering);
-      // A spot the bag cannot reach is left for the next one.
-      if (reached || world.Time().unscaledTime - _waypointSince > _options.waypointSeconds) {
-        ++_waypoint;
-        _waypointSince = world.Time().unscaledTime;
-      }
+      AdvanceWaypoint(world, goal && bag && _finger.Steer(world, *bag, *goal, _options.steering),
+                      _options.waypointSeconds);
       return;
     }
 

@@ -37,12 +37,9 @@ class FeverDropPlayer : public StageGamePlayer {
 
  private:
   void Enter(engine::World& world, Phase phase);
-  std::optional<engine::Vector2> FacePoint(engine::World& world, float u, float v) const;
 
   Options _options;
   Phase _phase = Phase::WaitBag;
-  int _waypoint = 0;
-  double _waypointSince = 0;
   double _onTargetSince = -1;
 };
 

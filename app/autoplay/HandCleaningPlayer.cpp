@@ -1,29 +1,15 @@
 #include "app/autoplay/HandCleaningPlayer.h"
 
-#include <array>
 #include <string>
 
 #include "minigames/hand_cleaning/HandCleaningSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/paint/PaintSurface.h"
 
 namespace clinic::autoplay {
 
 namespace Names = MiniGames::HandCleaning::HandCleaningNames;
-
-namespace {
-// Rows across a texture, as shares of its size from its centre.
-constexpr std::array<engine::Vector2, 8> Rows{{{-0.35f, 0.35f},
-                                               {0.35f, 0.35f},
-                                               {0.35f, 0.1f},
-                                               {-0.35f, 0.1f},
-                                               {-0.35f, -0.15f},
-                                               {0.35f, -0.15f},
-                                               {0.35f, -0.38f},
-                                               {-0.35f, -0.38f}}};
-}  // namespace
 
 HandCleaningPlayer::HandCleaningPlayer(Options options)
     : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
@@ -52,34 +38,15 @@ std::string_view HandCleaningPlayer::PhaseName(Phase phase) {
 
 void HandCleaningPlayer::Restart() {
   _phase = Phase::WaitSoap;
-  _waypoint = 0;
   _taps = 0;
 }
 
 void HandCleaningPlayer::Enter(engine::World& world, Phase phase) {
   _phase = phase;
-  _waypoint = 0;
   _frames = 0;
-  _waypointSince = world.Time().unscaledTime;
+  ResetWaypoints(world);
   ForgetPress();
   NextPhase(world);
-}
-
-std::optional<engine::Vector2> HandCleaningPlayer::SurfacePoint(engine::World& world, std::string_view surface, float u,
-                                                                float v) const {
-  const engine::GameObject* object = world.Find(surface);
-  const auto* texture = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
-  if (!texture) return std::nullopt;
-  return OnScreen(world, Camera(), object->transform().TransformPoint({u * texture->size.x, v * texture->size.y, 0}));
-}
-
-bool HandCleaningPlayer::NextWaypoint(engine::World& world, bool reached) {
-  const double now = world.Time().unscaledTime;
-  // A spot the tool cannot reach is left for the next one.
-  if (!reached && now - _waypointSince <= _options.waypointSeconds) return false;
-  ++_waypoint;
-  _waypointSince = now;
-  return true;
 }
 
 void HandCleaningPlayer::Soap(engine::World& world) {
@@ -91,10 +58,10 @@ void HandCleaningPlayer::Soap(engine::World& world) {
   // First every dirt spot still showing, then rows over both hands.
   const int spots = static_cast<int>(std::size(MiniGames::HandCleaning::HandCleaningSettings{}.dirtSpots));
   std::optional<engine::Vector2> goal;
-  if (_waypoint < spots) {
-    const std::string spot = std::string(Names::DirtPrefix) + std::to_string(_waypoint);
+  if (Waypoint() < spots) {
+    const std::string spot = std::string(Names::DirtPrefix) + std::to_string(Waypoint());
     if (!ShowsState(world, spot, "Idle")) {
-      NextWaypoint(world, true);
+      AdvanceWaypoint(world, true, 0);
       return;
     }
     goal = Seen(world, spot);
@@ -103,15 +70,14 @@ void HandCleaningPlayer::Soap(engine::World& world) {
       _finger.Lift(world);
       return;
     }
-    const engine::Vector2 share = Rows[static_cast<std::size_t>(_waypoint - spots) % Rows.size()];
-    goal = SurfacePoint(world, Names::HandsDirt, share.x, share.y);
+    goal = SurfacePoint(world, Names::HandsDirt, Rows[static_cast<std::size_t>(Waypoint() - spots) % Rows.size()]);
   }
   if (!goal) {
-    NextWaypoint(world, true);
+    AdvanceWaypoint(world, true, 0);
     return;
   }
   const bool reached = PressAndSteer(world, Names::Soap, *goal, _options.steering, _options.responseSeconds);
-  if (Responding()) NextWaypoint(world, reached);
+  if (Responding()) AdvanceWaypoint(world, reached, _options.waypointSeconds);
 }
 
 void HandCleaningPlayer::Rinse(engine::World& world) {
@@ -123,17 +89,16 @@ void HandCleaningPlayer::Rinse(engine::World& world) {
   const auto stream = Seen(world, Names::Water);
   if (!stream) return;
   // Rows over the left hand, then the right one, each brought under the stream.
-  const std::size_t step = static_cast<std::size_t>(_waypoint) % (2 * Rows.size());
+  const std::size_t step = static_cast<std::size_t>(Waypoint()) % (2 * Rows.size());
   const std::string_view hand = step < Rows.size() ? Names::LeftFoam : Names::RightFoam;
-  const engine::Vector2 share = Rows[step % Rows.size()];
-  const auto point = SurfacePoint(world, hand, share.x, share.y);
+  const auto point = SurfacePoint(world, hand, Rows[step % Rows.size()]);
   if (!point) {
-    NextWaypoint(world, true);
+    AdvanceWaypoint(world, true, 0);
     return;
   }
   if (!_finger.IsDown()) _finger.Press(world, ThumbSpot(world));
   // Moving the hands moves the point: steer it onto the stream.
-  NextWaypoint(world, _finger.Steer(world, *point, *stream, _options.steering));
+  AdvanceWaypoint(world, _finger.Steer(world, *point, *stream, _options.steering), _options.waypointSeconds);
 }
 
 void HandCleaningPlayer::Play(engine::World& world) {

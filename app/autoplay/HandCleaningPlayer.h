@@ -42,14 +42,9 @@ class HandCleaningPlayer : public StageGamePlayer {
   void Enter(engine::World& world, Phase phase);
   void Soap(engine::World& world);
   void Rinse(engine::World& world);
-  // A point of a painted texture on screen, as shares of its size from its centre.
-  std::optional<engine::Vector2> SurfacePoint(engine::World& world, std::string_view surface, float u, float v) const;
-  bool NextWaypoint(engine::World& world, bool reached);
 
   Options _options;
   Phase _phase = Phase::WaitSoap;
-  int _waypoint = 0;
-  double _waypointSince = 0;
   int _frames = 0;
   int _taps = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/paint/PaintSurface.h"
 #include "platform/render/Camera.h"
 
 namespace clinic::autoplay {
@@ -58,6 +59,27 @@ bool StageGamePlayer::PressAndSteer(engine::World& world, std::string_view tool,
     }
   }
   return _finger.Steer(world, *at, goal, steering);
+}
+
+std::optional<engine::Vector2> StageGamePlayer::SurfacePoint(engine::World& world, std::string_view surface,
+                                                             engine::Vector2 share) const {
+  const engine::GameObject* object = world.Find(surface);
+  const auto* painted = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
+  if (!painted) return std::nullopt;
+  return OnScreen(world, Camera(),
+                  object->transform().TransformPoint({share.x * painted->size.x, share.y * painted->size.y, 0}));
+}
+
+void StageGamePlayer::AdvanceWaypoint(engine::World& world, bool reached, float seconds) {
+  const double now = world.Time().unscaledTime;
+  if (!reached && now - _waypointSince <= seconds) return;
+  ++_waypoint;
+  _waypointSince = now;
+}
+
+void StageGamePlayer::ResetWaypoints(engine::World& world) {
+  _waypoint = 0;
+  _waypointSince = world.Time().unscaledTime;
 }
 
 void StageGamePlayer::NextPhase(engine::World& world) { _phaseStart = world.Time().unscaledTime; }

@@ -2,6 +2,8 @@
 // The frame of the stage games' scripted players: finds the game's scene and
 // camera by name (a new scene means the level started again), counts the time
 // in the current phase, and gives up when a phase shows no progress.
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "app/autoplay/Player.h"
@@ -48,6 +50,27 @@ class StageGamePlayer : public Player {
   bool Responding() const { return _responding; }
   void ForgetPress() { _responding = false; }
 
+  // Rows across a painted area, as shares of its size from its centre: the path a
+  // hand takes to cover it (inside the joystick's reach, whose knob stays in a circle).
+  static constexpr std::array<engine::Vector2, 10> Rows{{{-0.3f, 0.3f},
+                                                         {0.3f, 0.3f},
+                                                         {0.3f, 0.15f},
+                                                         {-0.3f, 0.15f},
+                                                         {-0.3f, 0.0f},
+                                                         {0.3f, 0.0f},
+                                                         {0.3f, -0.15f},
+                                                         {-0.3f, -0.15f},
+                                                         {-0.3f, -0.3f},
+                                                         {0.3f, -0.3f}}};
+  // Where a point of a painted area shows, the area being the painted surface on that object.
+  std::optional<engine::Vector2> SurfacePoint(engine::World& world, std::string_view surface,
+                                              engine::Vector2 share) const;
+  // The waypoint count moves on when the goal is reached, or when it could not be
+  // reached within `seconds` (it is left for the next one).
+  void AdvanceWaypoint(engine::World& world, bool reached, float seconds);
+  int Waypoint() const { return _waypoint; }
+  void ResetWaypoints(engine::World& world);
+
   const engine::Camera* Camera() const { return _camera.Get(); }
   std::optional<engine::Vector2> Seen(engine::World& world, std::string_view name) const {
     return OnScreen(world, Camera(), name);
@@ -64,6 +87,8 @@ class StageGamePlayer : public Player {
   engine::Weak<engine::GameObject> _game;
   engine::Weak<engine::Camera> _camera;
   double _phaseStart = 0;
+  int _waypoint = 0;
+  double _waypointSince = 0;
   engine::Vector2 _toolAtPress{0, 0};
   double _pressedAt = 0;
   bool _responding = false;
