@@ -20,6 +20,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--remote-config-url", o.remoteConfigUrl,
                  "HTTP address that answers a fetch with the same JSON object (wins over --remote-config)");
   cli.add_option("--ad-settings", o.adSettings, "JSON file of the ad units and how the local ads behave");
+  cli.add_option("--tracking-settings", o.trackingSettings,
+                 "JSON file of the attribution tokens, ad goals and the attribution the local SDK answers");
+  cli.add_option("--country-services", o.countryServices,
+                 "JSON list of the IP-country services to ask, [{\"url\": ..., \"field\": ...}]");
+  cli.add_option("--streaming-assets", o.streamingAssets,
+                 "Directory of the files shipped with the game; its localpixel.html runs as the pixel page");
+  cli.add_option("--deep-link", o.deepLink, "The link the game is opened with");
   cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
   auto* frames =
       cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(CLI::NonNegativeNumber);
@@ -28,7 +35,19 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->excludes(frames);
   cli.add_flag("--autoplay", o.autoplay, "Play every level with the scripted players, through touches");
   cli.add_option("--levels", o.levels, "Stop after this many completed levels")->check(CLI::PositiveNumber);
+  auto* play = cli.add_option("--play", o.play,
+                              "Play one mini-game (BugTherapy, AsistTheSurgeon, ...) or micro game alone, by its "
+                              "name, through the harness; the run ends when it has been removed");
+  cli.add_option("--variant", o.variant, "The variant of the --play mini-game (0 is the first)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(play)
+      ->capture_default_str();
   cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
+  cli.add_option(
+      "--advertising-id", o.advertisingId,
+      "Advertising identifier the attribution stand-in answers; an allow-listed one opens the debug console");
+  o.resourceDir = CLINIC_RESOURCE_DIR;
+  cli.add_option("--resources", o.resourceDir, "Directory of the text resources")->capture_default_str();
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")
       ->check(CLI::IsMember({"error", "warning", "info"}))

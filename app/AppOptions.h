@@ -9,16 +9,24 @@ namespace clinic {
 struct AppOptions {
   std::string dataDir;  // saves, caches and logs
   std::string remoteConfig;
-  std::string remoteConfigUrl;  // wins over the file when both are given
-  std::string adSettings;       // ad units and the ad stand-in's behaviour; empty: local defaults
+  std::string remoteConfigUrl;   // wins over the file when both are given
+  std::string adSettings;        // ad units and the ad stand-in's behaviour; empty: local defaults
+  std::string trackingSettings;  // attribution tokens and the stand-in's attribution; empty: local defaults
+  std::string countryServices;   // the IP-country services; empty: no lookup
+  std::string streamingAssets;   // files shipped beside the game (the pixel page); empty: no pixel page
+  std::string deepLink;          // the link the game is opened with
   std::uint64_t seed = 1;
   std::optional<long long> frames;
   std::optional<double> seconds;
   bool realtime = false;
   std::string logLevel = "info";
-  bool autoplay = false;           // play every level with the scripted players
-  std::optional<int> levels;       // stop after this many completed levels
+  bool autoplay = false;            // play every level with the scripted players
+  std::optional<int> levels;        // stop after this many completed levels
   bool declineRewardedAds = false;  // the scripted player refuses rewarded offers
+  std::string play;                 // one mini-game or micro game alone, by name, through the harness
+  int variant = 0;                  // the variant of that mini-game
+  std::string advertisingId;        // what the attribution stand-in answers; empty: unknown
+  std::string resourceDir;          // text resources ("InGameConsole/Config" and the like)
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

@@ -10,7 +10,9 @@
 #include "services/Orvelle.h"
 #include "services/OrvelleInitializer.h"
 #include "services/ads/LocalAds.h"
+#include "services/apptracking/LocalTracking.h"
 #include "services/boot/RoutineRunner.h"
+#include "services/pixel/PixelWebView.h"
 #include "services/remoteconfig/RCManager.h"
 #include "services/tracking/TouchTrackingManager.h"
 
@@ -19,6 +21,8 @@ namespace clinic {
 namespace {
 
 namespace OV = Zembrio::Orvelle;
+
+constexpr const char* ApplicationIdentifier = "local.clinic.game";
 
 void BuildBootScene(engine::World& world, const BootSceneData& data) {
   // The facade's creation runs first: its object is made first.
@@ -34,6 +38,16 @@ void BuildBootScene(engine::World& world, const BootSceneData& data) {
       data.adSettingsFile ? OV::LocalAdsSettings::FromFile(*data.adSettingsFile) : OV::LocalAdsSettings::Defaults();
   facade.AndroidAdManagerConfig = ads.config;
   facade.StartAdManager = [ads] { OV::StartLocalAds(ads); };
+  OV::ApplyLocalTracking(facade, data.trackingSettingsFile
+                                     ? OV::LocalTrackingSettings::FromFile(*data.trackingSettingsFile)
+                                     : OV::LocalTrackingSettings::Defaults());
+  facade.applicationIdentifier = ApplicationIdentifier;
+  facade.applicationVersion = CLINIC_APP_VERSION;
+  facade._editorRetrievedData.emplace();
+  facade._editorRetrievedData->SetBuildNumber(CLINIC_BUILD_NUMBER);
+  engine::GameObject& pixel = world.CreateObject("PixelWebView");
+  world.DontDestroyOnLoad(pixel);
+  facade._pixelWebView = pixel.AddComponent<OV::PixelWebView>();
 
   engine::GameObject& services = world.CreateObject("Services");
   auto& rcManager = services.AddComponent<OV::RCManager>();
@@ -55,6 +69,8 @@ void BuildBootScene(engine::World& world, const BootSceneData& data) {
   image.SetFillAmount(0);
   auto& loading = screen.AddComponent<MiniGameSystem::UI::LoadingScreenController>();
   loading._fillingBar = image;
+
+  if (data.startPixelPage) facade.InitializePixel();
 }
 
 }  // namespace

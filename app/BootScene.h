@@ -1,7 +1,8 @@
 #pragma once
 // The first scene, built by code: the services facade under its parent, the
 // remote-configuration manager, the initializer that starts everything and
-// loads the main scene held back, and the loading screen that releases it.
+// loads the main scene held back, the pixel page's web view, and the loading
+// screen that releases the main scene.
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,10 @@ inline constexpr std::string_view BootSceneName = "BootScene";
 struct BootSceneData {
   // The ad settings file; none: the local defaults.
   std::optional<std::filesystem::path> adSettingsFile;
+  // The tracking settings file; none: the local defaults.
+  std::optional<std::filesystem::path> trackingSettingsFile;
+  // Runs the pixel page from the streaming assets.
+  bool startPixelPage = false;
 };
 
 // Registers the boot scene with the world's SceneManager under BootSceneName.

@@ -8,15 +8,20 @@
 #include <utility>
 
 #include "app/BootScene.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/GameTemplates.h"
+#include "app/HarnessScene.h"
 #include "app/MainScene.h"
+#include "app/autoplay/Autoplay.h"
+#include "debug_console/InGameConsole.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "platform/sdk/links/ApplicationLinks.h"
+#include "platform/sdk/webview/StreamingAssets.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -92,15 +97,34 @@ bool Game::Boot() {
   services.dataDirectory = dataDir;
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;
   if (!_options.remoteConfigUrl.empty()) services.remoteConfigUrl = _options.remoteConfigUrl;
+  if (!_options.countryServices.empty()) services.countryServicesFile = _options.countryServices;
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
+  _world.Get<engine::sdk::AttributionSdk>().SetAdvertisingId(_options.advertisingId);
+  if (!_options.resourceDir.empty()) _world.Get<engine::AssetRegistry>().SetResourceRoot(_options.resourceDir);
 
   RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
+  if (!_options.play.empty()) return BootHarness();
   RegisterMainScene(_world, DefaultMainSceneData());
   BootSceneData boot;
   if (!_options.adSettings.empty()) boot.adSettingsFile = _options.adSettings;
+  if (!_options.trackingSettings.empty()) boot.trackingSettingsFile = _options.trackingSettings;
+  if (!_options.streamingAssets.empty()) {
+    _world.Get<engine::sdk::StreamingAssets>().SetDirectory(_options.streamingAssets);
+    boot.startPixelPage = true;
+  }
+  if (!_options.deepLink.empty()) _world.Get<engine::sdk::ApplicationLinks>().SetStartLink(_options.deepLink);
   RegisterBootScene(_world, boot);
+  // The debug console starts itself once the first scene has loaded, as the engine's start hook would run it.
+  com::Quorvane::InGameConsole::InGameConsole::StartAfterFirstSceneLoad(_world);
   // The boot scene starts the services and loads the main scene once the loading screen lets it.
   if (!_world.Get<engine::SceneManager>().LoadScene(BootSceneName)) return false;
+  CommitSavedValues();
+  return true;
+}
+
+bool Game::BootHarness() {
+  if (!RegisterHarnessScene(_world, _options.play, _options.variant)) return false;
+  if (!_world.Get<engine::SceneManager>().LoadScene(HarnessSceneName)) return false;
   CommitSavedValues();
   return true;
 }
@@ -122,16 +146,18 @@ int RunGame(const AppOptions& options) {
   Game game(world, options);
   if (!game.Boot()) return 1;
 
-  // Counting levels runs until they are done, within an hour of game time.
-  const long long defaultFrames = options.levels ? 60LL * 60 * 60 : 600;
-  const long long frames = options.frames.value_or(
-      options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
+  // Counting levels, or one game alone, runs until it is done, within an hour of game time.
+  const long long defaultFrames = options.levels || !options.play.empty() ? 60LL * 60 * 60 : 600;
+  const long long frames =
+      options.frames.value_or(options.seconds ? static_cast<long long>(*options.seconds * 60.0 + 0.5) : defaultFrames);
   std::optional<autoplay::Autoplay> player;
   if (options.autoplay) player.emplace(world, autoplay::AutoplaySettings{!options.declineRewardedAds});
   engine::Debug::LogFormat("clinic: running {} frames{}{}", frames, options.realtime ? " in real time" : "",
                            options.autoplay ? " with the scripted player" : "");
   auto next = std::chrono::steady_clock::now();
+  std::optional<std::string> alone;
   for (long long i = 0; i < frames; ++i) {
+    if (!options.play.empty() && (alone = HarnessResult(world))) break;
     if (player) {
       if (options.levels && player->CompletedLevels() >= *options.levels) break;
       player->Step();
@@ -143,7 +169,9 @@ int RunGame(const AppOptions& options) {
     }
   }
   game.CommitSavedValues();
-  if (player)
+  if (!options.play.empty())
+    engine::Debug::LogFormat("clinic: {} played alone: {}", options.play, alone.value_or("still playing"));
+  else if (player)
     engine::Debug::LogFormat("clinic: {} levels completed ({} won, {} lost)", player->CompletedLevels(), player->Won(),
                              player->Lost());
   engine::Debug::LogFormat("clinic: stopped after {} frames", world.Time().frameCount);

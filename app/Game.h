@@ -22,13 +22,16 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // Opens the store and the SDK files, starts the services and loads the main
-  // scene. False, logged, when the data directory cannot be made.
+  // scene, or with --play the harness scene of that one game. False, logged,
+  // when the data directory cannot be made or --play names nothing playable.
   bool Boot();
   // One frame, then a commit when the frame changed saved values.
   void Step(float dt);
   void CommitSavedValues();
 
  private:
+  bool BootHarness();
+
   engine::World& _world;
   AppOptions _options;
   bool _booted = false;

@@ -48,6 +48,13 @@ T& AddManager(engine::World& world, engine::GameObject& root, std::string_view n
   return world.CreateObject(name, &root.transform()).AddComponent<T>();
 }
 
+// Attribution keys sent at the end of these level numbers (counted from 1), won or lost.
+const MGS::TikTokEventKeyHolder& LevelEndKeys() {
+  static const MGS::TikTokEventKeyHolder keys{
+      {{1, "t1n6ka"}, {3, "t3v5qe"}, {5, "t5h2zr"}, {9, "t9j4sb"}, {10, "t0p7xd"}, {20, "t2w9fm"}}};
+  return keys;
+}
+
 }  // namespace
 
 MGS::LevelDataList BuildLevelDataList() {
@@ -71,6 +78,7 @@ MainSceneData DefaultMainSceneData() {
   for (const auto& [type, name] : GD::EnumInfo<GD::SoundTypes>::Table().Entries())
     sounds->AudioClips.push_back(engine::sdk::AudioClip{std::string(name), 1.0f});
   data.sounds = std::move(sounds);
+  data.tikTokKeys = std::make_shared<const MGS::TikTokEventKeyHolder>(LevelEndKeys());
   for (const auto& [type, name] : GD::EnumInfo<GD::MiniGameTypes>::Table().Entries())
     data.miniGameTemplateAddresses.push_back(MiniGames::Common::MiniGameTemplateAddress(type));
   for (const auto& [type, name] : GD::EnumInfo<GD::MicroGameTypes>::Table().Entries())
@@ -96,6 +104,7 @@ void BuildMainScene(engine::World& world, const MainSceneData& data) {
     gameManager.MicroGamesPrefabListAssetReference = data.microGamesListAddress;
     gameManager.LevelManagerLevelList = data.levels;
     gameManager.SoundManagerSoundsList = data.sounds;
+    gameManager._tikTokEventKeyHolder = data.tikTokKeys;
 
     AddManager<MGS::AssetsManager>(world, root, "AssetsManager");
     AddManager<MGS::GameDataManager>(world, root, "GameDataManager");

@@ -9,6 +9,7 @@
 
 #include "core/feedback/SoundManagerSoundsList.h"
 #include "core/managers/LevelDataList.h"
+#include "core/managers/TikTokEventKeyHolder.h"
 
 namespace engine {
 class AssetRegistry;
@@ -22,6 +23,7 @@ inline constexpr std::string_view MainSceneName = "MainScene";
 struct MainSceneData {
   std::shared_ptr<const MiniGameSystem::Managers::LevelDataList> levels;
   std::shared_ptr<const MiniGameSystem::Managers::SoundManagerSoundsList> sounds;
+  std::shared_ptr<const MiniGameSystem::Managers::TikTokEventKeyHolder> tikTokKeys;
   std::string miniGamesListAddress = "Configuration/MiniGamesPrefabList";
   std::string microGamesListAddress = "Configuration/MicroGamesPrefabList";
   // Where each kind's template is registered, by MiniGameTypes and MicroGameTypes value.
@@ -30,7 +32,8 @@ struct MainSceneData {
 };
 
 // The game's data: one level per LevelIDs value whose game letter names a mini-game
-// kind, "MiniGames/<kind>" and "MicroGames/<kind>" template addresses, the sounds.
+// kind, "MiniGames/<kind>" and "MicroGames/<kind>" template addresses, the sounds,
+// the attribution keys of the first levels.
 MainSceneData DefaultMainSceneData();
 
 // One record per LevelIDs value whose game letter names a MiniGameTypes value:

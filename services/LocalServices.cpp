@@ -7,11 +7,13 @@
 #include "platform/sdk/JsonLinesFile.h"
 #include "platform/sdk/analytics/AnalyticsDestination.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
+#include "platform/sdk/http/HttpRequests.h"
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 #include "services/Orvelle.h"
 #include "services/OrvelleInitializer.h"
 #include "services/cloud/CloudAppManager.h"
 #include "services/cloud/LocalCloud.h"
+#include "services/location/IPLocation.h"
 #include "services/remoteconfig/CloudRCManager.h"
 #include "services/remoteconfig/LocalRemoteConfig.h"
 #include "services/remoteconfig/RCManager.h"
@@ -26,6 +28,12 @@ void ConnectLocalSdks(engine::World& world, const LocalServicesOptions& options)
 
   world.Get<engine::sdk::AttributionSdk>().SetOutput(
       std::make_shared<engine::sdk::JsonLinesFile>(options.dataDirectory / "attribution.jsonl"));
+
+  world.Get<engine::sdk::HttpRequests>().UseNetwork();
+  if (options.countryServicesFile) {
+    if (auto services = IPLocation::ServicesFromFile(*options.countryServicesFile))
+      IPLocation::SetPossibleServices(std::move(*services));
+  }
 
   ConnectLocalCloud(world, options.dataDirectory);
   ConnectLocalRemoteConfig(world, {options.dataDirectory, options.remoteConfigFile, options.remoteConfigUrl});

@@ -20,11 +20,15 @@ struct LocalServicesOptions {
   std::optional<std::filesystem::path> remoteConfigFile;
   // What a fetch answers instead of the file, over HTTP.
   std::optional<std::string> remoteConfigUrl;
+  // The IP-country services' list (IPLocation::ServicesFromFile); none: no
+  // lookup is made and the country stays "-".
+  std::optional<std::filesystem::path> countryServicesFile;
 };
 
 // Analytics (one line per destination per event) to DIR/analytics.jsonl,
 // attribution to DIR/attribution.jsonl, crash reports to DIR/crash.log, remote
-// configuration fetched from the file or address with its cache in DIR.
+// configuration fetched from the file or address with its cache in DIR, HTTP
+// requests over the network (each with a 10 s time-out).
 // Run after the World is created: the services' statics are reset with it.
 void ConnectLocalSdks(engine::World& world, const LocalServicesOptions& options);
 

@@ -7,14 +7,18 @@
 #include "platform/engine/World.h"
 #include "services/analytics/InGameAnalyticsProvider.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
+#include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 #include "services/cloud/CloudAppManager.h"
 #include "services/cloud/CloudAuthManager.h"
 #include "services/cloud/NotificationManager.h"
+#include "services/deeplinks/DeepLinkManager.h"
 #include "services/location/IPLocation.h"
 #include "services/ltv/ConversionValuesManager.h"
+#include "services/pixel/PixelWebView.h"
 #include "services/remoteconfig/CloudRCManager.h"
 #include "services/remoteconfig/RCClientSetup.h"
 #include "services/remoteconfig/RCManager.h"
+#include "services/remoteconfig/RCReportSources.h"
 #include "services/sessions/SessionCounter.h"
 
 namespace Zembrio::Orvelle {
@@ -25,6 +29,7 @@ AppTrackingManager Orvelle::AppTrackingManager;
 CrashReportManager Orvelle::CrashReportManager;
 DocumentStoreManager Orvelle::DocumentStoreManager;
 CloudMessagingManager Orvelle::CloudMessagingManager;
+SocialPlatformManager Orvelle::SocialPlatformManager;
 GDPRManager Orvelle::GDPRManager;
 RatingSystem Orvelle::RatingSystem;
 AdManagerConfig Orvelle::AdManagerConfig;
@@ -45,6 +50,7 @@ void Orvelle::ResetStatics() {
   CrashReportManager = {};
   DocumentStoreManager = {};
   CloudMessagingManager = {};
+  SocialPlatformManager.Reset();
   GDPRManager = {};
   RatingSystem = {};
   AdManagerConfig = {};
@@ -100,7 +106,15 @@ engine::Routine Orvelle::StartRoutine() {
 
 void Orvelle::SetStaticFields() {
   AdManagerConfig = AndroidAdManagerConfig;
-  RatingSystem = {};
+  RatingSystem = ::Zembrio::Orvelle::RatingSystem(RatingSystemConfig);
+  OV_AppTrackingAnalyticUtility::AppTrackingConfig = OV_AppTrackingConfig;
+  // Read when remote configuration reports, so the country is the lookup's answer by then.
+  RCReportSources::Set({
+      [] { return _instance ? _instance->EditorRetrievedDataAsset().BuildNumber() : -1; },
+      [] { return IPLocation::Data().Country; },
+      [] { return OV_AppTrackingAnalyticUtility::AppTrackingConfig.RemoteConfigToken; },
+      [] { return _instance ? _instance->applicationVersion : std::string(); },
+  });
 }
 
 void Orvelle::InitializeRemoteConfig() {
@@ -144,6 +158,11 @@ void Orvelle::Initialize() {
   SessionCounter::DayCountCalculation();
   SessionCounter::OnSessionCountChanged.Add(this, &Orvelle::OnSessionChanged);
 
+  [[maybe_unused]] const DeepLinkManager deepLinks;
+
+  SocialPlatformManager.Initialize(false);
+  if (SocialPlatformManager.IsLoggedin()) SocialPlatformManager.Authenticate(nullptr);
+
   IPLocation::LocationObtained.Add(this, &Orvelle::OnLocationObtained);
   if (IPLocation::Data().Status == IPLocationData::StatusType::Obtained) OnLocationObtained(IPLocation::Data());
 
@@ -160,17 +179,23 @@ Boot::RoutineRunner* Orvelle::MakeRoutineRunner() {
   return runner.GetComponent<Boot::RoutineRunner>();
 }
 
-Boot::RoutineRunner* Orvelle::AdsRoutineRunner() {
-  return _instance ? _instance->_adsRoutineRunner.Get() : nullptr;
-}
+Boot::RoutineRunner* Orvelle::AdsRoutineRunner() { return _instance ? _instance->_adsRoutineRunner.Get() : nullptr; }
 
 void Orvelle::OnSessionChanged() {
   if (_startUpSessionChange) return;
   if (_rCManager) _rCManager->InGameFetch();
 }
 
+void Orvelle::InitializePixel() {
+  if (PixelWebView* pixel = _pixelWebView.Get())
+    pixel->Initialize();
+  else
+    engine::Debug::LogWarning("Orvelle.InitializePixel: the scene has no pixel web view");
+}
+
 void Orvelle::OnApplicationPause(bool paused) {
   if (_instance != this) return;
+  SocialPlatformManager.OnApplicationPause(paused);
   SessionCounter::OnApplicationPause(paused);
   AnalyticManager.OnApplicationPause(paused);
   ApplicationPauseStatusChanged.Raise(paused);

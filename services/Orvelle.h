@@ -6,10 +6,12 @@
 // is a component that lives for the whole run under a parent kept across loads.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Routine.h"
@@ -18,6 +20,7 @@
 #include "services/analytics/AnalyticManager.h"
 #include "services/apptracking/AppTrackingManager.h"
 #include "services/apptracking/AppTrackingManagerConfig.h"
+#include "services/apptracking/OV_AppTrackingConfig.h"
 #include "services/boot/RoutineRunner.h"
 #include "services/cloud/CloudMessagingManager.h"
 #include "services/cloud/CrashReportManager.h"
@@ -25,10 +28,14 @@
 #include "services/consent/Consent.h"
 #include "services/consent/GDPRManager.h"
 #include "services/rating/RatingSystem.h"
+#include "services/rating/SocialPlatformManager.h"
+#include "services/utilities/EditorRetrievedData.h"
+#include "services/utilities/LocalizedNames.h"
 
 namespace Zembrio::Orvelle {
 
 class RCManager;
+class PixelWebView;
 struct IPLocationData;
 
 class Orvelle final : public engine::Component {
@@ -41,7 +48,9 @@ class Orvelle final : public engine::Component {
   static ::Zembrio::Orvelle::CrashReportManager CrashReportManager;
   static ::Zembrio::Orvelle::DocumentStoreManager DocumentStoreManager;
   static ::Zembrio::Orvelle::CloudMessagingManager CloudMessagingManager;
+  static ::Zembrio::Orvelle::SocialPlatformManager SocialPlatformManager;
   static ::Zembrio::Orvelle::GDPRManager GDPRManager;
+  // Made from RatingSystemConfig by SetStaticFields.
   static ::Zembrio::Orvelle::RatingSystem RatingSystem;
   // No units until the build's ad configuration is set (SetStaticFields).
   static ::Zembrio::Orvelle::AdManagerConfig AdManagerConfig;
@@ -56,8 +65,19 @@ class Orvelle final : public engine::Component {
   static bool Started() { return _started; }
 
   // ---- set with the scene ----
+  // The banner's background, which the ad manager sets at the first banner load.
+  engine::Color BannerBackgroundColor = engine::Color::white;
   ::Zembrio::Orvelle::AdManagerConfig AndroidAdManagerConfig;
   ::Zembrio::Orvelle::AppTrackingManagerConfig AppTrackingManagerConfig;
+  // The ad goals and the remote-configuration event's token.
+  ::Zembrio::Orvelle::OV_AppTrackingConfig OV_AppTrackingConfig;
+  ::Zembrio::Orvelle::RatingSystemConfig RatingSystemConfig;
+  ::Zembrio::Orvelle::LocalizedNames LocalizedNames;
+  // The build's identity: the store page's id and the version the reports carry.
+  std::string applicationIdentifier;
+  std::string applicationVersion;
+  std::optional<EditorRetrievedData> _editorRetrievedData;
+  engine::Weak<PixelWebView> _pixelWebView;
   // Object template whose root carries a RoutineRunner.
   engine::Prefab routineRunnerTemplate;
   engine::Weak<RCManager> _rCManager;
@@ -70,12 +90,19 @@ class Orvelle final : public engine::Component {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
+  // The ad configuration and the rating system from the scene's assets, the
+  // ad goals' settings, and what remote configuration reports (build number,
+  // version, country, its event's token) read from the live values.
   void SetStaticFields();
   void InitializeRemoteConfig();
   void InitializeAppTrackingManager();
   void InitializeAnalytics();
   // The second start stage, one frame after the boot sequence.
   void Initialize();
+  // Runs the pixel page; only a boot scene that wants it calls this.
+  void InitializePixel();
+  // The build-number asset, or an empty one (build number -1) when none is set.
+  EditorRetrievedData EditorRetrievedDataAsset() const { return _editorRetrievedData.value_or(EditorRetrievedData{}); }
   void OnSessionChanged();
   void AppStoreClosed();
 

@@ -3,6 +3,8 @@
 // mini-game on screen steers it with simulated touches, and the open popups'
 // buttons are tapped. Counts the levels as they end.
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "app/autoplay/Player.h"
 #include "platform/engine/Event.h"
@@ -15,6 +17,10 @@ class World;
 }  // namespace engine
 
 namespace clinic::autoplay {
+
+// The screen centre of the button of that name when it can be pressed (active,
+// enabled, interactable); none otherwise.
+std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::string_view name);
 
 struct AutoplaySettings {
   // At a rewarded offer (second chance, tripled reward) tap the ad button; else decline.

@@ -10,6 +10,7 @@
 #include "core/managers/AssetsManager.h"
 #include "core/managers/ConnectionCheckerManager.h"
 #include "core/managers/LevelManager.h"
+#include "core/managers/MGSBridge.h"
 #include "core/managers/MicroGameSystemManager.h"
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/managers/RateUsManager.h"
@@ -110,6 +111,7 @@ void GameManager::InitializeManagers() {
   _soundManager = root.GetComponentInChildren<Managers::SoundManager>();
   _connectionCheckerManager = root.GetComponentInChildren<Managers::ConnectionCheckerManager>();
   Managers::AssetsManager::_instance = _assetsManager;
+  FindCallableBridge();
 
   // A missing manager stops the start-up where it is first needed.
   if (!_gameDataManager) {
@@ -123,6 +125,7 @@ void GameManager::InitializeManagers() {
     return;
   }
   _uiManager->Initialize();
+  if (Managers::MGSBridge* bridge = _mgsBridge.Get()) bridge->Initialize(*this);
 
   if (!MiniGamesPrefabListAssetReference.RuntimeKeyIsValid()) {
     engine::Debug::LogError("Address of mini games list is not valid");
@@ -142,6 +145,11 @@ void GameManager::InitializeManagers() {
   _microGameLoadHandle->OnCompleted([self](engine::AssetLoadHandle<Managers::MicroGamesPrefabList>& handle) {
     if (GameManager* manager = self.Get()) manager->OnMicroGameListLoaded(handle);
   });
+}
+
+void GameManager::FindCallableBridge() {
+  _mgsBridge = gameObject().GetComponentInChildren<Managers::MGSBridge>();
+  _isCallableMGS = static_cast<bool>(_mgsBridge);
 }
 
 void GameManager::OnMiniGameListLoaded(engine::AssetLoadHandle<Managers::MiniGamesPrefabList>& handle) {

@@ -10,6 +10,7 @@
 #include "core/managers/MicroGamesPrefabList.h"
 #include "core/managers/MiniGameFinishArray.h"
 #include "core/managers/MiniGamesPrefabList.h"
+#include "core/managers/TikTokEventKeyHolder.h"
 #include "platform/assets/AssetLoadHandle.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/engine/Component.h"
@@ -24,6 +25,7 @@ class AssetsManager;
 class ConnectionCheckerManager;
 class GameDataManager;
 class LevelManager;
+class MGSBridge;
 class MicroGameSystemManager;
 class MiniGameSystemManager;
 class RateUsManager;
@@ -40,6 +42,8 @@ class GameManager : public engine::Component {
   engine::AssetReference MicroGamesPrefabListAssetReference;
   std::shared_ptr<const Managers::LevelDataList> LevelManagerLevelList;
   std::shared_ptr<const Managers::SoundManagerSoundsList> SoundManagerSoundsList;
+  // Level-end attribution keys; may be none.
+  std::shared_ptr<const Managers::TikTokEventKeyHolder> _tikTokEventKeyHolder;
 
   // ---- statics ----
   static GameManager* Instance();
@@ -48,8 +52,11 @@ class GameManager : public engine::Component {
   // The level-up micro game is on screen; the next mini-game waits while it is true.
   static bool LevelUpSystemOnScreen() { return _levelUpSystemOnScreen; }
   static void SetLevelUpSystemOnScreen(bool value) { _levelUpSystemOnScreen = value; }
-  // The callable mode comes with the bridge; this build has none.
-  static bool IsCallableMGS() { return false; }
+  // An MGSBridge was found among the managers: mini-games are called from a host world.
+  static bool IsCallableMGS() { return Instance() && Instance()->_isCallableMGS; }
+  static const Managers::TikTokEventKeyHolder* TikTokEventKeyHolder() {
+    return Instance() ? Instance()->_tikTokEventKeyHolder.get() : nullptr;
+  }
 
   // The managers of the instance; none without one.
   static MiniGameSystem::UI::UIManager* UIManager();
@@ -76,6 +83,7 @@ class GameManager : public engine::Component {
   void OnMiniGameListLoaded(engine::AssetLoadHandle<Managers::MiniGamesPrefabList>& handle);
   void OnMicroGameListLoaded(engine::AssetLoadHandle<Managers::MicroGamesPrefabList>& handle);
   void RunRemainingInitializers();
+  void FindCallableBridge();
 
   static engine::Weak<GameManager> _instance;
   static bool _initialized;
@@ -93,6 +101,8 @@ class GameManager : public engine::Component {
   engine::Weak<Managers::RateUsManager> _rateUsManager;
   engine::Weak<Managers::SoundManager> _soundManager;
   engine::Weak<Managers::ConnectionCheckerManager> _connectionCheckerManager;
+  engine::Weak<Managers::MGSBridge> _mgsBridge;
+  bool _isCallableMGS = false;
   std::shared_ptr<engine::AssetLoadHandle<Managers::MiniGamesPrefabList>> _miniGameLoadHandle;
   std::shared_ptr<engine::AssetLoadHandle<Managers::MicroGamesPrefabList>> _microGameLoadHandle;
   std::shared_ptr<const Managers::MiniGamesPrefabList> _miniGamesPrefabList;

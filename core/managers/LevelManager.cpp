@@ -8,6 +8,8 @@
 #include "core/config/GameConfig.h"
 #include "core/gamedata/GameDataManager.h"
 #include "core/managers/ConnectionCheckerManager.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/MGSBridge.h"
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/managers/PrivateSessionData.h"
 #include "core/managers/SessionData.h"
@@ -101,17 +103,22 @@ void LevelManager::Initialize(const std::vector<LevelData>& levelList,
                               const std::optional<std::vector<LevelIDs>>& order) {
   _miniGamePrefabs = std::move(miniGamesPrefabList);
 
-  // Every identifier of the order takes the first record with it; records not in the order drop out.
-  const std::vector<LevelIDs> levelOrder = order ? *order : GameConfig::LevelOrder();
-  std::vector<LevelData> playList;
-  playList.reserve(levelOrder.size());
-  for (LevelIDs id : levelOrder)
-    for (const LevelData& level : levelList)
-      if (level.LevelID() == id) {
-        playList.push_back(level);
-        break;
-      }
-  _levels = std::move(playList);
+  if (GameManager::IsCallableMGS()) {
+    // Called by kind and variant, so every record stays.
+    _levels = levelList;
+  } else {
+    // Every identifier of the order takes the first record with it; records not in the order drop out.
+    const std::vector<LevelIDs> levelOrder = order ? *order : GameConfig::LevelOrder();
+    std::vector<LevelData> playList;
+    playList.reserve(levelOrder.size());
+    for (LevelIDs id : levelOrder)
+      for (const LevelData& level : levelList)
+        if (level.LevelID() == id) {
+          playList.push_back(level);
+          break;
+        }
+    _levels = std::move(playList);
+  }
   if (_levels.empty()) {
     engine::Debug::LogError("No Levels Found!");
     return;
@@ -130,6 +137,10 @@ void LevelManager::Initialize(const std::vector<LevelData>& levelList,
   _session = std::make_unique<SessionData>(*this);
   GameDataManager::SessionSource = &CurrentLevelForGameData;
 
+  if (GameManager::IsCallableMGS()) {
+    if (MGSBridge* bridge = MGSBridge::Instance()) bridge->EnableWorld();
+    return;
+  }
   LoadLevel(GameDataManager::CurrentLevel(), false);
 }
 
@@ -221,17 +232,7 @@ engine::Routine LevelManager::WaitForLoadedLevel(std::shared_ptr<engine::AssetLo
     co_return;
   }
   EndLoadChain();
-
-  _currentLevelData = level;
-  _currentSession = std::make_unique<PrivateSessionData>(levelIndex, level, miniGameTemplate);
-  // Removed first, so a load that follows another without a finish never relays twice.
-  RemoveMiniGameCallbacks();
-  MiniGameSystemManager::MiniGameStarted.Add(this, &LevelManager::OnMiniGameStartedCallback);
-  MiniGameSystemManager::MiniGameFinished.Add(this, &LevelManager::OnMiniGameFinishedCallback);
-  engine::Debug::LogFormat("LevelManager: level {} ({}) loaded: {} variant {}", levelIndex,
-                           GameData::ToString(_currentSession->CurrentLevelId),
-                           GameData::ToString(level.MiniGameType()), level.MiniGameLevel());
-  LevelDataLoaded.Raise(restarted);
+  StartLoadedLevel(level, levelIndex, *miniGameTemplate, restarted);
 
   if (GameConfig::IsNoConnectionPopupActive()) {
     if (!ConnectionCheckerManager::CheckIsConnectionValid()) {
@@ -241,6 +242,89 @@ engine::Routine LevelManager::WaitForLoadedLevel(std::shared_ptr<engine::AssetLo
     ConnectionCheckerManager::ClosePopup();
   }
   Zembrio::Orvelle::OV_AdUtility::ShowInterstitialAd("");
+}
+
+void LevelManager::StartLoadedLevel(const LevelData& level, int levelIndex, MiniGameManager& miniGameTemplate,
+                                    bool restarted) {
+  _currentLevelData = level;
+  _currentSession = std::make_unique<PrivateSessionData>(levelIndex, level, &miniGameTemplate);
+  // Removed first, so a load that follows another without a finish never relays twice.
+  RemoveMiniGameCallbacks();
+  MiniGameSystemManager::MiniGameStarted.Add(this, &LevelManager::OnMiniGameStartedCallback);
+  MiniGameSystemManager::MiniGameFinished.Add(this, &LevelManager::OnMiniGameFinishedCallback);
+  engine::Debug::LogFormat("LevelManager: level {} ({}) loaded: {} variant {}", levelIndex,
+                           GameData::ToString(_currentSession->CurrentLevelId),
+                           GameData::ToString(level.MiniGameType()), level.MiniGameLevel());
+  LevelDataLoaded.Raise(restarted);
+}
+
+// ---- the callable mode ----
+
+void LevelManager::LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, bool restarted) {
+  if (!GameManager::IsCallableMGS()) return;
+  const LevelData* record = nullptr;
+  for (const LevelData& level : _levels)
+    if (level.MiniGameType() == type && level.MiniGameLevel() == levelIndex) {
+      record = &level;
+      break;
+    }
+  if (!record) {
+    AbortCallableLoad(type, levelIndex, "no level record has that kind and variant");
+    return;
+  }
+  _currentLevelData = *record;
+
+  const int kind = static_cast<int>(type);
+  const engine::AssetReference* reference = nullptr;
+  if (_miniGamePrefabs && kind >= 0 && kind < static_cast<int>(_miniGamePrefabs->MiniGamePrefabs.size()))
+    reference = &_miniGamePrefabs->MiniGamePrefabs[static_cast<std::size_t>(kind)];
+  if (!reference || !reference->RuntimeKeyIsValid()) {
+    engine::Debug::LogException("Address of minigame is not valid");
+    AbortCallableLoad(type, levelIndex, "its template has no address");
+    return;
+  }
+
+  auto handle = reference->LoadAssetAsync<engine::PrefabAsset>();
+  _loadHandle = handle;
+  engine::Weak<LevelManager> self(this);
+  const LevelData level = _currentLevelData;
+  handle->OnCompleted([self, level, levelIndex, restarted](engine::AssetLoadHandle<engine::PrefabAsset>& loaded) {
+    if (LevelManager* manager = self.Get()) manager->OnCallableTemplateLoaded(loaded, level, levelIndex, restarted);
+  });
+}
+
+void LevelManager::OnCallableTemplateLoaded(engine::AssetLoadHandle<engine::PrefabAsset>& handle, LevelData level,
+                                            int levelIndex, bool restarted) {
+  if (handle.Status() != engine::AsyncOperationStatus::Succeeded || !handle.Result()) {
+    engine::Debug::LogError("Loading asset from reference was not succeded!");
+    AbortCallableLoad(level.MiniGameType(), levelIndex, "its template did not load");
+    return;
+  }
+  MiniGameManager* miniGameTemplate = handle.Result()->prototype().GetComponent<MiniGameManager>();
+  if (!miniGameTemplate) {
+    AbortCallableLoad(level.MiniGameType(), levelIndex, "its template has no MiniGameManager");
+    return;
+  }
+  StartLoadedLevel(level, levelIndex, *miniGameTemplate, restarted);
+  Zembrio::Orvelle::OV_AdUtility::ShowInterstitialAd("");
+}
+
+void LevelManager::AbortCallableLoad(MiniGameTypes type, int levelIndex, const char* reason) {
+  // No level follows in the callable mode: the call ends and the host world returns.
+  engine::Debug::LogErrorFormat("LevelManager: {} variant {} cannot be called: {}", GameData::ToString(type),
+                                levelIndex, reason);
+  Zembrio::Orvelle::OV_AnalyticsUtility::SendEventWithParameters(
+      std::string(NoMiniGameEvent), {{"LevelIndex", levelIndex}, {"LevelTag", std::string(GameData::ToString(type))}},
+      false);
+  engine::Debug::LogException("NO COMPATIBLE MINI GAME, ABORTING!!");
+  if (MGSBridge* bridge = MGSBridge::Instance()) bridge->OnCallableLoadFailed();
+}
+
+void LevelManager::RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex) {
+  if (!GameManager::IsCallableMGS()) return;
+  LevelRestarted.Raise();
+  RemoveMiniGameCallbacks();
+  LoadLevelForCallableMGS(type, levelIndex, true);
 }
 
 void LevelManager::SendNoMiniGameEvent(int levelIndex, LevelIDs levelId) {

@@ -17,6 +17,10 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
+namespace MiniGameSystem {
+class MiniGameManager;
+}
+
 namespace MiniGameSystem::Managers {
 
 class GameDataManager;
@@ -62,6 +66,11 @@ class LevelManager : public engine::Component {
   // Called by the level-complete popup once it has closed.
   void LoadNextLevel();
 
+  // ---- the callable mode (MGSBridge); both do nothing outside it ----
+  // Plays the record of that kind and variant.
+  void LoadLevelForCallableMGS(GameData::MiniGameTypes type, int levelIndex, bool restarted);
+  void RestartLevelForCallableMGS(GameData::MiniGameTypes type, int levelIndex);
+
   const std::vector<LevelData>& Levels() const { return _levels; }
 
   // Connects the saved data's handlers to the level flow, in the start-up order.
@@ -79,6 +88,10 @@ class LevelManager : public engine::Component {
                                      LevelData level, int levelIndex, bool restarted);
   static void SendNoMiniGameEvent(int levelIndex, GameData::LevelIDs levelId);
   static void SendMilestone(int nextLevelIndex);
+  void OnCallableTemplateLoaded(engine::AssetLoadHandle<engine::PrefabAsset>& handle, LevelData level, int levelIndex,
+                                bool restarted);
+  void AbortCallableLoad(GameData::MiniGameTypes type, int levelIndex, const char* reason);
+  void StartLoadedLevel(const LevelData& level, int levelIndex, MiniGameManager& miniGameTemplate, bool restarted);
 
   void OnLevelSessionCompleted(const MiniGameFinishArray& parameters);
   void OnRestartLevelClicked();

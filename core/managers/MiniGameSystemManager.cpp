@@ -6,6 +6,7 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
 #include "core/managers/SessionData.h"
+#include "core/managers/TikTokEventKeyHolder.h"
 #include "core/managers/TutorialManager.h"
 #include "core/minigame/MiniGameScreens.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/ScreenState.h"
 #include "platform/tween/Tween.h"
+#include "services/Orvelle.h"
 #include "services/ads/OV_AdUtility.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
@@ -145,6 +147,14 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& miniGamesPrefa
   if (engine::RawImage* background = _backgroundImage.Get()) background->texture = _renderTexture->name;
   if (engine::Camera* snapshot = _snapshotCamera.Get()) snapshot->targetTexture = _renderTexture;
 
+  DefaultRenderSettings::Capture();
+
+  LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
+  LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
+  LevelManager::LevelSessionStarted.Add(this, &MiniGameSystemManager::OnLevelSessionStarted);
+}
+
+void MiniGameSystemManager::DefaultRenderSettings::Capture() {
   const engine::RenderSettings& settings = engine::RenderSettings::Current();
   DefaultRenderSettings::Skybox = settings.skybox;
   DefaultRenderSettings::SunSource = settings.sun;
@@ -160,10 +170,6 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& miniGamesPrefa
   DefaultRenderSettings::FogStart = settings.fogStartDistance;
   DefaultRenderSettings::FogEnd = settings.fogEndDistance;
   DefaultRenderSettings::FogStrength = settings.fogDensity;
-
-  LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
-  LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
-  LevelManager::LevelSessionStarted.Add(this, &MiniGameSystemManager::OnLevelSessionStarted);
 }
 
 void MiniGameSystemManager::OnDestroy() {
@@ -437,6 +443,15 @@ void MiniGameSystemManager::SendLevelCompleteAnalytics(bool isSuccessful, const 
     for (const auto& [key, value] : *parameters) values.emplace(key, value);
   Zembrio::Orvelle::OV_AnalyticsUtility::SendEventWithParameters(std::string(LevelCompleteEvent), std::move(values),
                                                                  true);
+  SendLevelEndKey();
+}
+
+void MiniGameSystemManager::SendLevelEndKey() {
+  const TikTokEventKeyHolder* holder = GameManager::TikTokEventKeyHolder();
+  if (!holder || !LevelManager::HasSession()) return;
+  // Pairs count levels from 1.
+  if (const TikTokEventKeyPair* pair = holder->PairOfLevel(LevelManager::Session()->CurrentLevelIndex() + 1))
+    Zembrio::Orvelle::Orvelle::AppTrackingManager.TrackEvent(pair->Key, {}, false);
 }
 
 void MiniGameSystemManager::OnBeforeDeactivateFinished(bool /*restarted*/) {

@@ -59,6 +59,9 @@ class MiniGameSystemManager : public engine::Component {
     static inline float FogStart = 0.0f;
     static inline float FogEnd = 300.0f;
     static inline float FogStrength = 0.01f;
+
+    // From the scene's render settings as they are now; the host and the harnesses call it.
+    static void Capture();
   };
 
   // ---- static events; handlers run in the order added ----
@@ -95,6 +98,10 @@ class MiniGameSystemManager : public engine::Component {
   // when instant, else after SnapshotSeconds of game time.
   void Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete);
   static void OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& settingOverridable);
+
+  // Ends the running mini-game without a finish, as a restart does (the callable
+  // mode's return to the host world).
+  void DisposeCurrentMiniGame() { DisposeMiniGame(false, false); }
 
   // Around a screen shown over the running mini-game (the chest room).
   void PauseMinigame(bool deactivateMinigame);
@@ -142,6 +149,7 @@ class MiniGameSystemManager : public engine::Component {
   void UnwireInstance(MiniGameManager& instance);
   void DisposeMiniGame(bool isFinished, bool isSuccesful);
   void SendLevelCompleteAnalytics(bool isSuccessful, const FinishParameters& parameters);
+  static void SendLevelEndKey();
   void RestoreDefaultRenderSettings();
   void FreezeGameplayClock();
   void SetTransitionCameraOn(bool on);

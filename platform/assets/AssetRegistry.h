@@ -51,6 +51,14 @@ class AssetRegistry : public WorldSystem {
     Store(std::move(address), Entry{std::type_index(typeid(T)), std::move(asset), typeid(T).name()});
   }
   bool IsRegistered(std::string_view address) const;
+  // The asset at an address at once, as a resource is read (a template as its
+  // PrefabAsset); none when absent or registered as another type.
+  template <typename T>
+  std::shared_ptr<T> Find(std::string_view address) const {
+    auto it = _entries.find(address);
+    if (it == _entries.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+    return std::static_pointer_cast<T>(it->second.asset);
+  }
 
   // --- loading ---
   // Templates load as PrefabAsset; a configuration asset loads as the type it

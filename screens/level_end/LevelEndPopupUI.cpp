@@ -2,6 +2,7 @@
 
 #include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
+#include "core/managers/MGSBridge.h"
 #include "core/ui/GamePanelUI.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -78,7 +79,7 @@ void LevelEndPopupUI::OnAfterClose() {
   _currentPopupObject.Reset();
 
   if (GameManager::IsCallableMGS()) {
-    engine::Debug::LogError("LevelEndPopupUI: the callable mode has no bridge in this build; no level follows");
+    if (Managers::MGSBridge* bridge = Managers::MGSBridge::Instance()) bridge->OnLevelEndPopupClosed();
     return;
   }
   if (Managers::LevelManager* levels = GameManager::LevelManager())

@@ -302,54 +302,23 @@ AdManager::Opportunity AdManager::TakeOpportunity(double& spamPreventTimer, doub
 }
 
 void AdManager::ShowInterstitialAd(const std::string& adUnitId, const std::string& placement) {
-  const double t = Now();
-  if (t - _interstitialSpamPreventTimer <= 1.0) return;
-
-  std::exception_ptr handlerFailure;
-  std::exception_ptr failure;
-  try {
-    const bool gapPassed = !(t - _interstitialGapTimer < static_cast<double>(RCDefaultValues::InterstitialShowGap()));
-    const bool ready = IsInterstitialReady(adUnitId);
-    const Opportunity opportunity = TakeOpportunity(_interstitialSpamPreventTimer, t);
-
-    const char* status = !gapPassed ? "gapNotReached" : ready ? "showed" : "notFilled";
-    Orvelle::AppTrackingManager.TrackEvent(Orvelle::AppTrackingManager.GetInterstitialOpportunityEventId(),
-                                           {{opportunity.key, TwoDecimals(opportunity.seconds)}, {"status", status}},
-                                           true);
-    OV_AnalyticsUtility::SendEventWithParameters(AdEventName(AdAnalyticEvents::AD_INT_OPP),
-                                                 AnalyticsParameters{{opportunity.key, opportunity.seconds}}, true);
-    if (gapPassed) {
-      OV_AnalyticsUtility::SendEvent(AdEventName(AdAnalyticEvents::AD_INT_EOPP), true);
-      if (ready) {
-        try {
-          _interstitialWillStart.Raise(adUnitId);
-        } catch (...) {
-          handlerFailure = std::current_exception();
-        }
-        UserProperties::Increase_OV_count_INT(1);
-        AddShownValue(AdFormat::Interstitial, _interstitialFillData);
-        ++_sessionStartedIntCount;
-        SendAdStartEvent(AdAnalyticEvents::AD_INT_START, _interstitialFillData, _sessionStartedIntCount, "");
-        SendShownAdAttribution(Orvelle::AppTrackingManager.GetInterstitialEventId(), adUnitId, _interstitialFillData,
-                               _sessionStartedIntCount);
-        UserLtvAnalytics::SendEstLTVUpdatedEvents(UserProperties::OV_estLTV_ALL_DOUBLE());
-        Sdk().ShowInterstitial(adUnitId, placement);
-      }
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  AnalyticBindings::InGameAnalyticsProvider::UpdateLastLevelIndex();
-  _interstitialSpamPreventTimer = Now();
-  if (handlerFailure) std::rethrow_exception(handlerFailure);
-  if (failure) std::rethrow_exception(failure);
+  ShowFullscreen(AdFormat::Interstitial, adUnitId, "", placement);
 }
 
 void AdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string& from, const std::string& placement) {
+  ShowFullscreen(AdFormat::Rewarded, adUnitId, from, placement);
+}
+
+// The two full-screen formats differ only in the interstitial's show gap, their
+// counters and fill records, and which events and tokens they use.
+void AdManager::ShowFullscreen(AdFormat format, const std::string& adUnitId, const std::string& from,
+                               const std::string& placement) {
+  const bool interstitial = format == AdFormat::Interstitial;
+  double& spamPreventTimer = interstitial ? _interstitialSpamPreventTimer : _rewardedSpamPreventTimer;
   const double t = Now();
-  if (t - _rewardedSpamPreventTimer <= 1.0) {
-    // The facade told its caller an ad was ready; without an answer that caller would wait for ever.
-    if (HasRewardedVideo(adUnitId)) {
+  if (t - spamPreventTimer <= 1.0) {
+    // The facade told its caller a rewarded ad was ready; without an answer that caller would wait for ever.
+    if (!interstitial && HasRewardedVideo(adUnitId)) {
       std::weak_ptr<bool> alive = _alive;
       AdLinks::DoAfterSecondsRealtime(0, [this, alive, adUnitId, from] {
         if (!alive.expired()) RaiseRewardedResult(adUnitId, from, AdResult::ERROR);
@@ -361,76 +330,94 @@ void AdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string
   std::exception_ptr handlerFailure;
   std::exception_ptr failure;
   try {
-    const bool ready = HasRewardedVideo(adUnitId);
-    const Opportunity opportunity = TakeOpportunity(_rewardedSpamPreventTimer, t);
+    const bool gapPassed =
+        !interstitial || !(t - _interstitialGapTimer < static_cast<double>(RCDefaultValues::InterstitialShowGap()));
+    const bool ready = interstitial ? IsInterstitialReady(adUnitId) : HasRewardedVideo(adUnitId);
+    const Opportunity opportunity = TakeOpportunity(spamPreventTimer, t);
 
-    Orvelle::AppTrackingManager.TrackEvent(
-        Orvelle::AppTrackingManager.GetRewardedOpportunityEventId(),
-        {{opportunity.key, TwoDecimals(opportunity.seconds)}, {"status", ready ? "showed" : "notFilled"}}, true);
+    const char* status = !gapPassed ? "gapNotReached" : ready ? "showed" : "notFilled";
+    auto& tracking = Orvelle::AppTrackingManager;
+    tracking.TrackEvent(
+        interstitial ? tracking.GetInterstitialOpportunityEventId() : tracking.GetRewardedOpportunityEventId(),
+        {{opportunity.key, TwoDecimals(opportunity.seconds)}, {"status", status}}, true);
+    AnalyticsParameters opportunityParameters{{opportunity.key, opportunity.seconds}};
+    if (!interstitial) opportunityParameters.emplace("from", from);
     OV_AnalyticsUtility::SendEventWithParameters(
-        AdEventName(AdAnalyticEvents::AD_REW_OPP),
-        AnalyticsParameters{{opportunity.key, opportunity.seconds}, {"from", from}}, true);
-    if (ready) {
+        AdEventName(interstitial ? AdAnalyticEvents::AD_INT_OPP : AdAnalyticEvents::AD_REW_OPP),
+        std::move(opportunityParameters), true);
+    if (interstitial && gapPassed) OV_AnalyticsUtility::SendEvent(AdEventName(AdAnalyticEvents::AD_INT_EOPP), true);
+
+    if (gapPassed && ready) {
       try {
-        _rewardedWillStart.Raise(adUnitId);
+        (interstitial ? _interstitialWillStart : _rewardedWillStart).Raise(adUnitId);
       } catch (...) {
         handlerFailure = std::current_exception();
       }
-      UserProperties::Increase_OV_count_RV(1);
-      _rewardedWatchedFrom = from;
-      AddShownValue(AdFormat::Rewarded, _rewardedFillData);
-      ++_sessionStartedRVCount;
-      SendAdStartEvent(AdAnalyticEvents::AD_REW_START, _rewardedFillData, _sessionStartedRVCount, from);
-      SendShownAdAttribution(Orvelle::AppTrackingManager.GetRewardedEventId(), adUnitId, _rewardedFillData,
-                             _sessionStartedRVCount);
+      const std::optional<AdRequestFillData>& fill = interstitial ? _interstitialFillData : _rewardedFillData;
+      if (interstitial) {
+        UserProperties::Increase_OV_count_INT(1);
+      } else {
+        UserProperties::Increase_OV_count_RV(1);
+        _rewardedWatchedFrom = from;
+      }
+      AddShownValue(format, fill);
+      const int showOrder = interstitial ? ++_sessionStartedIntCount : ++_sessionStartedRVCount;
+      SendAdStartEvent(interstitial ? AdAnalyticEvents::AD_INT_START : AdAnalyticEvents::AD_REW_START, fill, showOrder,
+                       from);
+      SendShownAdAttribution(interstitial ? tracking.GetInterstitialEventId() : tracking.GetRewardedEventId(), adUnitId,
+                             fill, showOrder);
       UserLtvAnalytics::SendEstLTVUpdatedEvents(UserProperties::OV_estLTV_ALL_DOUBLE());
-      Sdk().ShowRewardedAd(adUnitId, placement);
+      if (interstitial)
+        Sdk().ShowInterstitial(adUnitId, placement);
+      else
+        Sdk().ShowRewardedAd(adUnitId, placement);
     }
   } catch (...) {
     failure = std::current_exception();
   }
   AnalyticBindings::InGameAnalyticsProvider::UpdateLastLevelIndex();
+  // The rewarded timer is set only with the opportunity.
+  if (interstitial) _interstitialSpamPreventTimer = Now();
   if (handlerFailure) std::rethrow_exception(handlerFailure);
   if (failure) std::rethrow_exception(failure);
 }
 
 void AdManager::AddShownValue(AdFormat format, const std::optional<AdRequestFillData>& fill) {
-  try {
-    if (!fill) throw std::runtime_error("no fill record for the shown ad");
-    const float ecpm =
-        format == AdFormat::Interstitial ? AdvancedBiddingECMPs::InterstitialECPMonetisationValues().UndisclosedNetwork
-        : format == AdFormat::Rewarded   ? AdvancedBiddingECMPs::RewardedECPMonetisationValues().UndisclosedNetwork
-                                         : AdvancedBiddingECMPs::BannerECPMonetisationValues().UndisclosedNetwork;
-    if (fill->undisclosed() == 1) {
-      switch (format) {
-        case AdFormat::Interstitial:
-          UserProperties::Increase_OV_undisclosed_INT(1);
-          UserProperties::Increase_OV_estLTV_INT(ecpm);
-          break;
-        case AdFormat::Rewarded:
-          UserProperties::Increase_OV_undisclosed_RV(1);
-          UserProperties::Increase_OV_estLTV_RV(ecpm);
-          break;
-        case AdFormat::Banner:
-          UserProperties::Increase_OV_undisclosed_Banner(1);
-          UserProperties::Increase_OV_estLTV_Banner(ecpm);
-          break;
-      }
-    } else if (const double value = fill->estValue(); value > 0) {
-      switch (format) {
-        case AdFormat::Interstitial:
-          UserProperties::Increase_OV_estLTV_INT(value);
-          break;
-        case AdFormat::Rewarded:
-          UserProperties::Increase_OV_estLTV_RV(value);
-          break;
-        case AdFormat::Banner:
-          UserProperties::Increase_OV_estLTV_Banner(value);
-          break;
-      }
+  if (!fill) {
+    engine::Debug::LogError("AdManager: no fill record for the shown ad; its value is not counted");
+    return;
+  }
+  if (fill->undisclosed() == 1) {
+    switch (format) {
+      case AdFormat::Interstitial:
+        UserProperties::Increase_OV_undisclosed_INT(1);
+        UserProperties::Increase_OV_estLTV_INT(
+            AdvancedBiddingECMPs::InterstitialECPMonetisationValues().UndisclosedNetwork);
+        break;
+      case AdFormat::Rewarded:
+        UserProperties::Increase_OV_undisclosed_RV(1);
+        UserProperties::Increase_OV_estLTV_RV(AdvancedBiddingECMPs::RewardedECPMonetisationValues().UndisclosedNetwork);
+        break;
+      case AdFormat::Banner:
+        UserProperties::Increase_OV_undisclosed_Banner(1);
+        UserProperties::Increase_OV_estLTV_Banner(
+            AdvancedBiddingECMPs::BannerECPMonetisationValues().UndisclosedNetwork);
+        break;
     }
-  } catch (...) {
-    engine::Debug::LogError(CurrentExceptionMessage());
+    return;
+  }
+  const double value = fill->estValue();
+  if (value <= 0) return;
+  switch (format) {
+    case AdFormat::Interstitial:
+      UserProperties::Increase_OV_estLTV_INT(value);
+      break;
+    case AdFormat::Rewarded:
+      UserProperties::Increase_OV_estLTV_RV(value);
+      break;
+    case AdFormat::Banner:
+      UserProperties::Increase_OV_estLTV_Banner(value);
+      break;
   }
 }
 

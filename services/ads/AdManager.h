@@ -120,7 +120,11 @@ class AdManager final : public IAdManager {
   void RequestLoad(engine::sdk::AdFormat format);
 
   Opportunity TakeOpportunity(double& spamPreventTimer, double now) const;
-  // The shown ad's value into the lifetime-value counters; a failure is logged.
+  // One show request of a full-screen format: the spam guard, the opportunity
+  // reports, and when allowed and loaded the start reports and the show.
+  void ShowFullscreen(engine::sdk::AdFormat format, const std::string& adUnitId, const std::string& from,
+                      const std::string& placement);
+  // The shown ad's value into the lifetime-value counters; without a fill record it is logged and skipped.
   void AddShownValue(engine::sdk::AdFormat format, const std::optional<AdRequestFillData>& fill);
   void SendAdStartEvent(AdAnalyticEvents stem, const std::optional<AdRequestFillData>& fill, int showOrder,
                         const std::string& from);

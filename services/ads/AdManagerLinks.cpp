@@ -7,6 +7,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
+#include "services/Orvelle.h"
+#include "services/sessions/IOSATTConversionManager.h"
 
 namespace Zembrio::Orvelle::AdLinks {
 
@@ -48,10 +50,11 @@ engine::EventToken AddApplicationPauseHandler(std::function<void(bool paused)> h
   return Host().PauseChanged.Add(std::move(handler));
 }
 
-// The facade's banner colour setting is not there yet: its default.
-engine::Color BannerBackgroundColor() { return engine::Color::white; }
+engine::Color BannerBackgroundColor() {
+  const Orvelle* facade = Orvelle::Instance();
+  return facade ? facade->BannerBackgroundColor : engine::Color::white;
+}
 
-// No service records the install date yet: never the first day.
-bool IsInFirstDay() { return false; }
+bool IsInFirstDay() { return IOSATTConversionManager::IsInFirstDay(); }
 
 }  // namespace Zembrio::Orvelle::AdLinks

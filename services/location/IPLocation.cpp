@@ -3,43 +3,79 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/http/HttpRequests.h"
+#include "platform/sdk/remoteconfig/HttpGet.h"
 
 namespace Zembrio::Orvelle {
 
 engine::Event<const IPLocationData&> IPLocation::LocationObtained;
 IPLocationData IPLocation::_data;
 engine::RoutineHandle IPLocation::currentRoutine;
-// The hosts are placeholders until the release build names its services; the
-// paths and reply forms are the ones those services answer with.
-const std::vector<IPLocation::Service> IPLocation::possibleServices = {
-    {"https://ip-country-1.example/v2/free/self/countryCode", ""},
-    {"https://ip-country-2.example/json/", "countryCode"},
-    {"https://ip-country-3.example/json/", "country_code"},
-    {"https://ip-country-4.example/json/", "country_code"},
-    {"https://ip-country-5.example/json", "country"},
-    {"https://ip-country-6.example/json/", "country_code"},
-    {"https://ip-country-7.example/json/", "country_code"},
-};
+std::vector<IPLocation::Service> IPLocation::possibleServices;
 
 namespace {
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { IPLocation::ResetStatics(); });
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view Blank = " \t\r\n";
+  const auto first = text.find_first_not_of(Blank);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Blank) - first + 1);
 }
+}  // namespace
 
 void IPLocation::ResetStatics() {
   LocationObtained.Clear();
   _data = {};
   currentRoutine = {};
+  possibleServices.clear();
+}
+
+std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromJson(std::string_view json,
+                                                                             std::string_view origin) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (!parsed.is_array()) {
+    engine::Debug::LogErrorFormat("Country services {}: not a JSON list of services", origin);
+    return std::nullopt;
+  }
+  std::vector<Service> services;
+  for (const auto& entry : parsed) {
+    const auto url = entry.is_object() ? entry.find("url") : entry.end();
+    const auto field = entry.is_object() ? entry.find("field") : entry.end();
+    if (!entry.is_object() || url == entry.end() || !url->is_string() ||
+        (field != entry.end() && !field->is_string())) {
+      engine::Debug::LogErrorFormat("Country services {}: entry {} has no text \"url\" (and optional text \"field\")",
+                                    origin, services.size() + 1);
+      return std::nullopt;
+    }
+    services.emplace_back(url->get<std::string>(), field == entry.end() ? std::string() : field->get<std::string>());
+  }
+  return services;
+}
+
+std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    engine::Debug::LogErrorFormat("Country services {} cannot be read", path.string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ServicesFromJson(text.str(), path.string());
 }
 
 void IPLocation::FetchCountry(engine::Component& routineRunner) {
-  if (possibleServices.empty()) return;
-  if (!engine::World::Current().Get<engine::sdk::HttpRequests>().HasResponder()) {
-    engine::Debug::Log("IPLocation: no HTTP transport here; the country lookup is skipped and the country stays \"-\"");
+  if (possibleServices.empty()) {
+    engine::Debug::Log("IPLocation: no country services are set; the country stays \"-\"");
     _data = IPLocationData{IPLocationData::StatusType::Failed, "-"};
     return;
   }
@@ -69,30 +105,39 @@ void IPLocation::AskCountry(engine::Component& routineRunner, std::string servic
       Request(std::move(service), std::move(countryFieldName), std::move(onSuccess), std::move(onFailure)));
 }
 
+std::optional<std::string> IPLocation::CountryFromReply(std::string_view body, const std::string& countryFieldName) {
+  std::string text;
+  if (countryFieldName.empty()) {
+    text = body;
+  } else {
+    // A reply that is not JSON is no answer.
+    const auto parsed = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) return std::nullopt;
+    const auto field = parsed.find(countryFieldName);
+    if (field == parsed.end() || !field->is_string()) return std::nullopt;
+    text = field->get<std::string>();
+  }
+  const std::string_view code = Trimmed(text);
+  if (code.size() != 2 || !IsAsciiLetter(code[0]) || !IsAsciiLetter(code[1])) return std::nullopt;
+  return std::string(code);
+}
+
 engine::Routine IPLocation::Request(std::string service, std::string countryFieldName,
                                     std::function<void(std::string)> onSuccess, std::function<void()> onFailure) {
   auto request = engine::World::Current().Get<engine::sdk::HttpRequests>().Get(service);
   co_await *request;
+  // The address may carry a key: only its host reaches the log.
+  const std::string where = engine::sdk::RedactedUrl(service);
   if (request->Failed()) {
-    engine::Debug::LogErrorFormat("IPLocation: {} failed: {}", service, request->ErrorText());
+    engine::Debug::LogErrorFormat("IPLocation: {} failed: {}", where, request->ErrorText());
     if (onFailure) onFailure();
     co_return;
   }
-  std::string country;
-  if (countryFieldName.empty()) {
-    country = request->reply().body;
-  } else {
-    // A reply that is not JSON is no answer.
-    const auto parsed = nlohmann::json::parse(request->reply().body, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_object()) {
-      if (auto field = parsed.find(countryFieldName); field != parsed.end())
-        country = field->is_string() ? field->get<std::string>() : field->dump();
-    }
-  }
-  if (country.empty() || country == "null") {
+  auto country = CountryFromReply(request->reply().body, countryFieldName);
+  if (!country) {
     if (onFailure) onFailure();
   } else if (onSuccess) {
-    onSuccess(std::move(country));
+    onSuccess(std::move(*country));
   }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
-// Asks public IP-country services in turn for the device's country and keeps
-// the first answer for the process. Requests go through the world's
-// HttpRequests and run as routines on the component the caller gives.
+// Asks IP-country services in turn for the device's country and keeps the
+// first answer for the process. The services' addresses are settings of the
+// build (none are built in); requests go through the world's HttpRequests,
+// each with its own time-out, and run as routines on the component the caller
+// gives. Only a two-letter code counts as an answer.
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,12 +35,24 @@ class IPLocation {
 
   static engine::Event<const IPLocationData&> LocationObtained;
   static const IPLocationData& Data() { return _data; }
+
+  // The services asked, in order; set before FetchCountry.
+  static void SetPossibleServices(std::vector<Service> services) { possibleServices = std::move(services); }
   static const std::vector<Service>& PossibleServices() { return possibleServices; }
+  // [{"url": "https://...", "field": "countryCode"}, ...] ("field" absent or
+  // "": the reply is the code as plain text). None, logged naming `origin`
+  // (never an address), for anything else.
+  static std::optional<std::vector<Service>> ServicesFromJson(std::string_view json, std::string_view origin);
+  static std::optional<std::vector<Service>> ServicesFromFile(const std::filesystem::path& path);
 
   static void FetchCountry(engine::Component& routineRunner);
   static void AskCountry(engine::Component& routineRunner, std::string service, std::string countryFieldName,
                          std::function<void(std::string)> onSuccess, std::function<void()> onFailure);
   static void DoAfterCountyObtained(std::function<void()> action);
+
+  // The reply's country: the text itself, or the named field of a JSON object;
+  // trimmed, and only when it is two ASCII letters. None for anything else.
+  static std::optional<std::string> CountryFromReply(std::string_view body, const std::string& countryFieldName);
 
   static void ResetStatics();
 
@@ -46,7 +63,7 @@ class IPLocation {
 
   static IPLocationData _data;
   static engine::RoutineHandle currentRoutine;
-  static const std::vector<Service> possibleServices;
+  static std::vector<Service> possibleServices;
 };
 
 }  // namespace Zembrio::Orvelle

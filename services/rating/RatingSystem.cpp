@@ -1,5 +1,8 @@
 #include "services/rating/RatingSystem.h"
 
+#include <fmt/format.h>
+
+#include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/store/StoreReview.h"
 
 namespace Zembrio::Orvelle {
@@ -10,6 +13,10 @@ void RatingSystem::Rate() {
     if (!info) return;
     store.LaunchReviewFlow(*info, {});
   });
+}
+
+void RatingSystem::OpenRatePage(const std::string& applicationIdentifier) {
+  engine::sdk::ApplicationLinks::Current().OpenUrl(fmt::format(StorePageFormat, applicationIdentifier));
 }
 
 }  // namespace Zembrio::Orvelle

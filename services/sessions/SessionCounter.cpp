@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <cstdio>
-#include <ctime>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
@@ -19,8 +19,13 @@ bool SessionCounter::started = false;
 namespace {
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { SessionCounter::ResetStatics(); });
 
-std::chrono::sys_days DayOf(std::chrono::system_clock::time_point time) {
-  return std::chrono::floor<std::chrono::days>(time);
+// A count that has reached the largest int stays there instead of wrapping negative.
+int SaturatingIncrement(int value) { return value == INT_MAX ? INT_MAX : value + 1; }
+
+int IncrementedPref(const char* key) {
+  const int next = SaturatingIncrement(engine::Preferences::GetInt(key, 0));
+  engine::Preferences::SetInt(key, next);
+  return next;
 }
 }  // namespace
 
@@ -29,8 +34,10 @@ std::chrono::system_clock::time_point UtcNow() {
   return std::chrono::system_clock::now();
 }
 
+UtcSeconds UtcNowSeconds() { return std::chrono::floor<std::chrono::seconds>(UtcNow()); }
+
 std::string FormatUtcDateTime(std::chrono::system_clock::time_point time) {
-  const std::chrono::sys_days day = DayOf(time);
+  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(time);
   const std::chrono::year_month_day date(day);
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time - day).count();
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
@@ -38,19 +45,23 @@ std::string FormatUtcDateTime(std::chrono::system_clock::time_point time) {
                      seconds / 60 % 60, seconds % 60);
 }
 
-std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text) {
+std::optional<UtcSeconds> ParseUtcDateTime(std::string_view text) {
   unsigned month = 0, day = 0;
   int year = 0, hour = 0, minute = 0, second = 0;
   char tail = 0;
   const std::string copy(text);
-  if (std::sscanf(copy.c_str(), "%2u/%2u/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute, &second, &tail) !=
-      6)
+  if (std::sscanf(copy.c_str(), "%2u/%2u/%4d %2d:%2d:%2d%c", &month, &day, &year, &hour, &minute, &second, &tail) != 6)
     return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
   if (!date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
     return std::nullopt;
-  return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-         std::chrono::seconds(second);
+  const UtcSeconds parsed = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+                            std::chrono::seconds(second);
+  using Clock = std::chrono::system_clock;
+  const UtcSeconds earliest = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
+  const UtcSeconds latest = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
+  if (parsed < earliest || parsed > latest) return std::nullopt;
+  return parsed;
 }
 
 void SessionCounter::ResetStatics() {
@@ -67,6 +78,8 @@ void SessionCounter::SetSessionCount(int count) {
   OnSessionCountChanged.Raise();
 }
 
+void SessionCounter::AddSession() { SetSessionCount(SaturatingIncrement(SessionCount())); }
+
 void SessionCounter::DayCountCalculation() {
   const auto now = UtcNow();
   if (engine::Preferences::GetString(LastSessionDateKey, "None") == "None")
@@ -74,20 +87,20 @@ void SessionCounter::DayCountCalculation() {
   const std::string stored = engine::Preferences::GetString(LastSessionDateKey, "None");
   const auto last = ParseUtcDateTime(stored);
   if (!last) {
-    // Not written by us: start the day count again from today.
+    // Not written by us, or a year the clock cannot hold: the day count goes on from today.
     engine::Debug::LogWarningFormat("SessionCounter: \"{}\" is not a session date; today is stored instead", stored);
     engine::Preferences::SetString(LastSessionDateKey, FormatUtcDateTime(now));
     return;
   }
-  if (DayOf(now) > DayOf(*last)) {
-    engine::Preferences::SetInt(ConsecutiveDayCountKey, engine::Preferences::GetInt(ConsecutiveDayCountKey, 0) + 1);
+  if (std::chrono::floor<std::chrono::days>(now) > std::chrono::floor<std::chrono::days>(*last)) {
+    IncrementedPref(ConsecutiveDayCountKey);
     engine::Preferences::SetString(LastSessionDateKey, FormatUtcDateTime(now));
   }
 }
 
 void SessionCounter::Start() {
   started = true;
-  SetSessionCount(SessionCount() + 1);
+  AddSession();
 }
 
 void SessionCounter::OnApplicationPause(bool paused) {
@@ -100,7 +113,7 @@ void SessionCounter::OnApplicationPause(bool paused) {
   // The earliest date until the first pause: a resume without one is a new session.
   const bool longAway = pauseTime == std::chrono::system_clock::time_point::min() ||
                         std::chrono::duration<double>(now - pauseTime).count() >= NewSessionAfterSeconds;
-  if (longAway) SetSessionCount(SessionCount() + 1);
+  if (longAway) AddSession();
 }
 
 }  // namespace Zembrio::Orvelle

@@ -30,14 +30,23 @@ class SessionCounter {
   static void ResetStatics();
 
  private:
+  static void AddSession();
+
   static std::chrono::system_clock::time_point pauseTime;
   static bool started;
 };
 
+// Stored dates are whole seconds: any four-digit year fits, unlike the clock's
+// nanosecond time points (about 1678 to 2262).
+using UtcSeconds = std::chrono::sys_seconds;
+
 // "MM/dd/yyyy HH:mm:ss" in UTC, the form every stored date of the services uses.
 std::string FormatUtcDateTime(std::chrono::system_clock::time_point time);
-std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text);
+// None for text of another form, an impossible date, or a date the clock
+// cannot hold (so it can never be compared with the clock's time).
+std::optional<UtcSeconds> ParseUtcDateTime(std::string_view text);
 // The world's UTC clock, or the system's without a world.
 std::chrono::system_clock::time_point UtcNow();
+UtcSeconds UtcNowSeconds();
 
 }  // namespace Zembrio::Orvelle

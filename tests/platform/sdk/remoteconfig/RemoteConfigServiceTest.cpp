@@ -10,7 +10,7 @@
 #include "platform/sdk/remoteconfig/HttpGet.h"
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 #include "tests/platform/sdk/TempFiles.h"
-#include "tests/platform/sdk/remoteconfig/LocalHttpServer.h"
+#include "tests/platform/sdk/http/LocalHttpServer.h"
 
 namespace engine::sdk {
 namespace {

@@ -1,0 +1,119 @@
+#include "screens/widgets/keyboard/Keyboard.h"
+
+#include <cctype>
+
+#include "platform/engine/StaticReset.h"
+#include "screens/widgets/keyboard/KeyboardFunction.h"
+
+namespace OnScreenKeyboard {
+
+int Keyboard::_presssedLetterCount = 0;
+int Keyboard::_allPresssedLetterCount = 0;
+
+namespace {
+[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Keyboard::ResetStatics(); });
+
+// Appends to a delegate field, keeping what it held.
+template <typename F, typename G>
+void Chain(std::function<F>& field, G handler) {
+  field = [previous = field, handler](auto&&... args) {
+    if (previous) previous(args...);
+    handler(args...);
+  };
+}
+}  // namespace
+
+void Keyboard::ResetStatics() {
+  _presssedLetterCount = 0;
+  _allPresssedLetterCount = 0;
+}
+
+void Keyboard::Init() {
+  _presssedLetterCount = 0;
+  _allPresssedLetterCount = 0;
+  VirtualKeyboard::KeyboardFunction* keyboard = _keyboardFunction.Get();
+  if (!keyboard) return;
+  // Added once: after a Dispose they stay, silent, and a new Init does not add them twice.
+  if (!_handlersAdded) {
+    _handlersAdded = true;
+    engine::Weak<Keyboard> self(this);
+    Chain(keyboard->onKeyPressEvent, [self](const std::string& input) {
+      if (Keyboard* k = self.Get()) k->KeyboardUpdateOnTouchScreen(input);
+    });
+    Chain(keyboard->onEnterKeyPressEvent, [self] {
+      if (Keyboard* k = self.Get(); k && k->_initialized) k->OnPressEnter();
+    });
+    Chain(keyboard->onBackKeyPressEvent, [self] {
+      if (Keyboard* k = self.Get(); k && k->_initialized) k->OnPressBack();
+    });
+    Chain(keyboard->onDoneKeyPressEvent, [self] {
+      if (Keyboard* k = self.Get()) k->OnPressDone();
+    });
+  }
+  keyboard->Initialize();
+  _initialized = true;
+}
+
+void Keyboard::Dispose() {
+  VirtualKeyboard::KeyboardFunction* keyboard = _keyboardFunction.Get();
+  if (!keyboard || !_initialized) return;
+  _initialized = false;
+  keyboard->HideKeyboard(QuickFade);
+  keyboard->Dispose();
+  // The handlers of Init answer only while this front end is initialised; the fields keep the others.
+}
+
+void Keyboard::OnDestroy() { Dispose(); }
+
+void Keyboard::Show(bool delay) {
+  if (auto* keyboard = _keyboardFunction.Get()) keyboard->ShowKeyboard(delay ? SlowFade : QuickFade);
+}
+
+void Keyboard::Hide(bool delay) {
+  if (auto* keyboard = _keyboardFunction.Get()) keyboard->HideKeyboard(delay ? SlowFade : QuickFade);
+}
+
+bool Keyboard::IsActive() const {
+  const auto* keyboard = _keyboardFunction.Get();
+  return keyboard && keyboard->IsActiveAndEnabled();
+}
+
+void Keyboard::ExpectNewLetter(const std::string& letter) {
+  if (auto* keyboard = _keyboardFunction.Get()) keyboard->ExpectNewLetter(letter);
+}
+
+int Keyboard::GetPressedLetterCount(bool reset) {
+  const int count = _presssedLetterCount;
+  if (reset) _presssedLetterCount = 0;
+  return count;
+}
+
+int Keyboard::GetAllPressedCount() {
+  const int count = _allPresssedLetterCount;
+  _allPresssedLetterCount = 0;
+  return count;
+}
+
+void Keyboard::KeyboardUpdateOnTouchScreen(const std::string& input) {
+  if (!_initialized || input.empty()) return;
+  const char character = static_cast<char>(std::tolower(static_cast<unsigned char>(input.front())));
+  ++_presssedLetterCount;
+  ++_allPresssedLetterCount;
+  OnType.Raise(character);
+}
+
+void Keyboard::KeyboardUpdateOnEditor(const std::string& typedThisFrame) {
+  if (!typedThisFrame.empty()) KeyboardUpdateOnTouchScreen(typedThisFrame);
+}
+
+void Keyboard::OnPressDone() {
+  if (_initialized && IsUsingDoneButton) OnClickedDone.Raise();
+}
+
+void Keyboard::Update() {
+  // Done comes from the done key, not from every frame.
+  if (!IsUsingDoneButton && _initialized)
+    if (auto* keyboard = _keyboardFunction.Get()) keyboard->ShowKeyboard(QuickFade);
+}
+
+}  // namespace OnScreenKeyboard

@@ -1,0 +1,60 @@
+#pragma once
+// The keyboard front end that turns key presses into lower-case characters and
+// counts them.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+
+namespace VirtualKeyboard {
+class KeyboardFunction;
+}
+
+namespace OnScreenKeyboard {
+
+class Keyboard : public engine::Component {
+ public:
+  static constexpr float SlowFade = 0.2f;
+  static constexpr float QuickFade = 0.01f;
+
+  // ---- set with the scene ----
+  engine::Weak<VirtualKeyboard::KeyboardFunction> _keyboardFunction;
+  bool IsUsingDoneButton = false;
+
+  engine::Event<char> OnType;
+  engine::Event<> OnClickedDone;
+  engine::Event<> OnClickedEnter;
+  engine::Event<> OnClickedBack;
+
+  void Init();
+  void Dispose();
+  void Show(bool delay);
+  void Hide(bool delay);
+  bool IsActive() const;
+  void ExpectNewLetter(const std::string& letter);
+  // Characters typed since the last read.
+  static int GetPressedLetterCount(bool reset);
+  static int GetAllPressedCount();
+
+  void KeyboardUpdateOnTouchScreen(const std::string& input);
+  // A character typed on a physical keyboard this frame, when there is one.
+  void KeyboardUpdateOnEditor(const std::string& typedThisFrame);
+  void OnPressBack() { OnClickedBack.Raise(); }
+  void OnPressEnter() { OnClickedEnter.Raise(); }
+
+  void Update() override;
+  void OnDestroy() override;
+
+  static void ResetStatics();
+
+ private:
+  void OnPressDone();
+
+  static int _presssedLetterCount;
+  static int _allPresssedLetterCount;
+  bool _initialized = false;
+  bool _handlersAdded = false;
+};
+
+}  // namespace OnScreenKeyboard

@@ -1,0 +1,49 @@
+#pragma once
+// The base of a scene component that exists once: the first one found among the
+// loaded objects, or a new object "(singleton) <name>" carrying one.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/StaticReset.h"
+#include "platform/engine/World.h"
+
+namespace VirtualKeyboard {
+
+template <typename T>
+class SingletonBehavior : public engine::Component {
+ public:
+  static constexpr const char* ManyInstancesMessage =
+      "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene "
+      "might fix it.";
+
+  static T& Instance(const char* typeName) {
+    // Used here, so the reset is registered once the class is used at all.
+    (void)_resetRegistered;
+    std::lock_guard<std::mutex> guard(_lock);
+    if (T* stored = _instance.Get()) return *stored;
+    engine::World& world = engine::World::Current();
+    const std::vector<T*> found = world.FindObjectsOfType<T>();
+    if (!found.empty()) {
+      if (found.size() > 1) engine::Debug::LogError(ManyInstancesMessage);
+      _instance = found.front();
+      return *found.front();
+    }
+    T& created = world.CreateObject(std::string("(singleton) ") + typeName).template AddComponent<T>();
+    _instance = &created;
+    return created;
+  }
+
+ protected:
+  static inline engine::Weak<T> _instance;
+  static inline std::mutex _lock;
+
+ private:
+  [[maybe_unused]] static inline const int _resetRegistered = engine::StaticReset::Register([] { _instance.Reset(); });
+};
+
+}  // namespace VirtualKeyboard

@@ -1,0 +1,94 @@
+// --play: one mini-game or micro game alone, through the harness, played by the
+// scripted player as the executable runs it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/Game.h"
+#include "app/HarnessScene.h"
+#include "app/autoplay/Autoplay.h"
+#include "core/harness/MicroGameHarness.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "tests/support/TempFiles.h"
+
+namespace clinic {
+namespace {
+
+std::optional<std::string> PlayAlone(engine::World& world, Game& game, bool autoplay, int maxFrames) {
+  std::optional<autoplay::Autoplay> player;
+  if (autoplay) player.emplace(world, autoplay::AutoplaySettings{});
+  for (int i = 0; i < maxFrames; ++i) {
+    if (auto result = HarnessResult(world)) return result;
+    if (player) player->Step();
+    game.Step(1.0f / 60.0f);
+  }
+  return std::nullopt;
+}
+
+class HarnessPlayTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  AppOptions Options(std::string play, int variant = 0) {
+    AppOptions options;
+    options.dataDir = dir.Path().string();
+    options.play = std::move(play);
+    options.variant = variant;
+    return options;
+  }
+  testing::TempDir dir;
+  engine::LogCapture log;
+};
+
+TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
+  engine::World world;
+  Game game(world, Options(GetParam(), 1));
+  ASSERT_TRUE(game.Boot());
+  EXPECT_EQ(PlayAlone(world, game, true, 60 * 120), std::optional<std::string>("won"));
+  EXPECT_EQ(log.Count("LevelManager:"), 0) << "no level flow";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest, ::testing::Values("BugTherapy", "AsistTheSurgeon"));
+
+TEST_F(HarnessPlayTest, NamesThatCannotBePlayedStopTheBoot) {
+  for (const char* name : {"NoSuchGame", "Spinner" /* no micro game template is registered */}) {
+    engine::World world;
+    Game game(world, Options(name));
+    EXPECT_FALSE(game.Boot()) << name;
+  }
+}
+
+// A micro-game template of this test, and the activation its base would register.
+class TestMicroGame : public engine::Component {
+ public:
+  std::function<void(bool)> close;
+};
+
+TEST_F(HarnessPlayTest, AMicroGameIsPlayedAloneUntilItCloses) {
+  auto previous = MiniGameSystem::Harness::MicroGameHarness::SetActivation(
+      [](engine::GameObject& root, MiniGameSystem::MiniGameManager*, std::function<void(bool)> onClosed) {
+        root.SetActive(true);
+        root.GetComponent<TestMicroGame>()->close = std::move(onClosed);
+        return true;
+      });
+  engine::World world;
+  world.Get<engine::AssetRegistry>().RegisterPrefab(
+      "MicroGames/MysteryBox", engine::Prefab{"MysteryBox", [](engine::World& w) -> engine::GameObject& {
+                                                engine::GameObject& root = w.CreateObject("MysteryBox");
+                                                root.AddComponent<TestMicroGame>();
+                                                return root;
+                                              }});
+  Game game(world, Options("MysteryBox"));
+  ASSERT_TRUE(game.Boot());
+  EXPECT_EQ(PlayAlone(world, game, false, 10), std::nullopt);
+  auto* micro = world.FindObjectOfType<TestMicroGame>();
+  ASSERT_NE(micro, nullptr);
+  micro->close(false);
+  EXPECT_EQ(PlayAlone(world, game, false, 10), std::optional<std::string>("closed"));
+  MiniGameSystem::Harness::MicroGameHarness::SetActivation(std::move(previous));
+}
+
+}  // namespace
+}  // namespace clinic
