@@ -3,6 +3,7 @@
 // level index and reports the end of play, once, to the manager.
 #include <vector>
 
+#include "minigames/common/Wiring.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -12,7 +13,7 @@ namespace MiniGames::StageBased {
 
 class StageLevel;
 
-class StageGameplay : public engine::Component {
+class StageGameplay : public engine::Component, public Common::WiredComponent {
  public:
   std::vector<engine::Weak<StageLevel>> _levelsList;
   engine::Event<bool> FinishGameplay;  // isSuccess
@@ -26,6 +27,7 @@ class StageGameplay : public engine::Component {
 
   StageLevel* CurrentLevel() const { return _currentLevel.Get(); }
   bool LevelFinished() const { return _levelFinished; }
+  void ReportWiring(Common::WiringReport& report) override { report.NeedAll("_levelsList", _levelsList); }
 
  protected:
   explicit StageGameplay(const StageChainRules& rules) : _rules(rules) {}

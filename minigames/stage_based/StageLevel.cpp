@@ -63,6 +63,11 @@ void StageLevel::EndStage() {
   OnLastStageEnded();
 }
 
+void StageLevel::ReportWiring(Common::WiringReport& report) {
+  report.NeedAll("_stages", _stages);
+  if (_rules.cameraStageTrigger) report.Need("_camAnimator", static_cast<bool>(_camAnimator));
+}
+
 void StageLevel::OnLastStageEnded() {
   VibrationManager::Vibrate(VibrationManager::HapticTypes::Success);
   if (StageGameplay* gameplay = _gameplay.Get()) gameplay->FinishLevel(true);

@@ -4,6 +4,7 @@
 // picker when the last one is done.
 #include <vector>
 
+#include "minigames/common/Wiring.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -17,7 +18,7 @@ namespace MiniGames::StageBased {
 class StageBase;
 class StageGameplay;
 
-class StageLevel : public engine::Component {
+class StageLevel : public engine::Component, public Common::WiredComponent {
  public:
   // Seconds from a stage's end to the next stage's start (game time).
   static constexpr float NextStageDelay = 0.25f;
@@ -36,6 +37,8 @@ class StageLevel : public engine::Component {
   void SetCurrentStage(StageBase& stage);
 
   const StageChainRules& Rules() const { return _rules; }
+  // The stages, and the camera's animator where the game fires its stage triggers.
+  void ReportWiring(Common::WiringReport& report) override;
 
  protected:
   explicit StageLevel(const StageChainRules& rules) : _rules(rules) {}

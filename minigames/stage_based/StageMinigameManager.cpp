@@ -10,6 +10,12 @@ namespace MiniGames::StageBased {
 engine::Camera* StageMinigameManager::MiniGameCamera() { return _miniGameCamera.Get(); }
 engine::Canvas* StageMinigameManager::MiniGameCanvas() { return _miniGameCanvas.Get(); }
 
+void StageMinigameManager::ReportWiring(Common::WiringReport& report) {
+  report.Need("_miniGameCamera", static_cast<bool>(_miniGameCamera));
+  report.Need("_miniGameCanvas", static_cast<bool>(_miniGameCanvas));
+  report.Need("_gameplay", static_cast<bool>(_gameplay));
+}
+
 void StageMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
   StoreInstance();
   StageGameplay* gameplay = _gameplay.Get();

@@ -4,6 +4,7 @@
 // second chance). The game's named manager adds its static Instance with
 // StageInstance.
 #include "core/minigame/MiniGameManager.h"
+#include "minigames/common/Wiring.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/StaticReset.h"
@@ -17,7 +18,7 @@ namespace MiniGames::StageBased {
 
 class StageGameplay;
 
-class StageMinigameManager : public MiniGameSystem::MiniGameManager {
+class StageMinigameManager : public MiniGameSystem::MiniGameManager, public Common::WiredComponent {
  public:
   engine::Weak<engine::Camera> _miniGameCamera;
   engine::Weak<engine::Canvas> _miniGameCanvas;
@@ -36,6 +37,7 @@ class StageMinigameManager : public MiniGameSystem::MiniGameManager {
   void ReportStage(bool isSuccess) { StageCompleted(isSuccess); }
 
   const StageChainRules& Rules() const { return _rules; }
+  void ReportWiring(Common::WiringReport& report) override;
 
  protected:
   explicit StageMinigameManager(const StageChainRules& rules) : _rules(rules) {}

@@ -53,7 +53,7 @@ class BabyDetectorStagesTest : public StageGameTest {
 };
 
 TEST_F(BabyDetectorStagesTest, HoldingStillAfterASqueezeDoesNotSqueezeAgain) {
-  Start(BD::BabyDetectorTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, BD::BabyDetectorTemplate(settings));
   auto& bottle = Find<BD::BabyDetector_BottleBehaviour>();
   Run(0.5);
   Down({540, 800});
@@ -86,7 +86,7 @@ TEST_P(SpreadReleaseTest, AReleaseEndsTheStageByTheThresholds) {
   const SpreadCase c = GetParam();
   settings.spread._counterEnoughValue = c.enough;
   settings.spread._secondCounterEnoughValue = c.second;
-  Start(BD::BabyDetectorTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, BD::BabyDetectorTemplate(settings));
   PlayToSpread();
   auto& stage = SpreadWith(c.texels);
   Down({540, 480});
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, SpreadReleaseTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(BabyDetectorStagesTest, HoldingPastTheThresholdEndsTheStageTwoSecondsLaterWithOneScheduledExit) {
-  Start(BD::BabyDetectorTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, BD::BabyDetectorTemplate(settings));
   PlayToSpread();
   Down({540, 480});
   StepFrames(2);
@@ -131,7 +131,7 @@ TEST_F(BabyDetectorStagesTest, HoldingPastTheThresholdEndsTheStageTwoSecondsLate
 }
 
 TEST_F(BabyDetectorStagesTest, TheScanComparesInWorldSpaceAndStartsOverWhenTheProbeLeaves) {
-  Start(BD::BabyDetectorTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, BD::BabyDetectorTemplate(settings));
   auto& scan = Find<BabyDetector_DetectorSprite>();
   root->transform().Find(Names::Screen)->gameObject().SetActive(true);
   scan.Init();
@@ -165,13 +165,13 @@ TEST_F(BabyDetectorStagesTest, TheChosenRewardedDeviceIsShownInsteadOfTheStandar
   MiniGameSystem::Managers::GameDataManager::SetRewardedItemData(MiniGameTypes::BabyDetector, 0, ItemStatus::Unlock);
   MiniGameSystem::Managers::GameDataManager::SetRewardedItemData(MiniGameTypes::BabyDetector, 1, ItemStatus::Selected);
   ASSERT_EQ(MiniGameSystem::Managers::GameDataManager::GetSelectedRewardedItem(MiniGameTypes::BabyDetector), 1);
-  Start(BD::BabyDetectorTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, BD::BabyDetectorTemplate(settings));
   EXPECT_FALSE(root->transform().Find(Names::Device)->gameObject().activeSelf());
   EXPECT_TRUE(root->transform().Find(Names::RewardedDevice)->gameObject().activeSelf());
 }
 
 TEST_F(BabyDetectorStagesTest, WithoutAChoiceTheStandardDeviceIsShown) {
-  Start(BD::BabyDetectorTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, BD::BabyDetectorTemplate(settings));
   EXPECT_TRUE(root->transform().Find(Names::Device)->gameObject().activeSelf());
   EXPECT_FALSE(root->transform().Find(Names::RewardedDevice)->gameObject().activeSelf());
 }

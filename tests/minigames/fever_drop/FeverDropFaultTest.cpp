@@ -35,7 +35,7 @@ class FeverDropFaultTest : public StageGameTest {
 };
 
 TEST_F(FeverDropFaultTest, TheWipesExitComesOnceFourSecondsAfterTheThresholdWhateverTheFinger) {
-  Start(FD::FeverDropTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
   auto& stage = Find<FD::ColdPress_Stage>();
   Player player;
   ASSERT_TRUE(RunUntil([&] { return stage.ReadyToEnd(); }, 30.0, &player));
@@ -54,7 +54,7 @@ TEST_F(FeverDropFaultTest, TheWipesExitComesOnceFourSecondsAfterTheThresholdWhat
 
 TEST_F(FeverDropFaultTest, AThresholdOfZeroNeitherDividesByZeroNorEmitsBelowZero) {
   settings.coldPress._counterEnoughValue = 0;
-  Start(FD::FeverDropTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
   auto& stage = Find<FD::ColdPress_Stage>();
   Player player;
   ASSERT_TRUE(RunUntil([&] { return stage.ReadyToEnd(); }, 10.0, &player));
@@ -104,7 +104,7 @@ TEST_F(FeverDropFaultTest, AnEmptyPillQueueFiresNothing) {
 }
 
 TEST_F(FeverDropFaultTest, PillsAreFiredInListOrderAndThenReused) {
-  Start(FD::FeverDropTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
   auto& pourer = Find<FD::PillStage_Pourer>();
   pourer._pills.resize(3);
   pourer.InitPourer();

@@ -74,7 +74,7 @@ TEST_P(SoapEndTest, TheSoapStageEndsByItsRules) {
   const SoapCase c = GetParam();
   settings.soap._changeCounterEnoughValue = 180;
   settings.soap._changeCounterFirstEnoughValue = 90;
-  Start(HC::HandCleaningTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
   PastTheIntro();
   Down(Thumb);
   StepFrames(2);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, SoapEndTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(HandCleaningStagesTest, WashingASpotTwiceCountsItOnce) {
-  Start(HC::HandCleaningTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
   PastTheIntro();
   WashSpots(1);
   WashSpots(1);
@@ -110,7 +110,7 @@ TEST_F(HandCleaningStagesTest, WashingASpotTwiceCountsItOnce) {
 }
 
 TEST_F(HandCleaningStagesTest, DuringTheIntroTheJoystickMovesNothing) {
-  Start(HC::HandCleaningTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
   auto& hand = Find<HC::HandCleaning_SoapHand>();
   const engine::Vector3 rest = hand.transform().localPosition();
   Run(1.0);
@@ -125,7 +125,7 @@ TEST_F(HandCleaningStagesTest, DuringTheIntroTheJoystickMovesNothing) {
 TEST_F(HandCleaningStagesTest, ACounterThatHasNotMeasuredNeverEndsAStage) {
   settings.grimeColor = settings.skinColor;
   settings.foamColor = settings.skinColor;
-  Start(HC::HandCleaningTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
   PastTheIntro();
   Down(Thumb);
   StepFrames(2);
@@ -149,7 +149,7 @@ TEST_P(RinseEndTest, TheRinseEndsWhenBothHandsAreClean) {
   const RinseCase c = GetParam();
   settings.water._painterEnoughValueL = 100;
   settings.water._painterEnoughValueR = 100;
-  Start(HC::HandCleaningTemplate(settings));
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
   Player player;
   ASSERT_TRUE(RunUntil([&] { return player.CurrentPhase() == Player::Phase::Rinse; }, 30.0, &player));
   Up(Thumb, 0);

@@ -1,6 +1,6 @@
 #pragma once
-// A world with one stage game's template instantiated and activated as the host
-// does it (vibration on), its reports noted in order with their times, and
+// A world with one stage game's template started by the real host (vibration
+// on), its reports noted in order with their times, and
 // frames stepped with a scripted player looking and touching before each one.
 #include <functional>
 #include <string>
@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay/Player.h"
-#include "core/gamedata/GameDataManager.h"
+#include "core/config/MiniGameTypes.h"
 #include "core/minigame/MiniGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "tests/support/HostedMiniGame.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/TestWorld.h"
 
 namespace stage_test {
@@ -28,27 +30,22 @@ class StageGameTest : public clinic::testing::TestWorld {
   std::vector<double> finishTimes;   // the finish was asked for (since the start)
   std::vector<double> closingTimes;  // the finish delay ran out
 
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
+  clinic::testing::HostedMiniGame hosted{world};
 
   double Now() const { return world.Time().unscaledTime - startedAt; }
 
-  // Instantiates the template and runs the host's activation steps.
-  void Start(const engine::Prefab& prefab, int miniGameLevelIndex = 0) {
-    root = &world.Instantiate(prefab);
-    manager = root->GetComponent<MiniGameSystem::MiniGameManager>();
+  // The host loads the template and starts it as the level flow does.
+  void Start(MiniGameSystem::GameData::MiniGameTypes type, engine::Prefab prefab, int miniGameLevelIndex = 0) {
+    startedAt = world.Time().unscaledTime;
+    manager = hosted.Start<MiniGameSystem::MiniGameManager>(type, std::move(prefab), miniGameLevelIndex);
     ASSERT_NE(manager, nullptr);
+    root = &manager->gameObject();
     scored.clear();
     finishTimes.clear();
     closingTimes.clear();
     manager->Scored.Add([this](int amount, const auto&) { scored.push_back(amount); });
     manager->ClosingMiniGameSequenceStarted.Add([this](bool) { finishTimes.push_back(Now()); });
     manager->DelayedClosingMiniGameSequenceStarted.Add([this] { closingTimes.push_back(Now()); });
-    startedAt = world.Time().unscaledTime;
-    manager->BeforeActivationMiniGame(miniGameLevelIndex, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
   }
 
   template <class T>
@@ -63,17 +60,13 @@ class StageGameTest : public clinic::testing::TestWorld {
     world.Step(FrameTime);
   }
   void Run(double seconds, clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + seconds - 1e-9;
-    while (world.Time().unscaledTime < end) Frame(player);
+    clinic::testing::RunFor(
+        world, [&] { Frame(player); }, seconds);
   }
   // Frames until the condition holds: true, or false after `maxSeconds`.
   bool RunUntil(const std::function<bool()>& condition, double maxSeconds, clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!condition()) {
-      if (world.Time().unscaledTime >= end) return false;
-      Frame(player);
-    }
-    return true;
+    return clinic::testing::RunUntil(
+        world, [&] { Frame(player); }, condition, maxSeconds);
   }
   bool PlayUntilDone(clinic::autoplay::Player& player, double maxSeconds = 90) {
     return RunUntil([&] { return player.Done(); }, maxSeconds, &player);

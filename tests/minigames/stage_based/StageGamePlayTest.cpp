@@ -21,6 +21,7 @@ namespace {
 
 struct PlayCase {
   std::string name;
+  MiniGameSystem::GameData::MiniGameTypes type;
   std::function<engine::Prefab()> makeTemplate;
   std::function<std::unique_ptr<clinic::autoplay::StageGamePlayer>()> makePlayer;
   std::vector<int> scored;
@@ -32,7 +33,7 @@ class StageGamePlayTest : public StageGameTest, public ::testing::WithParamInter
 
 TEST_P(StageGamePlayTest, PlayedByTouchesAllThreeStagesAreWon) {
   const PlayCase& c = GetParam();
-  Start(c.makeTemplate());
+  Start(c.type, c.makeTemplate());
   auto player = c.makePlayer();
   ASSERT_TRUE(PlayUntilDone(*player));
   EXPECT_FALSE(player->GaveUp());
@@ -43,7 +44,7 @@ TEST_P(StageGamePlayTest, PlayedByTouchesAllThreeStagesAreWon) {
 }
 
 TEST_F(StageGameTest, FourTapsEmptyTheGelBottle) {
-  Start(MiniGames::BabyDetector::BabyDetectorTemplate());
+  Start(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, MiniGames::BabyDetector::BabyDetectorTemplate());
   clinic::autoplay::BabyDetectorPlayer player;
   ASSERT_TRUE(PlayUntilDone(player));
   EXPECT_EQ(player.Squeezes(), 4);
@@ -52,16 +53,19 @@ TEST_F(StageGameTest, FourTapsEmptyTheGelBottle) {
 INSTANTIATE_TEST_SUITE_P(
     Games, StageGamePlayTest,
     ::testing::Values(PlayCase{"FeverDrop",
+                               MiniGameSystem::GameData::MiniGameTypes::FeverDrop,
                                [] { return MiniGames::FeverDrop::FeverDropTemplate(); },
                                [] { return std::make_unique<clinic::autoplay::FeverDropPlayer>(); },
                                {50, 50},
                                0.5f},
                       PlayCase{"BabyDetector",
+                               MiniGameSystem::GameData::MiniGameTypes::BabyDetector,
                                [] { return MiniGames::BabyDetector::BabyDetectorTemplate(); },
                                [] { return std::make_unique<clinic::autoplay::BabyDetectorPlayer>(); },
                                {},
                                1.5f},
                       PlayCase{"HandCleaning",
+                               MiniGameSystem::GameData::MiniGameTypes::HandWash,
                                [] { return MiniGames::HandCleaning::HandCleaningTemplate(); },
                                [] { return std::make_unique<clinic::autoplay::HandCleaningPlayer>(); },
                                {50, 50},

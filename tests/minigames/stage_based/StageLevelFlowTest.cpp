@@ -26,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/TempFiles.h"
 
 namespace stage_test {
@@ -97,12 +98,8 @@ class StageLevelFlowTest : public ::testing::TestWithParam<WinCase> {
     game->Step(FrameTime);
   }
   bool RunUntil(const std::function<bool()>& condition, double maxSeconds, clinic::autoplay::Player* player) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!condition()) {
-      if (world.Time().unscaledTime >= end) return false;
-      Frame(player);
-    }
-    return true;
+    return clinic::testing::RunUntil(
+        world, [&] { Frame(player); }, condition, maxSeconds);
   }
 
   // The "StageIndex" of each "GD_StageComplete" the cloud destination of the app's analytics file received.
