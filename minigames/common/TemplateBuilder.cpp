@@ -68,12 +68,17 @@ engine::Camera& GameCamera(engine::World& world, GameObject& root, std::string_v
   return camera;
 }
 
-GenericInputHandler& TouchArea(engine::World& world, GameObject& camera, std::string_view name,
-                               const TouchAreaSettings& settings) {
+GameObject& TouchAreaObject(engine::World& world, GameObject& camera, std::string_view name,
+                            const TouchAreaSettings& settings) {
   GameObject& area = Child(world, camera, name, {0.0f, 0.0f, settings.distance});
   area.SetLayer(settings.layer);
   area.AddComponent<engine::BoxCollider>().size = settings.size;
-  auto& input = area.AddComponent<GenericInputHandler>();
+  return area;
+}
+
+GenericInputHandler& TouchArea(engine::World& world, GameObject& camera, std::string_view name,
+                               const TouchAreaSettings& settings) {
+  auto& input = TouchAreaObject(world, camera, name, settings).AddComponent<GenericInputHandler>();
   input._multiTouchEnabled = settings.multiTouch;
   return input;
 }

@@ -85,6 +85,9 @@ struct TouchAreaSettings {
   bool multiTouch = false;
 };
 
+// A collider across the camera's view, for the touch inputs the game puts on it.
+engine::GameObject& TouchAreaObject(engine::World& world, engine::GameObject& camera, std::string_view name,
+                                    const TouchAreaSettings& settings);
 // A collider across the camera's view that takes every touch of the game.
 GenericInputHandler& TouchArea(engine::World& world, engine::GameObject& camera, std::string_view name,
                                const TouchAreaSettings& settings);
