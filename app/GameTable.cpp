@@ -2,8 +2,10 @@
 
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
+#include "app/autoplay/EarWaxPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
+#include "minigames/earwax/EarWaxTemplate.h"
 
 namespace clinic {
 
@@ -25,6 +27,7 @@ GameEntry Game(MiniGameTypes type) {
 
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
+namespace EW = MiniGames::Earwax_Minigame;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<BT::BugTherapySettings, autoplay::BugTherapyPlayer, &BT::BugTherapyTemplate>(MiniGameTypes::BugTherapy),
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
+      Game<EW::EarWaxSettings, autoplay::EarWaxPlayer, &EW::EarWaxTemplate>(MiniGameTypes::EarWax),
   };
   return table;
 }

@@ -1,0 +1,51 @@
+#pragma once
+// One finger of a scripted player and the eyes it steers by: where an object
+// appears through a camera, pressing, moving and lifting, and steering a tool
+// on screen towards a goal by moving the finger a share of the gap each frame.
+#include <optional>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace clinic::autoplay {
+
+struct Steering {
+  float gain = 0.35f;      // share of the gap moved each frame
+  float maxStep = 24.0f;   // pixels per frame at most
+  float onTarget = 12.0f;  // closer than this, the tool is there
+};
+
+class PlayerFinger {
+ public:
+  explicit PlayerFinger(int id = 0) : _id(id) {}
+
+  // The first object of that name below `root` (at any depth, inactive ones too).
+  static engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name);
+
+  // The object's screen position through the camera; none when off screen or behind it.
+  static std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Camera* camera,
+                                                 const engine::GameObject* object);
+
+  void Press(engine::World& world, engine::Vector2 at);
+  void MoveBy(engine::World& world, engine::Vector2 delta);
+  void Lift(engine::World& world);
+  bool Down() const { return _down; }
+  engine::Vector2 At() const { return _at; }
+
+  // Moves the finger so that `tool` (on screen) closes in on `goal`; true once it is there.
+  bool Steer(engine::World& world, engine::Vector2 tool, engine::Vector2 goal, const Steering& steering = {});
+
+ private:
+  int _id;
+  bool _down = false;
+  engine::Vector2 _at{0, 0};
+};
+
+}  // namespace clinic::autoplay
