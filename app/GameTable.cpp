@@ -3,9 +3,11 @@
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
 #include "app/autoplay/EarWaxPlayer.h"
+#include "app/autoplay/ElectricityGroundingPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "minigames/earwax/EarWaxTemplate.h"
+#include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
 
 namespace clinic {
 
@@ -28,6 +30,7 @@ GameEntry Game(MiniGameTypes type) {
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
 namespace EW = MiniGames::Earwax_Minigame;
+namespace EG = MiniGames::ElectricityGrounding_Minigame;
 
 }  // namespace
 
@@ -37,6 +40,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
       Game<EW::EarWaxSettings, autoplay::EarWaxPlayer, &EW::EarWaxTemplate>(MiniGameTypes::EarWax),
+      Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
+          MiniGameTypes::ElectricityGrounding),
   };
   return table;
 }

@@ -3,7 +3,7 @@
 #include "minigames/earwax/EarWaxWaterParticle.h"
 #include "minigames/earwax/WaterSprayBehaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGames::Earwax_Minigame::EarwaxScripts {

@@ -1,0 +1,194 @@
+#include "app/autoplay/ElectricityGroundingPlayer.h"
+
+#include <string>
+
+#include "minigames/electricity_grounding/ElectricityGroundingSettings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+
+namespace clinic::autoplay {
+
+namespace Names = MiniGames::ElectricityGrounding_Minigame::ElectricityGroundingNames;
+
+namespace {
+constexpr int SettleFrames = 6;
+// On its point, a pole has stayed put this long: it snapped.
+constexpr float SnapWaitSeconds = 0.6f;
+const Steering PoleSteering{0.35f, 24.0f, 6.0f};
+}  // namespace
+
+void ElectricityGroundingPlayer::Step(engine::World& world) {
+  if (_phase == Phase::Done) return;
+  if (!FindGame(world)) return;
+  const double now = world.Time().unscaledTime;
+  ++_frames;
+  if (now - _phaseStart > _options.phaseTimeout) {
+    engine::Debug::LogWarningFormat("ElectricityGroundingPlayer: no progress for {} s, giving up",
+                                    _options.phaseTimeout);
+    _finger.Lift(world);
+    _gaveUp = true;
+    _phase = Phase::Done;
+    return;
+  }
+
+  switch (_phase) {
+    case Phase::WaitScanner:
+      if (Settled(world, Names::Scanner)) {
+        _finger.Press(world, *See(world, Names::Scanner));
+        Enter(world, Phase::Scanning);
+      }
+      return;
+
+    case Phase::Scanning: {
+      auto scanner = See(world, Names::Scanner);
+      auto zone = See(world, Names::ScanZone);
+      if (!scanner || !zone) {
+        // The full gauge sends the scanner away.
+        _finger.Lift(world);
+        Enter(world, Phase::WaitPoles);
+        return;
+      }
+      if (_finger.Steer(world, *scanner, *zone) && _onTargetSince < 0) _onTargetSince = now;
+      if (_options.scanPauseAfter > 0 && !_pausedOnce && _onTargetSince >= 0 &&
+          now - _onTargetSince >= _options.scanPauseAfter) {
+        _pausedOnce = true;
+        _finger.Lift(world);
+        Enter(world, Phase::ScanPaused);
+      }
+      return;
+    }
+
+    case Phase::ScanPaused:
+      if (now - _phaseStart >= _options.scanPauseSeconds) {
+        if (auto scanner = See(world, Names::Scanner)) {
+          _finger.Press(world, *scanner);
+          Enter(world, Phase::Scanning);
+          _onTargetSince = now;
+        } else {
+          Enter(world, Phase::WaitPoles);
+        }
+      }
+      return;
+
+    case Phase::WaitPoles:
+      // The hint arrows show when the poles can be taken.
+      if (!See(world, std::string(Names::PositivePole) + "Arrow") && !See(world, std::string(Names::NegativePole) + "Arrow"))
+        return;
+      [[fallthrough]];
+    case Phase::WaitSnap: {
+      if (_phase == Phase::WaitSnap && now - _phaseStart < SnapWaitSeconds) return;
+      std::string_view pole;
+      std::string_view point;
+      if (!NextPole(world, pole, point)) {
+        Enter(world, Phase::WaitCharge);
+        return;
+      }
+      auto body = See(world, std::string(pole) + "Body");
+      if (!body || !Settled(world, std::string(pole) + "Body")) return;
+      _pole = pole;
+      _point = point;
+      if (_options.wrongPointFirst && !_wrongTried)
+        _point = point == Names::PositivePoint ? Names::NegativePoint : Names::PositivePoint;
+      _finger.Press(world, *body);
+      Enter(world, Phase::DragPole);
+      return;
+    }
+
+    case Phase::DragPole: {
+      auto body = See(world, std::string(_pole) + "Body");
+      auto point = See(world, _point);
+      if (!body || !point) return;
+      if (_finger.Steer(world, *body, *point, PoleSteering)) {
+        _wrongTried = true;
+        _finger.Lift(world);
+        Enter(world, Phase::WaitSnap);
+      }
+      return;
+    }
+
+    case Phase::WaitCharge:
+      if (See(world, Names::ChargeDisplay)) Enter(world, Phase::Tapping);
+      return;
+
+    case Phase::Tapping: {
+      auto button = See(world, Names::ChargeButton);
+      if (!See(world, Names::ChargeDisplay) || !button || _taps >= _options.maxTaps) {
+        _finger.Lift(world);
+        Enter(world, Phase::Done);
+        return;
+      }
+      if (_frames % (2 * _options.tapFrames) == 0) {
+        _finger.Press(world, *button);
+        ++_taps;
+      } else if (_frames % (2 * _options.tapFrames) == _options.tapFrames) {
+        _finger.Lift(world);
+      }
+      return;
+    }
+
+    case Phase::Done:
+      return;
+  }
+}
+
+bool ElectricityGroundingPlayer::NextPole(engine::World& world, std::string_view& pole, std::string_view& point) const {
+  // A pole is on when its body sits on its point on screen.
+  const std::pair<std::string_view, std::string_view> pairs[] = {{Names::PositivePole, Names::PositivePoint},
+                                                                 {Names::NegativePole, Names::NegativePoint}};
+  for (const auto& [p, q] : pairs) {
+    auto body = See(world, std::string(p) + "Body");
+    auto target = See(world, q);
+    if (body && target && glm::length(*body - *target) <= PoleSteering.onTarget * 2.0f) continue;
+    pole = p;
+    point = q;
+    return true;
+  }
+  return false;
+}
+
+bool ElectricityGroundingPlayer::FindGame(engine::World& world) {
+  engine::GameObject* root = world.Find(Names::Root);
+  if (!root) {
+    _finger.Lift(world);
+    return false;
+  }
+  if (_game.Get() == root) return static_cast<bool>(_camera);
+  _finger.Lift(world);
+  _game = root;
+  engine::GameObject* camera = PlayerFinger::FindUnder(*root, Names::Camera);
+  _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
+  Enter(world, Phase::WaitScanner);
+  return static_cast<bool>(_camera);
+}
+
+std::optional<engine::Vector2> ElectricityGroundingPlayer::See(engine::World& world, std::string_view name) const {
+  engine::GameObject* root = _game.Get();
+  return root ? PlayerFinger::OnScreen(world, _camera.Get(), PlayerFinger::FindUnder(*root, name)) : std::nullopt;
+}
+
+bool ElectricityGroundingPlayer::Settled(engine::World& world, std::string_view name) {
+  auto at = See(world, name);
+  if (!at) {
+    _watched.clear();
+    return false;
+  }
+  if (_watched != name || glm::length(*at - _watchedAt) > 0.5f) {
+    _watched = name;
+    _watchedAt = *at;
+    _stillFrames = 0;
+    return false;
+  }
+  return ++_stillFrames >= SettleFrames;
+}
+
+void ElectricityGroundingPlayer::Enter(engine::World& world, Phase phase) {
+  _phase = phase;
+  _phaseStart = world.Time().unscaledTime;
+  _onTargetSince = -1;
+  _frames = 0;
+  _watched.clear();
+}
+
+}  // namespace clinic::autoplay
