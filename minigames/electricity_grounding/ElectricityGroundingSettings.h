@@ -111,7 +111,8 @@ struct ElectricityGroundingSettings {
   // At the poles' depth, so a pole over its point is seen there.
   engine::Vector3 positivePointPosition{-0.45f, -0.6f, -0.4f};
   engine::Vector3 negativePointPosition{0.45f, -0.6f, -0.4f};
-  engine::Vector3 pointSize{0.2f, 0.2f, 1.0f};
+  // Shallower than the pick collider, so a pole on its point can still be picked.
+  engine::Vector3 pointSize{0.2f, 0.2f, 0.3f};
   engine::Vector3 pickSize{0.25f, 0.25f, 0.4f};  // deep enough to be met before the snap collider
   engine::Vector3 snapColliderSize{0.1f, 0.1f, 0.3f};
   engine::Vector3 snapTilt{0.0f, 0.0f, 25.0f};

@@ -24,8 +24,9 @@ void MasterController::StartSecondScene() {
     if (!master) return;
     if (engine::Animator* camera = master->_cameraAnimator.Get()) camera->SetTrigger(SecondStage);
     if (ElectroPoleStageController* poles = master->_electropoleStageController.Get()) {
-      poles->InitializeScene();
+      // Heard first: poles snapped before the scene starts end it inside InitializeScene.
       poles->OnStageCompleted.Add(master, &MasterController::StartThirdScene);
+      poles->InitializeScene();
     }
   });
 }
