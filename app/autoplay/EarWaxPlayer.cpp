@@ -25,7 +25,7 @@ void EarWaxPlayer::Step(engine::World& world) {
   engine::GameObject& root = *_game.Get();
   const double now = world.Time().unscaledTime;
   if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("EarWaxPlayer: no progress for {} s, giving up", _options.phaseTimeout);
+    engine::Debug::LogWarningFormat("EarWaxPlayer: no progress in phase {} for {} s, giving up", static_cast<int>(_phase), _options.phaseTimeout);
     _finger.Lift(world);
     _gaveUp = true;
     _phase = Phase::Done;
@@ -74,7 +74,8 @@ void EarWaxPlayer::Step(engine::World& world) {
         return;
       }
       if (++_stillFrames < SettleFrames) return;
-      _finger.Press(world, *budOnScreen);
+      // The bud follows drags from anywhere: the finger works it from below, clear of the panel.
+      _finger.Press(world, PlayerFinger::ClearSpot(world));
       Enter(world, Phase::Wipe);
       return;
 

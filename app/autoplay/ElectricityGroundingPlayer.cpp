@@ -25,7 +25,7 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
   const double now = world.Time().unscaledTime;
   ++_frames;
   if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("ElectricityGroundingPlayer: no progress for {} s, giving up",
+    engine::Debug::LogWarningFormat("ElectricityGroundingPlayer: no progress in phase {} for {} s, giving up", static_cast<int>(_phase),
                                     _options.phaseTimeout);
     _finger.Lift(world);
     _gaveUp = true;

@@ -32,6 +32,11 @@ std::optional<engine::Vector2> PlayerFinger::OnScreen(engine::World& world, cons
   return engine::Vector2{p.x, p.y};
 }
 
+engine::Vector2 PlayerFinger::ClearSpot(engine::World& world) {
+  const auto& screen = world.Get<engine::ScreenState>();
+  return {static_cast<float>(screen.width()) / 2.0f, static_cast<float>(screen.height()) / 4.0f};
+}
+
 void PlayerFinger::Press(engine::World& world, engine::Vector2 at) {
   if (_down) Lift(world);
   _at = at;

@@ -33,6 +33,10 @@ class PlayerFinger {
   static std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Camera* camera,
                                                  const engine::GameObject* object);
 
+  // The lower middle of the screen, clear of the game panel: where a finger works a
+  // tool that follows drags from anywhere on the game's touch area.
+  static engine::Vector2 ClearSpot(engine::World& world);
+
   void Press(engine::World& world, engine::Vector2 at);
   void MoveBy(engine::World& world, engine::Vector2 delta);
   void Lift(engine::World& world);

@@ -194,6 +194,7 @@ GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGro
   poleMaster._leftPole = positive.pole;
   poleMaster._rightPole = negative.pole;
   poleMaster.buttonTransform = &buttonObject.transform();
+  poleMaster._looseParent = &root.transform();
   auto& poles = Child(world, root, "PoleStage").AddComponent<ElectroPoleStageController>();
   Common::Tune(poles, s.poleStage);
   poles._manAnimator = &manAnimator;
@@ -203,6 +204,7 @@ GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGro
   poles._rightArrow = negative.arrow;
   poles._leftPole = &positive.pole->transform();
   poles._rightPole = &negative.pole->transform();
+  poles._looseParent = &root.transform();
 
   auto& charge = Child(world, root, "ChargeStage").AddComponent<ElectricityExchangeStageController>();
   Common::Tune(charge, s.exchange);

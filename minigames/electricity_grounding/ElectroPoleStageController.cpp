@@ -23,7 +23,8 @@ void ElectropoleMasterController::CheckSnaps() {
 
 void ElectropoleMasterController::DeParentButton() {
   // Kept inside the game so that it goes with it.
-  if (engine::Transform* button = buttonTransform.Get()) button->SetParent(&transform().root(), true);
+  engine::Transform* button = buttonTransform.Get();
+  if (button && _looseParent) button->SetParent(_looseParent.Get(), true);
 }
 
 void ElectroPoleStageController::InitializeScene() {
@@ -43,9 +44,9 @@ void ElectroPoleStageController::InitializeScene() {
     for (engine::GameObject* hint : {stage->_rightArrow.Get(), stage->_leftArrowArrow.Get()})
       if (hint) hint->SetActive(true);
     // Loose from the animated tool, but kept inside the game so they go with it.
-    engine::Transform& gameRoot = stage->transform().root();
+    engine::Transform* gameRoot = stage->_looseParent.Get();
     for (engine::Transform* pole : {stage->_rightPole.Get(), stage->_leftPole.Get()})
-      if (pole) pole->SetParent(&gameRoot, true);
+      if (pole && gameRoot) pole->SetParent(gameRoot, true);
   });
 }
 

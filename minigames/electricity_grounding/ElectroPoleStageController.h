@@ -19,6 +19,7 @@ class ElectropoleMasterController : public engine::Component {
   engine::Weak<ElectroPoleController> _leftPole;
   engine::Weak<ElectroPoleController> _rightPole;
   engine::Weak<engine::Transform> buttonTransform;
+  engine::Weak<engine::Transform> _looseParent;  // the game's root
   engine::Event<> OnPolesConnect;
 
   void InitPoles();
@@ -41,6 +42,8 @@ class ElectroPoleStageController : public engine::Component, public PoleStageSet
   engine::Weak<engine::GameObject> _leftArrowArrow;
   engine::Weak<engine::Transform> _rightPole;
   engine::Weak<engine::Transform> _leftPole;
+  // Where the poles go when they come loose: the game's own root, so they leave with the game.
+  engine::Weak<engine::Transform> _looseParent;
   engine::Event<> OnStageCompleted;
 
   void InitializeScene();
