@@ -15,24 +15,21 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::Earwax_Minigame::EarWaxNames;
 
-namespace {
-constexpr int SettleFrames = 6;
-}
+EarWaxPlayer::EarWaxPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
 
 void EarWaxPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
   if (!FindGame(world)) return;
-  engine::GameObject& root = *_game.Get();
   const double now = world.Time().unscaledTime;
   if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("EarWaxPlayer: no progress in phase {} for {} s, giving up", static_cast<int>(_phase), _options.phaseTimeout);
+    engine::Debug::LogWarningFormat("EarWaxPlayer: no progress in phase {} for {} s, giving up",
+                                    static_cast<int>(_phase), _options.phaseTimeout);
     _finger.Lift(world);
     _gaveUp = true;
     _phase = Phase::Done;
     return;
   }
-  engine::GameObject* bud = PlayerFinger::FindUnder(root, Names::CottonMoving);
-  const auto budOnScreen = PlayerFinger::OnScreen(world, _camera.Get(), bud);
+  const auto budOnScreen = _view.See(world, Names::CottonMoving);
 
   switch (_phase) {
     case Phase::Rinse: {
@@ -42,7 +39,7 @@ void EarWaxPlayer::Step(engine::World& world) {
         return;
       }
       if (!_finger.Down()) {
-        auto ear = PlayerFinger::OnScreen(world, _camera.Get(), PlayerFinger::FindUnder(root, Names::Ear));
+        auto ear = _view.See(world, Names::Ear);
         if (!ear) return;
         _finger.Press(world, *ear);
         _pressedAt = now;
@@ -67,13 +64,7 @@ void EarWaxPlayer::Step(engine::World& world) {
       return;
 
     case Phase::WaitBud:
-      if (!budOnScreen) return;
-      if (glm::length(*budOnScreen - _budAt) > 0.5f) {
-        _budAt = *budOnScreen;
-        _stillFrames = 0;
-        return;
-      }
-      if (++_stillFrames < SettleFrames) return;
+      if (!_view.Settled(world, Names::CottonMoving)) return;
       // The bud follows drags from anywhere: the finger works it from below, clear of the panel.
       _finger.Press(world, PlayerFinger::ClearSpot(world));
       Enter(world, Phase::Wipe);
@@ -81,15 +72,14 @@ void EarWaxPlayer::Step(engine::World& world) {
 
     case Phase::Wipe: {
       engine::GameObject* wax = NextWax();
-      auto goal = PlayerFinger::OnScreen(world, _camera.Get(), wax);
+      auto goal = _view.See(world, wax);
       if (!wax || !budOnScreen || !goal) {
         // Nothing left to wipe, or the bud is on its way out.
         _finger.Lift(world);
         Enter(world, Phase::Done);
         return;
       }
-      engine::GameObject* tip = PlayerFinger::FindUnder(root, Names::CottonTip);
-      auto tipOnScreen = PlayerFinger::OnScreen(world, _camera.Get(), tip);
+      auto tipOnScreen = _view.See(world, Names::CottonTip);
       if (tipOnScreen) _finger.Steer(world, *tipOnScreen, *goal);
       if (wax != _lastGoal.Get()) {
         _lastGoal = wax;
@@ -104,32 +94,32 @@ void EarWaxPlayer::Step(engine::World& world) {
 }
 
 bool EarWaxPlayer::FindGame(engine::World& world) {
-  engine::GameObject* root = world.Find(Names::Root);
-  if (!root) {
-    _finger.Lift(world);
-    return false;
+  switch (_view.Find(world)) {
+    case GameView::Look::Gone:
+      _finger.Lift(world);
+      return false;
+    case GameView::Look::New:
+      // A new scene: the level started (again) from the spray.
+      _finger.Lift(world);
+      Enter(world, Phase::Rinse);
+      break;
+    case GameView::Look::Same:
+      break;
   }
-  if (_game.Get() == root) return static_cast<bool>(_camera);
-  _finger.Lift(world);
-  _game = root;
-  engine::GameObject* camera = PlayerFinger::FindUnder(*root, Names::Camera);
-  _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
-  Enter(world, Phase::Rinse);
-  return static_cast<bool>(_camera);
+  return _view.HasCamera();
 }
 
 // The water on screen: the spray's first jet emits.
 bool EarWaxPlayer::JetsRunning() const {
-  engine::GameObject* jet = PlayerFinger::FindUnder(*_game.Get(), std::string(Names::Jet) + "0");
+  engine::GameObject* jet = _view.Object(std::string(Names::Jet) + "0");
   const engine::ParticleSystem* system = jet ? jet->GetComponent<engine::ParticleSystem>() : nullptr;
   return system && jet->activeInHierarchy() && system->isEmitting();
 }
 
 // The nearest piece still in the ear (collected ones ride on the bud's tip).
 engine::GameObject* EarWaxPlayer::NextWax() const {
-  engine::GameObject& root = *_game.Get();
-  engine::GameObject* tip = PlayerFinger::FindUnder(root, Names::CottonTip);
-  engine::GameObject* ear = PlayerFinger::FindUnder(root, Names::Ear);
+  engine::GameObject* tip = _view.Object(Names::CottonTip);
+  engine::GameObject* ear = _view.Object(Names::Ear);
   if (!tip || !ear) return nullptr;
   engine::GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
@@ -149,7 +139,7 @@ engine::GameObject* EarWaxPlayer::NextWax() const {
 void EarWaxPlayer::Enter(engine::World& world, Phase phase) {
   _phase = phase;
   _phaseStart = world.Time().unscaledTime;
-  _stillFrames = 0;
+  _view.ForgetSettling();
 }
 
 }  // namespace clinic::autoplay

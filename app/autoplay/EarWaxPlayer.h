@@ -30,7 +30,7 @@ class EarWaxPlayer : public Player {
   enum class Phase { Rinse, RinsePause, WaitBud, Wipe, Done };
 
   EarWaxPlayer() : EarWaxPlayer(Options{}) {}
-  explicit EarWaxPlayer(Options options) : _options(options) {}
+  explicit EarWaxPlayer(Options options);
 
   void Step(engine::World& world) override;
   bool Done() const override { return _phase == Phase::Done; }
@@ -45,16 +45,13 @@ class EarWaxPlayer : public Player {
 
   Options _options;
   Phase _phase = Phase::Rinse;
-  engine::Weak<engine::GameObject> _game;
-  engine::Weak<engine::Camera> _camera;
+  GameView _view;
   PlayerFinger _finger;
   double _phaseStart = 0;
   double _pressedAt = -1;
   bool _sawSpray = false;
   bool _gaveUp = false;
   engine::Weak<engine::GameObject> _lastGoal;
-  engine::Vector2 _budAt{0, 0};
-  int _stillFrames = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -13,11 +13,13 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::ElectricityGrounding_Minigame::ElectricityGroundingNames;
 
 namespace {
-constexpr int SettleFrames = 6;
 // On its point, a pole has stayed put this long: it snapped.
 constexpr float SnapWaitSeconds = 0.6f;
 const Steering PoleSteering{0.35f, 24.0f, 6.0f};
 }  // namespace
+
+ElectricityGroundingPlayer::ElectricityGroundingPlayer(Options options)
+    : _options(options), _view(Names::Root, Names::Camera) {}
 
 void ElectricityGroundingPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
@@ -25,8 +27,8 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
   const double now = world.Time().unscaledTime;
   ++_frames;
   if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("ElectricityGroundingPlayer: no progress in phase {} for {} s, giving up", static_cast<int>(_phase),
-                                    _options.phaseTimeout);
+    engine::Debug::LogWarningFormat("ElectricityGroundingPlayer: no progress in phase {} for {} s, giving up",
+                                    static_cast<int>(_phase), _options.phaseTimeout);
     _finger.Lift(world);
     _gaveUp = true;
     _phase = Phase::Done;
@@ -35,15 +37,15 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
 
   switch (_phase) {
     case Phase::WaitScanner:
-      if (Settled(world, Names::Scanner)) {
-        _finger.Press(world, *See(world, Names::Scanner));
+      if (_view.Settled(world, Names::Scanner)) {
+        _finger.Press(world, *_view.See(world, Names::Scanner));
         Enter(world, Phase::Scanning);
       }
       return;
 
     case Phase::Scanning: {
-      auto scanner = See(world, Names::Scanner);
-      auto zone = See(world, Names::ScanZone);
+      auto scanner = _view.See(world, Names::Scanner);
+      auto zone = _view.See(world, Names::ScanZone);
       if (!scanner || !zone) {
         // The full gauge sends the scanner away.
         _finger.Lift(world);
@@ -62,7 +64,7 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
 
     case Phase::ScanPaused:
       if (now - _phaseStart >= _options.scanPauseSeconds) {
-        if (auto scanner = See(world, Names::Scanner)) {
+        if (auto scanner = _view.See(world, Names::Scanner)) {
           _finger.Press(world, *scanner);
           Enter(world, Phase::Scanning);
           _onTargetSince = now;
@@ -74,7 +76,8 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
 
     case Phase::WaitPoles:
       // The hint arrows show when the poles can be taken.
-      if (!See(world, std::string(Names::PositivePole) + "Arrow") && !See(world, std::string(Names::NegativePole) + "Arrow"))
+      if (!_view.See(world, std::string(Names::PositivePole) + "Arrow") &&
+          !_view.See(world, std::string(Names::NegativePole) + "Arrow"))
         return;
       [[fallthrough]];
     case Phase::WaitSnap: {
@@ -85,8 +88,8 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
         Enter(world, Phase::WaitCharge);
         return;
       }
-      auto body = See(world, std::string(pole) + "Body");
-      if (!body || !Settled(world, std::string(pole) + "Body")) return;
+      auto body = _view.See(world, std::string(pole) + "Body");
+      if (!body || !_view.Settled(world, std::string(pole) + "Body")) return;
       _pole = pole;
       _point = point;
       if (_options.wrongPointFirst && !_wrongTried)
@@ -97,8 +100,8 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
     }
 
     case Phase::DragPole: {
-      auto body = See(world, std::string(_pole) + "Body");
-      auto point = See(world, _point);
+      auto body = _view.See(world, std::string(_pole) + "Body");
+      auto point = _view.See(world, _point);
       if (!body || !point) return;
       if (_finger.Steer(world, *body, *point, PoleSteering)) {
         _wrongTried = true;
@@ -109,12 +112,12 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
     }
 
     case Phase::WaitCharge:
-      if (See(world, Names::ChargeDisplay)) Enter(world, Phase::Tapping);
+      if (_view.See(world, Names::ChargeDisplay)) Enter(world, Phase::Tapping);
       return;
 
     case Phase::Tapping: {
-      auto button = See(world, Names::ChargeButton);
-      if (!See(world, Names::ChargeDisplay) || !button || _taps >= _options.maxTaps) {
+      auto button = _view.See(world, Names::ChargeButton);
+      if (!_view.See(world, Names::ChargeDisplay) || !button || _taps >= _options.maxTaps) {
         _finger.Lift(world);
         Enter(world, Phase::Done);
         return;
@@ -138,8 +141,8 @@ bool ElectricityGroundingPlayer::NextPole(engine::World& world, std::string_view
   const std::pair<std::string_view, std::string_view> pairs[] = {{Names::PositivePole, Names::PositivePoint},
                                                                  {Names::NegativePole, Names::NegativePoint}};
   for (const auto& [p, q] : pairs) {
-    auto body = See(world, std::string(p) + "Body");
-    auto target = See(world, q);
+    auto body = _view.See(world, std::string(p) + "Body");
+    auto target = _view.See(world, q);
     if (body && target && glm::length(*body - *target) <= PoleSteering.onTarget * 2.0f) continue;
     pole = p;
     point = q;
@@ -149,38 +152,18 @@ bool ElectricityGroundingPlayer::NextPole(engine::World& world, std::string_view
 }
 
 bool ElectricityGroundingPlayer::FindGame(engine::World& world) {
-  engine::GameObject* root = world.Find(Names::Root);
-  if (!root) {
-    _finger.Lift(world);
-    return false;
+  switch (_view.Find(world)) {
+    case GameView::Look::Gone:
+      _finger.Lift(world);
+      return false;
+    case GameView::Look::New:
+      _finger.Lift(world);
+      Enter(world, Phase::WaitScanner);
+      break;
+    case GameView::Look::Same:
+      break;
   }
-  if (_game.Get() == root) return static_cast<bool>(_camera);
-  _finger.Lift(world);
-  _game = root;
-  engine::GameObject* camera = PlayerFinger::FindUnder(*root, Names::Camera);
-  _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
-  Enter(world, Phase::WaitScanner);
-  return static_cast<bool>(_camera);
-}
-
-std::optional<engine::Vector2> ElectricityGroundingPlayer::See(engine::World& world, std::string_view name) const {
-  engine::GameObject* root = _game.Get();
-  return root ? PlayerFinger::OnScreen(world, _camera.Get(), PlayerFinger::FindUnder(*root, name)) : std::nullopt;
-}
-
-bool ElectricityGroundingPlayer::Settled(engine::World& world, std::string_view name) {
-  auto at = See(world, name);
-  if (!at) {
-    _watched.clear();
-    return false;
-  }
-  if (_watched != name || glm::length(*at - _watchedAt) > 0.5f) {
-    _watched = name;
-    _watchedAt = *at;
-    _stillFrames = 0;
-    return false;
-  }
-  return ++_stillFrames >= SettleFrames;
+  return _view.HasCamera();
 }
 
 void ElectricityGroundingPlayer::Enter(engine::World& world, Phase phase) {
@@ -188,7 +171,7 @@ void ElectricityGroundingPlayer::Enter(engine::World& world, Phase phase) {
   _phaseStart = world.Time().unscaledTime;
   _onTargetSince = -1;
   _frames = 0;
-  _watched.clear();
+  _view.ForgetSettling();
 }
 
 }  // namespace clinic::autoplay

@@ -37,7 +37,7 @@ class ElectricityGroundingPlayer : public Player {
   enum class Phase { WaitScanner, Scanning, ScanPaused, WaitPoles, DragPole, WaitSnap, WaitCharge, Tapping, Done };
 
   ElectricityGroundingPlayer() : ElectricityGroundingPlayer(Options{}) {}
-  explicit ElectricityGroundingPlayer(Options options) : _options(options) {}
+  explicit ElectricityGroundingPlayer(Options options);
 
   void Step(engine::World& world) override;
   bool Done() const override { return _phase == Phase::Done; }
@@ -47,16 +47,13 @@ class ElectricityGroundingPlayer : public Player {
 
  private:
   bool FindGame(engine::World& world);
-  std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
-  bool Settled(engine::World& world, std::string_view name);
   // The pole not yet on its point, with the point it goes to; false when both are on.
   bool NextPole(engine::World& world, std::string_view& pole, std::string_view& point) const;
   void Enter(engine::World& world, Phase phase);
 
   Options _options;
   Phase _phase = Phase::WaitScanner;
-  engine::Weak<engine::GameObject> _game;
-  engine::Weak<engine::Camera> _camera;
+  GameView _view;
   PlayerFinger _finger;
   double _phaseStart = 0;
   double _onTargetSince = -1;
@@ -67,9 +64,6 @@ class ElectricityGroundingPlayer : public Player {
   int _frames = 0;
   std::string_view _pole;
   std::string_view _point;
-  std::string _watched;
-  engine::Vector2 _watchedAt{0, 0};
-  int _stillFrames = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -70,4 +70,47 @@ bool PlayerFinger::Steer(engine::World& world, engine::Vector2 tool, engine::Vec
   return false;
 }
 
+namespace {
+constexpr int SettleLooks = 6;
+}
+
+GameView::Look GameView::Find(engine::World& world) {
+  engine::GameObject* root = world.Find(_rootName);
+  if (!root) return Look::Gone;
+  if (_root.Get() == root) return Look::Same;
+  _root = root;
+  engine::GameObject* camera = PlayerFinger::FindUnder(*root, _cameraName);
+  _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
+  _watched.clear();
+  return Look::New;
+}
+
+engine::GameObject* GameView::Object(std::string_view name) const {
+  engine::GameObject* root = _root.Get();
+  return root ? PlayerFinger::FindUnder(*root, name) : nullptr;
+}
+
+std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_view name) const {
+  return See(world, Object(name));
+}
+
+std::optional<engine::Vector2> GameView::See(engine::World& world, const engine::GameObject* object) const {
+  return PlayerFinger::OnScreen(world, _camera.Get(), object);
+}
+
+bool GameView::Settled(engine::World& world, std::string_view name) {
+  auto at = See(world, name);
+  if (!at) {
+    _watched.clear();
+    return false;
+  }
+  if (_watched != name || glm::length(*at - _watchedAt) > 0.5f) {
+    _watched = std::string(name);
+    _watchedAt = *at;
+    _stillLooks = 0;
+    return false;
+  }
+  return ++_stillLooks >= SettleLooks;
+}
+
 }  // namespace clinic::autoplay

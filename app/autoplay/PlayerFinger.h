@@ -3,6 +3,7 @@
 // appears through a camera, pressing, moving and lifting, and steering a tool
 // on screen towards a goal by moving the finger a share of the gap each frame.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -50,6 +51,35 @@ class PlayerFinger {
   int _id;
   bool _down = false;
   engine::Vector2 _at{0, 0};
+};
+
+// What a player sees of one game: its root found by name, the game camera under
+// it, where its objects appear on screen, and whether an object has come to rest.
+class GameView {
+ public:
+  enum class Look { Gone, Same, New };
+
+  GameView(std::string_view rootName, std::string_view cameraName) : _rootName(rootName), _cameraName(cameraName) {}
+
+  // Finds the game on screen; New when it is not the instance seen before (a start or a restart).
+  Look Find(engine::World& world);
+  bool HasCamera() const { return static_cast<bool>(_camera); }
+  engine::GameObject* Root() const { return _root.Get(); }
+  engine::GameObject* Object(std::string_view name) const;
+  std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
+  std::optional<engine::Vector2> See(engine::World& world, const engine::GameObject* object) const;
+  // The object is on screen and has not moved for a few looks in a row.
+  bool Settled(engine::World& world, std::string_view name);
+  void ForgetSettling() { _watched.clear(); }
+
+ private:
+  std::string _rootName;
+  std::string _cameraName;
+  engine::Weak<engine::GameObject> _root;
+  engine::Weak<engine::Camera> _camera;
+  std::string _watched;
+  engine::Vector2 _watchedAt{0, 0};
+  int _stillLooks = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -6,7 +6,8 @@ namespace MiniGames::Common {
 
 std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name,
                                                               const std::vector<std::string>& triggers,
-                                                              float clipLength, const std::vector<std::string>& floats) {
+                                                              float clipLength,
+                                                              const std::vector<std::string>& floats) {
   auto controller = std::make_shared<engine::AnimatorController>(name);
   controller->AddClip(Clip(name + "Idle", clipLength)).AddState(LoopState("Idle", name + "Idle"));
   controller->SetDefaultState("Idle");

@@ -16,7 +16,8 @@ void EarBehaviour::Start() {
 }
 
 void EarBehaviour::ActivateBar(bool /*value*/) {
-  if (WaterSprayBehaviour* spray = _waterSprayBehaviour.Get()) spray->OnSpraying.Remove(this, &EarBehaviour::ActivateBar);
+  if (WaterSprayBehaviour* spray = _waterSprayBehaviour.Get())
+    spray->OnSpraying.Remove(this, &EarBehaviour::ActivateBar);
   // The bar pops up on the first press; its own object scales, the fill's tweens are apart.
   if (engine::GameObject* bar = _progressBar._barParent.Get())
     engine::Tween::Scale(*bar, {_barScale, _barScale, 0.0f}, _barShowSeconds).SetEase(engine::EaseType::OutBack);

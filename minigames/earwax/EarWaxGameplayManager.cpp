@@ -10,7 +10,8 @@
 namespace MiniGames::Earwax_Minigame::EarwaxScripts {
 
 void EarWaxGameplayManager::Start() {
-  if (EarBehaviour* ear = _earBehaviour.Get()) ear->OnDirtCompleted.Add(this, &EarWaxGameplayManager::OnEarWaxWaterCompleted);
+  if (EarBehaviour* ear = _earBehaviour.Get())
+    ear->OnDirtCompleted.Add(this, &EarWaxGameplayManager::OnEarWaxWaterCompleted);
   if (CottonBehaviour* cotton = _cottonBehaviour.Get())
     cotton->OnDirtCompleted.Add(this, &EarWaxGameplayManager::OnEarWaxDirtCompleted);
 }

@@ -55,7 +55,8 @@ WaterSprayBehaviour& BuildSpray(engine::World& world, GameObject& root, GenericI
   hand.AddComponent<engine::MeshRenderer>().mesh = "SprayHand";
   auto holder = std::make_shared<engine::AnimatorController>("SprayHand");
   holder->AddFloat(std::string(WaterSprayBehaviour::MotionTimeParameter), 0.0f);
-  holder->AddClip(Common::Clip("SprayPress", s.holderClipLength)).AddState(Common::ScrubbedState("Press", "SprayPress"));
+  holder->AddClip(Common::Clip("SprayPress", s.holderClipLength))
+      .AddState(Common::ScrubbedState("Press", "SprayPress"));
   spray._holder = &hand.AddComponent<engine::Animator>(holder);
   for (int i = 0; i < 2; ++i)
     spray._waterSpray.push_back(&Particles(world, sprayObject, std::string(Names::Jet) + std::to_string(i), s));

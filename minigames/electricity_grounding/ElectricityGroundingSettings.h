@@ -48,10 +48,10 @@ struct GaugeSettings {
 };
 
 struct PoleSettings {
-  float _liftSeconds = 0.2f;     // a snapped pole lifted off its point
-  float _returnSeconds = 0.2f;   // a pole let go outside its point slides back
-  float _reverseDelay = 0.1f;    // it can still snap this long after the release
-  float _reverseHold = 0.2f;     // and cannot until this long after it is back
+  float _liftSeconds = 0.2f;    // a snapped pole lifted off its point
+  float _returnSeconds = 0.2f;  // a pole let go outside its point slides back
+  float _reverseDelay = 0.1f;   // it can still snap this long after the release
+  float _reverseHold = 0.2f;    // and cannot until this long after it is back
   float _snapSeconds = 0.2f;
   float _tiltSeconds = 0.2f;
 };

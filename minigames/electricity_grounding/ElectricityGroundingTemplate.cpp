@@ -23,8 +23,8 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 
 namespace MiniGames::ElectricityGrounding_Minigame {
@@ -71,7 +71,8 @@ HzMachineController& BuildScanner(engine::World& world, GameObject& root, Generi
   auto& gauge = gaugeObject.AddComponent<HzMachineBehaviourController>();
   Common::Tune(gauge, s.gauge);
   gauge.hzMachineController = &scanner;
-  auto gaugeController = TriggerController("ScannerGauge", {}, s.clipLength, {std::string(HzMachineBehaviourController::MotionTime)});
+  auto gaugeController =
+      TriggerController("ScannerGauge", {}, s.clipLength, {std::string(HzMachineBehaviourController::MotionTime)});
   gauge.animator = &gaugeObject.AddComponent<engine::Animator>(gaugeController);
   gauge.greenSpriteRenderer = &FillSprite(Child(world, gaugeObject, "GaugeGreen"), "ScannerGreen", 1.0f);
   scanner._behaviourController = &gauge;
@@ -99,7 +100,8 @@ PoleObjects BuildPole(engine::World& world, GameObject& tool, GenericInputHandle
   GameObject& body = Child(world, rig, base + "Body");
   pole._movingObject = &body;
   GameObject& clamp = Child(world, body, base + "Clamp");
-  clamp.AddComponent<engine::MeshRenderer>().mesh = type == ElectroPoleController::Type::Positive ? "RedClamp" : "BlackClamp";
+  clamp.AddComponent<engine::MeshRenderer>().mesh =
+      type == ElectroPoleController::Type::Positive ? "RedClamp" : "BlackClamp";
   pole._objectToRotate = &clamp.transform();
 
   GameObject& pick = Child(world, body, base + "Pick");
@@ -147,11 +149,11 @@ GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGro
   // The man, the scan zone and the two points.
   GameObject& man = ChildAt(world, root, Names::Man, s.manPosition);
   man.AddComponent<engine::MeshRenderer>().mesh = "ChargedMan";
-  auto& manAnimator = man.AddComponent<engine::Animator>(TriggerController(
-      "Man",
-      {std::string(ElectroPoleStageController::SecondStage), std::string(ElectricityExchangeStageController::Heal),
-       std::string(MasterController::Outro)},
-      s.clipLength, {std::string(ElectricityExchangeStageController::HumanMotion)}));
+  auto& manAnimator = man.AddComponent<engine::Animator>(
+      TriggerController("Man",
+                        {std::string(ElectroPoleStageController::SecondStage),
+                         std::string(ElectricityExchangeStageController::Heal), std::string(MasterController::Outro)},
+                        s.clipLength, {std::string(ElectricityExchangeStageController::HumanMotion)}));
   GameObject& zone = Child(world, man, Names::ScanZone, s.scanZoneLocalPosition);
   Common::BoxTrigger(zone, s.scanZoneSize);
   zone.AddComponent<HzTriggerPoint>();
@@ -177,12 +179,14 @@ GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGro
   // The charge button and its display.
   GameObject& buttonObject = ChildAt(world, root, Names::ChargeButton, s.buttonPosition);
   buttonObject.AddComponent<engine::MeshRenderer>().mesh = "ChargeButton";
-  auto& buttonIntro = buttonObject.AddComponent<engine::Animator>(TriggerController("ChargeButton", {"Intro"}, s.clipLength));
-  auto& buttonPress =
-      Child(world, buttonObject, "ButtonCap").AddComponent<engine::Animator>(TriggerController("ButtonCap", {"Press"}, s.clipLength));
+  auto& buttonIntro =
+      buttonObject.AddComponent<engine::Animator>(TriggerController("ChargeButton", {"Intro"}, s.clipLength));
+  auto& buttonPress = Child(world, buttonObject, "ButtonCap")
+                          .AddComponent<engine::Animator>(TriggerController("ButtonCap", {"Press"}, s.clipLength));
   GameObject& display = ChildAt(world, root, Names::ChargeDisplay, s.displayPosition);
   display.SetActive(false);
-  auto& displayAnimator = display.AddComponent<engine::Animator>(TriggerController("ChargeDisplay", {"On", "Off"}, s.clipLength));
+  auto& displayAnimator =
+      display.AddComponent<engine::Animator>(TriggerController("ChargeDisplay", {"On", "Off"}, s.clipLength));
   auto& displayFill = FillSprite(Child(world, display, "ChargeFill"), "ChargeFill", 0.0f);
 
   // The three scenes and the flow.

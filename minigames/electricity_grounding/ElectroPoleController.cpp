@@ -32,7 +32,8 @@ bool ElectroPoleController::HitsOwnPick(engine::Vector2 screen) const {
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit)) return false;
   engine::Transform* hitTransform = hit.collider ? &hit.collider->transform() : nullptr;
-  const PoleRaycastingCollider* pick = hitTransform ? hitTransform->gameObject().GetComponent<PoleRaycastingCollider>() : nullptr;
+  const PoleRaycastingCollider* pick =
+      hitTransform ? hitTransform->gameObject().GetComponent<PoleRaycastingCollider>() : nullptr;
   return pick && pick->raycastForID == id;
 }
 

@@ -26,10 +26,10 @@
 #include "services/LocalServices.h"
 #include "services/Orvelle.h"
 #include "services/remoteconfig/RCManager.h"
+#include "tests/services/analytics/AnalyticsTestSupport.h"
 #include "tests/support/RecordingAdManager.h"
 #include "tests/support/TestMiniGame.h"
 #include "tests/support/TestWorld.h"
-#include "tests/services/analytics/AnalyticsTestSupport.h"
 
 namespace clinic::testing {
 

@@ -15,9 +15,9 @@
 #include "minigames/electricity_grounding/HzMachineController.h"
 #include "minigames/electricity_grounding/MasterController.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Camera.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "tests/minigames/common/HostedGameFixture.h"
 
 namespace grounding_test {
@@ -117,7 +117,7 @@ TEST_F(ElectricityGroundingTest, APoleSnapsOnlyOnItsOwnPointAndAPickedUpPoleIsLi
   EXPECT_TRUE(positive.SnapCondition());
   EXPECT_FALSE(Object(std::string(Names::PositivePole) + "Arrow").activeSelf()) << "its hint arrow is hidden";
   EXPECT_EQ(NewPatterns(), (std::vector<engine::sdk::HapticTypes>{engine::sdk::HapticTypes::LightImpact,
-                                                                   engine::sdk::HapticTypes::LightImpact}))
+                                                                  engine::sdk::HapticTypes::LightImpact}))
       << "leaving the other point, entering its own";
 
   // Picked up again: lifted off. Only both on at once end the scene.
@@ -201,7 +201,6 @@ TEST_F(ElectricityGroundingTest, TheChargeNeverPassesTheCapAndTheTenthTapHeals) 
   tap();
   EXPECT_TRUE(NewPatterns().empty()) << "taps past the cap give nothing";
 }
-
 
 TEST_F(ElectricityGroundingTest, TheScriptedPlayerWinsWithTheEndScore) {
   Start();

@@ -222,7 +222,6 @@ TEST(SqlitePrefBackendTest, FailedSaveIsLoggedKeepsTheValuesAndALaterSaveWrites)
   EXPECT_EQ(OpenStore(path).GetInt("coins"), 40);
 }
 
-
 TEST(SqlitePrefBackend, AFileThatCannotBeReadAtStartIsNeverOverwritten) {
   TempDir dir;
   const fs::path path = dir.Path() / "prefs.sqlite3";
