@@ -94,19 +94,8 @@ void EarWaxPlayer::Step(engine::World& world) {
 }
 
 bool EarWaxPlayer::FindGame(engine::World& world) {
-  switch (_view.Find(world)) {
-    case GameView::Look::Gone:
-      _finger.Lift(world);
-      return false;
-    case GameView::Look::New:
-      // A new scene: the level started (again) from the spray.
-      _finger.Lift(world);
-      Enter(world, Phase::Rinse);
-      break;
-    case GameView::Look::Same:
-      break;
-  }
-  return _view.HasCamera();
+  // A new scene: the level started (again) from the beginning.
+  return _view.Follow(world, _finger, [&] { Enter(world, Phase::Rinse); });
 }
 
 // The water on screen: the spray's first jet emits.

@@ -152,18 +152,8 @@ bool ElectricityGroundingPlayer::NextPole(engine::World& world, std::string_view
 }
 
 bool ElectricityGroundingPlayer::FindGame(engine::World& world) {
-  switch (_view.Find(world)) {
-    case GameView::Look::Gone:
-      _finger.Lift(world);
-      return false;
-    case GameView::Look::New:
-      _finger.Lift(world);
-      Enter(world, Phase::WaitScanner);
-      break;
-    case GameView::Look::Same:
-      break;
-  }
-  return _view.HasCamera();
+  // A new scene: the level started (again) from the beginning.
+  return _view.Follow(world, _finger, [&] { Enter(world, Phase::WaitScanner); });
 }
 
 void ElectricityGroundingPlayer::Enter(engine::World& world, Phase phase) {

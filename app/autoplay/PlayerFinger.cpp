@@ -85,6 +85,14 @@ GameView::Look GameView::Find(engine::World& world) {
   return Look::New;
 }
 
+bool GameView::Follow(engine::World& world, PlayerFinger& finger, const std::function<void()>& started) {
+  const Look look = Find(world);
+  if (look != Look::Same) finger.Lift(world);
+  if (look == Look::Gone) return false;
+  if (look == Look::New) started();
+  return HasCamera();
+}
+
 engine::GameObject* GameView::Object(std::string_view name) const {
   engine::GameObject* root = _root.Get();
   return root ? PlayerFinger::FindUnder(*root, name) : nullptr;

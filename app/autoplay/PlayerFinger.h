@@ -2,6 +2,7 @@
 // One finger of a scripted player and the eyes it steers by: where an object
 // appears through a camera, pressing, moving and lifting, and steering a tool
 // on screen towards a goal by moving the finger a share of the gap each frame.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ class GameView {
   // Finds the game on screen; New when it is not the instance seen before (a start or a restart).
   Look Find(engine::World& world);
   bool HasCamera() const { return static_cast<bool>(_camera); }
+  // Find, with the finger lifted when the game is gone or new and `started` run for a new one;
+  // true while the game can be played.
+  bool Follow(engine::World& world, PlayerFinger& finger, const std::function<void()>& started);
   engine::GameObject* Root() const { return _root.Get(); }
   engine::GameObject* Object(std::string_view name) const;
   std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
