@@ -25,6 +25,8 @@ struct AppOptions {
   bool declineRewardedAds = false;  // the scripted player refuses rewarded offers
   std::string play;                 // one mini-game or micro game alone, by name, through the harness
   int variant = 0;                  // the variant of that mini-game
+  std::string advertisingId;        // what the attribution stand-in answers; empty: unknown
+  std::string resourceDir;          // text resources ("InGameConsole/Config" and the like)
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

@@ -12,6 +12,7 @@
 #include "app/HarnessScene.h"
 #include "app/MainScene.h"
 #include "app/autoplay/Autoplay.h"
+#include "debug_console/InGameConsole.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/Log.h"
@@ -20,6 +21,7 @@
 #include "platform/prefs/SqlitePrefBackend.h"
 #include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/webview/StreamingAssets.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -83,6 +85,15 @@ bool Game::Boot() {
                                   error ? error.message() : "not a directory");
     return false;
   }
+  // Said at every start: without HOME the data goes to a directory under the working one.
+  const std::filesystem::path shown = std::filesystem::absolute(dataDir, error);
+  engine::Debug::LogFormat("clinic: data directory {}", (error ? dataDir : shown).string());
+  std::string why;
+  _lock = DataDirectoryLock::Take(dataDir, why);
+  if (!_lock) {
+    engine::Debug::LogErrorFormat("clinic: {}; not starting", why);
+    return false;
+  }
 
   const std::filesystem::path prefsPath = dataDir / "prefs.sqlite3";
   engine::PrefStore& prefs = engine::Preferences::Install(
@@ -97,6 +108,8 @@ bool Game::Boot() {
   if (!_options.remoteConfigUrl.empty()) services.remoteConfigUrl = _options.remoteConfigUrl;
   if (!_options.countryServices.empty()) services.countryServicesFile = _options.countryServices;
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
+  _world.Get<engine::sdk::AttributionSdk>().SetAdvertisingId(_options.advertisingId);
+  if (!_options.resourceDir.empty()) _world.Get<engine::AssetRegistry>().SetResourceRoot(_options.resourceDir);
 
   RegisterGameTemplates(_world.Get<engine::AssetRegistry>());
   if (!_options.play.empty()) return BootHarness();
@@ -110,6 +123,8 @@ bool Game::Boot() {
   }
   if (!_options.deepLink.empty()) _world.Get<engine::sdk::ApplicationLinks>().SetStartLink(_options.deepLink);
   RegisterBootScene(_world, boot);
+  // The debug console starts itself once the first scene has loaded, as the engine's start hook would run it.
+  com::Quorvane::InGameConsole::InGameConsole::StartAfterFirstSceneLoad(_world);
   // The boot scene starts the services and loads the main scene once the loading screen lets it.
   if (!_world.Get<engine::SceneManager>().LoadScene(BootSceneName)) return false;
   CommitSavedValues();

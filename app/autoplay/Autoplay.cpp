@@ -32,7 +32,16 @@ std::unique_ptr<Player> MakePlayer(MiniGameTypes type) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(world), _settings(settings) {
+std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::string_view name) {
+  for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
+    if (button->gameObject().name() != name || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+    if (const auto* rect = button->GetComponent<engine::RectTransform>()) return rect->ScreenRect().center();
+  }
+  return std::nullopt;
+}
+
+Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
+    : _world(world), _settings(settings), _microGames(settings.watchRewardedAds) {
   _completed = LevelManager::LevelSessionCompleted.Add([this](const MiniGameSystem::Managers::MiniGameFinishArray& f) {
     (f.IsSuccessful ? _won : _lost)++;
     engine::Debug::LogFormat("Autoplay: level {} {} ({} won, {} lost)",
@@ -44,6 +53,8 @@ Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(wor
 Autoplay::~Autoplay() { LevelManager::LevelSessionCompleted.Remove(_completed); }
 
 void Autoplay::Step() {
+  // A micro game over the level (the wheel, the chest room) is played first.
+  if (_microGames.Step(_world)) return;
   if (!TapOpenPopupButton()) FollowMiniGame();
 }
 
@@ -63,19 +74,14 @@ bool Autoplay::TapOpenPopupButton() {
   // The ad button of an offer, or its refusal; a rating request is always declined.
   static constexpr std::array<std::string_view, 3> kWatch{"WatchButton", "X3Button", "NoThanksButton"};
   static constexpr std::array<std::string_view, 1> kDecline{"NoThanksButton"};
-  const auto buttons = _world.FindObjectsOfType<engine::Button>();
   auto tap = [&](std::string_view name) {
-    for (engine::Button* button : buttons) {
-      if (button->gameObject().name() != name || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-      const auto* rect = button->GetComponent<engine::RectTransform>();
-      if (!rect) continue;
-      _tapAt = rect->ScreenRect().center();
-      input.TouchDown(kPopupFinger, _tapAt);
-      _tapFrames = 2;
-      engine::Debug::LogFormat("Autoplay: tapping {}", name);
-      return true;
-    }
-    return false;
+    const std::optional<engine::Vector2> at = PressableButtonAt(_world, name);
+    if (!at) return false;
+    _tapAt = *at;
+    input.TouchDown(kPopupFinger, _tapAt);
+    _tapFrames = 2;
+    engine::Debug::LogFormat("Autoplay: tapping {}", name);
+    return true;
   };
   if (_settings.watchRewardedAds) {
     for (auto name : kWatch)

@@ -3,7 +3,10 @@
 // mini-game on screen steers it with simulated touches, and the open popups'
 // buttons are tapped. Counts the levels as they end.
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "app/autoplay/MicroGamePlayer.h"
 #include "app/autoplay/Player.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -15,6 +18,10 @@ class World;
 }  // namespace engine
 
 namespace clinic::autoplay {
+
+// The screen centre of the button of that name when it can be pressed (active,
+// enabled, interactable); none otherwise.
+std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::string_view name);
 
 struct AutoplaySettings {
   // At a rewarded offer (second chance, tripled reward) tap the ad button; else decline.
@@ -42,6 +49,7 @@ class Autoplay {
   engine::World& _world;
   AutoplaySettings _settings;
   std::unique_ptr<Player> _player;
+  MicroGamePlayer _microGames;
   engine::Weak<engine::GameObject> _playing;  // the mini-game the player was made for
   engine::EventToken _completed;
   int _won = 0;

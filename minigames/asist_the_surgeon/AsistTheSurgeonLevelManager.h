@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "minigames/asist_the_surgeon/BubbleBehaviour.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -11,8 +12,13 @@ namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
 class ObjectController;
 
-class AsistTheSurgeonLevelManager : public engine::Component {
+class AsistTheSurgeonLevelManager : public engine::Component, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.NeedAll("_objectControllers", _objectControllers);
+    report.NeedAll("_bubbleBehaviours", _bubbleBehaviours);
+  }
+
   AsistTheSurgeonLevelManager() : Component(NoUpdates{}) {}
 
   const std::vector<engine::Weak<ObjectController>>& ObjectControllers() const { return _objectControllers; }

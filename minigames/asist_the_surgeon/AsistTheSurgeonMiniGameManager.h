@@ -9,6 +9,12 @@ namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
 class AsistTheSurgeonMiniGameManager : public Common::KitMiniGameManager {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    KitMiniGameManager::ReportWiring(report);
+    report.Need("MiniGameCanvas", MiniGameCanvas() != nullptr);
+    report.Need("_controller", static_cast<bool>(_controller));
+  }
+
   AsistTheSurgeonMiniGameManager() { _flags.HasFailScreen = true; }
 
   // The controller's camera and canvas.

@@ -3,14 +3,19 @@
 // game time and calls back once when it runs out.
 #include <functional>
 
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
-class BarController : public engine::Component {
+class BarController : public engine::Component, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_circularBar", static_cast<bool>(_circularBar));
+  }
+
   // A limit of 0 or less is logged and runs out on the first running frame.
   void Init(float timeLimitInSeconds, std::function<void()> onTimeComplete);
   void StartTimer();

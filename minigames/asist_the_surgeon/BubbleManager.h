@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "minigames/asist_the_surgeon/BubbleBehaviour.h"
+#include "minigames/common/Wiring.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -11,8 +12,13 @@
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
-class BubbleManager : public engine::Component {
+class BubbleManager : public engine::Component, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_sprite", static_cast<bool>(_sprite));
+    report.Need("_bubbleAnim", static_cast<bool>(_bubbleAnim));
+  }
+
   BubbleManager() : Component(NoUpdates{}) {}
 
   void Init(const std::vector<engine::Weak<BubbleBehaviour>>& bubbleBehaviours);

@@ -7,6 +7,7 @@
 #include "minigames/asist_the_surgeon/BarController.h"
 #include "minigames/asist_the_surgeon/BubbleManager.h"
 #include "minigames/asist_the_surgeon/ObjectManager.h"
+#include "minigames/common/Wiring.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -29,8 +30,20 @@ struct ControllerSettings {
   float _activateControlDelay = 1.0f;
 };
 
-class Controller : public engine::Component, public ControllerSettings {
+class Controller : public engine::Component, public ControllerSettings, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_gameCamera", static_cast<bool>(_gameCamera));
+    report.Need("_gameCanvas", static_cast<bool>(_gameCanvas));
+    report.Need("_bubbleManager", static_cast<bool>(_bubbleManager));
+    report.Need("_objectManager", static_cast<bool>(_objectManager));
+    report.Need("_bar", static_cast<bool>(_bar));
+    report.Need("_surgeonAnim", static_cast<bool>(_surgeonAnim));
+    report.Need("_bubbleAnim", static_cast<bool>(_bubbleAnim));
+    report.NeedAll("_tools", _tools);
+    report.NeedAll("_levels", _levels);
+  }
+
   Controller() : Component(NoUpdates{}) {}
 
   // The controller of the running game (instruments read the camera through it).

@@ -3,6 +3,7 @@
 // depth plane and let go to fall under gravity; the drop zone reports it.
 #include "core/input/GenericInputHandler.h"
 #include "minigames/asist_the_surgeon/ObjectType.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -25,8 +26,14 @@ struct ObjectControllerSettings {
   float _moveTime = 0.2f;
 };
 
-class ObjectController : public engine::Component, public ObjectControllerSettings {
+class ObjectController : public engine::Component, public ObjectControllerSettings, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_inputHandler", static_cast<bool>(_inputHandler));
+    report.Need("_rigidbody", static_cast<bool>(_rigidbody));
+    report.Need("_targetPos", static_cast<bool>(_targetPos));
+  }
+
   ObjectController() : Component(NoUpdates{}) {}
 
   ObjectType GetObjectType() const { return _objectType; }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "minigames/common/ProgressBar.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -17,8 +18,14 @@
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
-class BugBehaviour : public engine::Component {
+class BugBehaviour : public engine::Component, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    _progressBar.ReportWiring(report, "_progressBar");
+    report.Need("_bug", static_cast<bool>(_bug));
+    report.Need("_bugRenderer", static_cast<bool>(_bugRenderer));
+  }
+
   static constexpr std::string_view SprayTag = "Spray";
   static constexpr std::string_view PickerTag = "Picker";
   static constexpr std::string_view PlasterTag = "Plaster";

@@ -16,6 +16,13 @@ class BugBehaviour;
 
 class BugSprayController : public MedicalToolControllerBase, public Common::DragTool {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    DragTool::ReportWiring(report);
+    report.Need("_sprayBehaviour._sprayParticle", static_cast<bool>(_sprayBehaviour._sprayParticle));
+    report.Need("_sprayBehaviour._top", static_cast<bool>(_sprayBehaviour._top));
+    report.Need("_sprayBehaviour._collider", static_cast<bool>(_sprayBehaviour._collider));
+  }
+
   // In after the patient's entry; out to the left.
   static constexpr Common::ToolSlide Entrance{Common::ToolSlide::Axis::X, false, 0.0f, 0.75f, 2.5f,
                                               engine::EaseType::OutBack};

@@ -8,6 +8,7 @@
 #include "minigames/bug_therapy/BugTherapyUIManager.h"
 #include "minigames/bug_therapy/DoctorBehaviour.h"
 #include "minigames/bug_therapy/MedicalToolControllerBase.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -16,8 +17,16 @@ namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 class BugBehaviour;
 class WoundBehaviour;
 
-class BugTherapyGameplayManager : public engine::Component {
+class BugTherapyGameplayManager : public engine::Component, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_uiManager", static_cast<bool>(_uiManager));
+    report.Need("_woundBehaviour", static_cast<bool>(_woundBehaviour));
+    report.Need("_doctorBehaviour", static_cast<bool>(_doctorBehaviour));
+    report.Need("_cameraFollower", static_cast<bool>(_cameraFollower));
+    report.NeedAll("_controllers", _controllers);
+  }
+
   static constexpr int StageScore = 50;
   static constexpr float FinishDelay = 1.5f;
   static constexpr float ToolAppearsAfter = 2.5f;

@@ -3,6 +3,7 @@
 // the game is activated.
 #include <vector>
 
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -15,8 +16,20 @@ class BugSprayController;
 class BugTherapyGameplayManager;
 class WoundBehaviour;
 
-class BugTherapyLevelManager : public engine::Component {
+class BugTherapyLevelManager : public engine::Component, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_gameplayManager", static_cast<bool>(_gameplayManager));
+    report.Need("_woundBehaviour", static_cast<bool>(_woundBehaviour));
+    report.Need("_sprayController", static_cast<bool>(_sprayController));
+    if (_levelData.empty()) report.Need("_levelData", false);
+    for (const LevelData& level : _levelData) {
+      report.Need("_levelData.LevelObject", static_cast<bool>(level.LevelObject));
+      report.Need("_levelData.BugBehaviour", static_cast<bool>(level.BugBehaviour));
+      report.Need("_levelData.Wound", static_cast<bool>(level.Wound));
+    }
+  }
+
   struct LevelData {
     // Inactive until installed.
     engine::Weak<engine::GameObject> LevelObject;

@@ -11,6 +11,13 @@ void BugTherapyMinigameManager::OnLevel(int minigameLevelIndex) {
     bar->SetActive(MiniGameSystem::GameData::GameConfig::InGameUiEnabled());
 }
 
+void BugTherapyMinigameManager::ReportWiring(Common::WiringReport& report) {
+  GameplayManagerStyle::ReportWiring(report);
+  report.Need("MiniGameCanvas", MiniGameCanvas() != nullptr);
+  report.Need("_levelManager", static_cast<bool>(_levelManager));
+  report.Need("_barParent", static_cast<bool>(_barParent));
+}
+
 void BugTherapyMinigameManager::CompleteStage() { StageCompleted(true); }
 
 }  // namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts

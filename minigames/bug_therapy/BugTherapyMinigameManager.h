@@ -20,6 +20,8 @@ class BugTherapyMinigameManager : public Common::GameplayManagerStyle<BugTherapy
   // For scene events: reports a successful stage.
   void CompleteStage();
 
+  void ReportWiring(Common::WiringReport& report) override;
+
  protected:
   void OnLevel(int minigameLevelIndex) override;
 };

@@ -58,17 +58,20 @@ struct BugTherapyLevelSettings {
   std::string patientMesh;
 };
 
+// The touch area's own layer: the game camera's touch casts see only it.
+inline constexpr int BugTherapyTouchLayer = 8;
+
 struct BugTherapySettings {
   // --- layout ---
-  // Above any camera of the main scene (depth 5), so touches reach this game's
-  // touch area first; its touch casts see only the touch area's layer 8.
+  // Above any camera of the main scene (depth 5), so touches reach this game's touch area first.
   Common::GameCameraSettings camera{.position = {0.0f, 0.0f, -0.6f},
                                     .fieldOfView = 60.0f,
                                     .nearClipPlane = 0.01f,
                                     .farClipPlane = 100.0f,
                                     .depth = 5.0f,
-                                    .eventMask = 1 << 8};
-  Common::TouchAreaSettings touchArea{.distance = 2.5f, .size = {6.0f, 6.0f, 0.05f}, .layer = 8, .multiTouch = false};
+                                    .eventMask = 1 << BugTherapyTouchLayer};
+  Common::TouchAreaSettings touchArea{
+      .distance = 2.5f, .size = {6.0f, 6.0f, 0.05f}, .layer = BugTherapyTouchLayer, .multiTouch = false};
   engine::Vector3 patientLocalPosition{0.0f, 0.0f, 0.8f};
   engine::Vector3 bugPosition{0.0f, 0.1f, 0.7f};
   float bugColliderRadius = 0.05f;

@@ -1,6 +1,7 @@
 #pragma once
 // A heartbeat line on the monitor behind the patient, drawn by a trail: sweeps
 // across, beating on the way, and starts over. Decoration only.
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -15,8 +16,10 @@ struct CurveBehaviourSettings {
   int _speed = 2;
 };
 
-class CurveBehaviour : public engine::Component, public CurveBehaviourSettings {
+class CurveBehaviour : public engine::Component, public CurveBehaviourSettings, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override { report.Need("_trail", static_cast<bool>(_trail)); }
+
   static constexpr float SweepEndX = 2.75f;
 
   engine::Weak<engine::TrailRenderer> _trail;

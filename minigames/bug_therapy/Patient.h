@@ -3,6 +3,7 @@
 // ends (an animation event of that clip).
 #include <string_view>
 
+#include "minigames/common/Wiring.h"
 #include "platform/anim/AnimationEvent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -10,8 +11,10 @@
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
-class Patient : public engine::Component, public engine::IAnimationEventReceiver {
+class Patient : public engine::Component, public engine::IAnimationEventReceiver, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override { report.Need("_bug", static_cast<bool>(_bug)); }
+
   static constexpr std::string_view EnterAnimationCompleteEvent = "OnEnterAnimationComplete";
 
   Patient() : Component(NoUpdates{}) {}

@@ -14,6 +14,14 @@ namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
 class PickerController : public MedicalToolControllerBase, public Common::DragTool {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    DragTool::ReportWiring(report);
+    report.Need("_pickerBehaviour._top", static_cast<bool>(_pickerBehaviour._top));
+    report.Need("_pickerBehaviour._down", static_cast<bool>(_pickerBehaviour._down));
+    report.Need("_ahapVibrator", static_cast<bool>(_ahapVibrator));
+    report.Need("_bowl", static_cast<bool>(_bowl));
+  }
+
   static constexpr Common::ToolSlide Entrance{Common::ToolSlide::Axis::X, false, 0.2f, 0.5f, 0.0f,
                                               engine::EaseType::Linear};
 

@@ -12,6 +12,12 @@ namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
 class PlasterController : public MedicalToolControllerBase, public Common::DragTool {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    DragTool::ReportWiring(report);
+    report.Need("_removableTape", static_cast<bool>(_removableTape));
+    report.Need("_plasterBand", static_cast<bool>(_plasterBand));
+  }
+
   engine::Weak<RemovableTape> _removableTape;
   // Its first blend shape wraps the band.
   engine::Weak<engine::SkinnedMeshRenderer> _plasterBand;

@@ -3,6 +3,7 @@
 // rightward drag the right one; a tape past 0.8 comes off by itself, and when
 // both are off the plaster can be used.
 #include "core/input/GenericInputHandler.h"
+#include "minigames/common/Wiring.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -18,8 +19,14 @@ struct RemovableTapeSettings {
   float _threshold = 0.01f;
 };
 
-class RemovableTape : public engine::Component, public RemovableTapeSettings {
+class RemovableTape : public engine::Component, public RemovableTapeSettings, public Common::WiredComponent {
  public:
+  void ReportWiring(Common::WiringReport& report) override {
+    report.Need("_genericInputHandler", static_cast<bool>(_genericInputHandler));
+    report.Need("_leftTapeAnimator", static_cast<bool>(_leftTapeAnimator));
+    report.Need("_rightTapeAnimator", static_cast<bool>(_rightTapeAnimator));
+  }
+
   static constexpr const char* MotionTimeParameter = "MotionTime";
   static constexpr float SelfPeelFrom = 0.8f;
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "minigames/common/ProgressBar.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -15,8 +16,11 @@
 
 namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
 
-class WoundBehaviour : public engine::Component {
+class WoundBehaviour : public engine::Component, public Common::WiredComponent {
  public:
+  // The level's wound comes with its install.
+  void ReportWiring(Common::WiringReport& report) override { _progressBar.ReportWiring(report, "_progressBar"); }
+
   static constexpr float HealSeconds = 0.75f;
   // Weight of the wound's first blend shape while open; 0 is healed.
   static constexpr float OpenWeight = 100.0f;

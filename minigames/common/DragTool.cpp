@@ -107,6 +107,12 @@ void DragTool::Tilt() {
   }
 }
 
+void DragTool::ReportWiring(WiringReport& report) {
+  report.Need("_inputManager", static_cast<bool>(_inputManager));
+  report.Need("_movingObject", static_cast<bool>(_movingObject));
+  report.Need("_targetPosWithoutLerp", static_cast<bool>(_targetPosWithoutLerp));
+}
+
 void DragTool::ResetTargetToMovingObject() {
   engine::GameObject* moving = _movingObject.Get();
   engine::Transform* target = _targetPosWithoutLerp.Get();

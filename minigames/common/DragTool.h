@@ -8,6 +8,7 @@
 
 #include "core/input/GenericInputHandler.h"
 #include "minigames/common/ToolSlide.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -79,7 +80,7 @@ struct DragToolSettings {
   RotationValues _rotationValuesY{};
 };
 
-class DragTool : public DragToolSettings {
+class DragTool : public DragToolSettings, public WiredComponent {
  public:
   engine::Weak<GenericInputHandler> _inputManager;
   engine::Weak<engine::GameObject> _movingObject;
@@ -103,6 +104,9 @@ class DragTool : public DragToolSettings {
   void Tilt();
   // The drag starts from where the tool is.
   void ResetTargetToMovingObject();
+
+  // The input, the moving object and the raw target.
+  void ReportWiring(WiringReport& report) override;
 
   const DragAxes& Axes() const { return _axes; }
   const DragTilt& TiltSettings() const { return _tilt; }

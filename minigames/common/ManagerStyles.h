@@ -12,6 +12,7 @@
 
 #include "core/feedback/VibrationManager.h"
 #include "core/minigame/MiniGameManager.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
@@ -31,7 +32,7 @@ struct MiniGameFlags {
 };
 
 // The six properties from fields set with the template, and empty hooks.
-class KitMiniGameManager : public MiniGameSystem::MiniGameManager {
+class KitMiniGameManager : public MiniGameSystem::MiniGameManager, public WiredComponent {
  public:
   engine::Weak<engine::Camera> _miniGameCamera;
   engine::Weak<engine::Canvas> _miniGameCanvas;
@@ -45,6 +46,9 @@ class KitMiniGameManager : public MiniGameSystem::MiniGameManager {
   bool HasOwnRestartSystem() override { return _flags.HasOwnRestartSystem; }
 
   using MiniGameManager::StageCompleted;
+
+  // The camera the host renders and snapshots (a canvas is optional).
+  void ReportWiring(WiringReport& report) override { report.Need("MiniGameCamera", MiniGameCamera() != nullptr); }
 
  protected:
   KitMiniGameManager() = default;

@@ -3,7 +3,11 @@
 // to 1 (full), under a parent whose scale shows and hides it. Set either tweens
 // "_Fill" to a value or moves it a fraction of the gap towards a stored value
 // each frame.
+#include <string>
+#include <string_view>
+
 #include "minigames/common/TemplateBuilder.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,6 +29,11 @@ struct ProgressBar : ProgressBarSettings {
   void Wire(const FillBarObjects& objects) {
     _barParent = objects.parent;
     _fill = objects.fill;
+  }
+
+  void ReportWiring(WiringReport& report, std::string_view name) const {
+    report.Need(std::string(name) + "._barParent", static_cast<bool>(_barParent));
+    report.Need(std::string(name) + "._fill", static_cast<bool>(_fill));
   }
 
   // 0 without a bar.

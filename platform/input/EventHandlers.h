@@ -3,6 +3,8 @@
 // wants next to engine::Component:
 //   struct Knob : engine::Component, engine::IPointerDownHandler, engine::IDragHandler { ... };
 // Header-only, like PointerEventData.h.
+#include <string_view>
+
 #include "platform/input/PointerEventData.h"
 
 namespace engine {
@@ -61,6 +63,15 @@ class ISelectHandler : public virtual IEventSystemHandler {
 class IDeselectHandler : public virtual IEventSystemHandler {
  public:
   virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+
+// Becomes the selected object when a press lands on it or below it (text fields).
+class ISelectOnPressHandler : public virtual ISelectHandler {};
+
+// Typed text for the selected object (InputSystem::TypeText): '\b' erases, '\n' submits.
+class ITextInputHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnTextInput(std::string_view text) = 0;
 };
 
 }  // namespace engine

@@ -156,6 +156,7 @@ void EventSystem::ProcessPress(int pointerId, Vector2 position) {
   const Weak<GameObject> over = d.pointerCurrentRaycast.gameObject;
 
   DeselectIfSelectionChanged(over.Get());
+  if (GameObject* field = GetEventHandler<ISelectOnPressHandler>(over.Get())) SetSelectedGameObject(field);
   if (d.pointerEnter.Get() != over.Get()) HandlePointerExitAndEnter(d, over.Get());
 
   Weak<GameObject> pressed =

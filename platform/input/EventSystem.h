@@ -5,6 +5,8 @@
 // InputSystem; read by game code for selection, hover and touch tracking.
 //
 // Who gets what, per finger:
+// - selection: a press on an object with a select-on-press handler (or below it)
+//   selects it; a press anywhere else clears the selection;
 // - press: the first object, from the topmost hit up through its parents, with a
 //   pointer-down handler (else a click handler or a ui Button); that object keeps
 //   the press;

@@ -83,7 +83,14 @@ void InputSystem::InputPhase() {
   }
   for (const Touch& t : _touches)
     if (t.phase == TouchPhase::Stationary) _events.ProcessStationary(t.fingerId);
+  std::vector<std::string> typed;
+  typed.swap(_typed);
+  for (const std::string& text : typed)
+    EventSystem::Execute<ITextInputHandler>(_events.currentSelectedGameObject(),
+                                            [&](ITextInputHandler& h) { h.OnTextInput(text); });
 }
+
+void InputSystem::TypeText(std::string text) { _typed.push_back(std::move(text)); }
 
 bool InputSystem::Accept(const Queued& e) {
   const int id = e.fingerId;

@@ -2,6 +2,7 @@
 // The touch input of one world: simulated touch events are queued and, at the
 // start of the next frame, applied to the polled touch list and dispatched in
 // order to the EventSystem as pointer notifications.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -26,6 +27,9 @@ class InputSystem final : public WorldSystem {
   void TouchUp(int fingerId, Vector2 screenPos);
   // The system took the touch away: no click, phase Canceled.
   void TouchCancel(int fingerId);
+  // Keyboard text, queued like touches: at the start of the next frame, after the
+  // touches, it goes to the selected object's text input handlers.
+  void TypeText(std::string text);
 
   // This frame's touches in the order they went down: those down now, and those
   // that lifted this frame (phase Ended or Canceled). One entry per finger: when a
@@ -64,6 +68,7 @@ class InputSystem final : public WorldSystem {
   EventSystem& _events;
   ScreenState& _screen;
   std::vector<Queued> _queue;
+  std::vector<std::string> _typed;
   std::vector<Touch> _touches;
   std::vector<int> _down;     // accepted fingers now down
   std::vector<int> _ignored;  // fingers down but filtered out (multi-touch off)

@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ std::vector<Graphic*> RaycastGraphics(World& world, Vector2 screenPoint) {
       if (!graphic->raycastTarget || !graphic->IsDrawn()) continue;
       if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
       if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), screenPoint, camera)) continue;
+      if (auto* m = dynamic_cast<MaskableGraphic*>(graphic);
+          m && m->maskable && !RectMask2D::PassesClipping(graphic->gameObject(), screenPoint))
+        continue;
       hits.push_back(graphic);
     }
   }

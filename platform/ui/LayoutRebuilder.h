@@ -1,6 +1,6 @@
 #pragma once
-// Immediate layout: there are no layout groups yet, so a rebuild recomputes the
-// rects of the subtree and writes them into the Transforms.
+// Immediate layout: a rebuild runs the layout groups and size fitters of the
+// tree (LayoutSystem), then writes the rects of the subtree into the Transforms.
 namespace engine {
 
 class RectTransform;

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -10,6 +11,9 @@
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
 
 struct Parsed {
   std::string plain;
@@ -39,6 +43,13 @@ Parsed Parse(const std::string& text, bool rich) {
   }
   int open = -1;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, kNoParse.size(), kNoParse) == 0) {
+      const std::size_t from = i + kNoParse.size();
+      const std::size_t end = std::min(text.find(kNoParseEnd, from), text.size());
+      out.plain.append(text, from, end - from);
+      i = end == text.size() ? end : end + kNoParseEnd.size() - 1;
+      continue;
+    }
     if (text[i] == '<') {
       const std::size_t close = text.find('>', i + 1);
       if (close != std::string::npos) {
@@ -72,6 +83,20 @@ Parsed Parse(const std::string& text, bool rich) {
 }
 
 }  // namespace
+
+std::string Text::EscapeRichText(std::string_view text) {
+  std::string out(kNoParse);
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find(kNoParseEnd, at);
+    out.append(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (end == std::string_view::npos) break;
+    // Close the section, then "<" that starts no tag, then the rest of the closing tag as text.
+    out += "</noparse></<noparse>noparse>";
+    at = end + kNoParseEnd.size();
+  }
+  out += kNoParseEnd;
+  return out;
+}
 
 std::string Text::PlainText() const { return Parse(text, richText).plain; }
 

@@ -2,6 +2,7 @@
 // A UI text label. The text is kept exactly as given, rich-text tags included;
 // PlainText() and Links() read it the way the label shows it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -45,8 +46,11 @@ class Text : public MaskableGraphic {
   bool enableWordWrapping = true;
   float lineSpacing = 0.0f;
 
-  // The text without tags ("<br>" becomes a line break); the text itself when rich text is off.
+  // The text without tags ("<br>" becomes a line break, "<noparse>...</noparse>" is
+  // kept as it stands); the text itself when rich text is off.
   std::string PlainText() const;
+  // Text that a rich label shows exactly as given, tags and all.
+  static std::string EscapeRichText(std::string_view text);
   // <link="id">...</link> (or <link=id>) regions, in order.
   std::vector<Link> Links() const;
   // Index into Links() of the link under a screen point, or -1. Layout model: each

@@ -1,7 +1,7 @@
 #pragma once
-// The services layer's debugging commands, offered on the debug console under
-// two groups. The console binds them by these labels once it exists; the ad
-// SDK stand-in has no debugger screens, so those two only keep their state.
+// The services layer's debugging commands, registered as debug console commands
+// (Debugging.cpp) under two groups. The ad SDK stand-in has no debugger
+// screens, so those two only keep their state.
 #include <string_view>
 
 namespace Zembrio::Orvelle {

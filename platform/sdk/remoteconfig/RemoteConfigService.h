@@ -98,10 +98,15 @@ class RemoteConfigService final : public WorldSystem {
 
   void InputPhase() override;
 
-  // {"Key": "value", ...}; a value that is not a string becomes its JSON text.
-  // None, with a logged error naming `origin`, for anything else.
+  // {"Key": "value", ...}; a number or boolean becomes its JSON text, and a key
+  // whose value is null, a list or an object is left out with a logged error.
+  // None, with a logged error naming `origin`, for anything else (not JSON, not
+  // an object, nested too deep).
   static std::optional<RemoteValues> ParseValues(std::string_view json, std::string_view origin);
   static std::optional<RemoteValues> ReadValuesFile(const std::filesystem::path& path);
+  // The values as a JSON object of key to string, written aside and renamed over
+  // `path`; false, logged, when it cannot be written.
+  static bool WriteValuesFile(const std::filesystem::path& path, const RemoteValues& values);
 
  private:
   struct Pending {

@@ -1,5 +1,5 @@
 #pragma once
-// The game's template activated as the host does it, vibration on, and frame
+// The game's template started by the real host, vibration on, and frame
 // helpers that step a scripted player and note when things happened.
 #include <functional>
 #include <string>
@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
-#include "core/gamedata/GameDataManager.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonMiniGameManager.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "tests/support/HostedMiniGame.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/TestWorld.h"
 
 namespace asist_test {
@@ -24,6 +25,7 @@ using engine::sdk::HapticTypes;
 
 class AsistTheSurgeonTest : public clinic::testing::TestWorld {
  protected:
+  clinic::testing::HostedMiniGame host{world};
   Game::AsistTheSurgeonSettings settings;
   engine::GameObject* root = nullptr;
   Game::AsistTheSurgeonMiniGameManager* manager = nullptr;
@@ -38,18 +40,15 @@ class AsistTheSurgeonTest : public clinic::testing::TestWorld {
   std::vector<double> matchTimes;  // right answers
   std::vector<double> wrongTimes;
 
-  void SetUp() override {
-    auto& data = world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>();
-    data.Initialize();
-  }
-
   double Now() const { return world.Time().time; }
 
-  // Instantiates the template and runs the activation steps of the host.
+  // The template started by the host as variant `miniGameLevelIndex`.
   void Start(int miniGameLevelIndex = 0) {
-    root = &world.Instantiate(Game::AsistTheSurgeonTemplate(settings));
-    manager = root->GetComponent<Game::AsistTheSurgeonMiniGameManager>();
+    manager =
+        host.Start<Game::AsistTheSurgeonMiniGameManager>(MiniGameSystem::GameData::MiniGameTypes::AsistTheSurgeon,
+                                                         Game::AsistTheSurgeonTemplate(settings), miniGameLevelIndex);
     ASSERT_NE(manager, nullptr);
+    root = &manager->gameObject();
     controller = manager->_controller.Get();
     ASSERT_NE(controller, nullptr);
     controller->OnFinish.Add([this](bool success) {
@@ -62,9 +61,6 @@ class AsistTheSurgeonTest : public clinic::testing::TestWorld {
     });
     manager->RewardedPopupOpening.Add([this] { popupTimes.push_back(Now() - startedAt); });
     manager->Scored.Add([this](int amount, const auto&) { scored.push_back(amount); });
-    manager->BeforeActivationMiniGame(miniGameLevelIndex, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
     startedAt = Now();
     ObjectManager().OnBubbleMatched.Add(
         [this](int, bool right) { (right ? matchTimes : wrongTimes).push_back(Now() - startedAt); });
@@ -80,24 +76,21 @@ class AsistTheSurgeonTest : public clinic::testing::TestWorld {
     world.Step(FrameTime);
   }
   void Run(double seconds, clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + seconds - 1e-9;
-    while (world.Time().unscaledTime < end) Frame(player);
+    clinic::testing::RunFor(
+        world, [&] { Frame(player); }, seconds);
   }
   // Frames until the player is done; false when it takes longer than `maxSeconds`.
   bool PlayUntilDone(clinic::autoplay::Player& player, double maxSeconds = 40) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!player.Done() && world.Time().unscaledTime < end) Frame(&player);
-    return player.Done();
+    return clinic::testing::RunUntil(
+        world, [&] { Frame(&player); }, [&] { return player.Done(); }, maxSeconds);
   }
   // Frames until the condition holds; the time since the start, or -1.
   double RunUntil(const std::function<bool()>& condition, double maxSeconds,
                   clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (world.Time().unscaledTime < end) {
-      if (condition()) return Now() - startedAt;
-      Frame(player);
-    }
-    return condition() ? Now() - startedAt : -1;
+    return clinic::testing::RunUntil(
+               world, [&] { Frame(player); }, condition, maxSeconds)
+               ? Now() - startedAt
+               : -1;
   }
 
   // The game asked the base for the second chance (without the level flow's UI

@@ -3,30 +3,24 @@
 // template, the scripted player plays through touches, and the second chance is
 // answered as its popup's buttons would, with the app's ad stand-in showing the ad.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/Game.h"
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
-#include "core/config/GameConfig.h"
 #include "core/config/LevelIDs.h"
-#include "core/gamedata/GameDataManager.h"
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/minigame/MiniGameManager.h"
-#include "core/minigame/MiniGameScreens.h"
 #include "core/ui/UIManager.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonMiniGameManager.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/common/MiniGameTemplate.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "services/ads/OV_AdUtility.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/AppLevelFlow.h"
 
 namespace asist_test {
 namespace {
@@ -35,61 +29,36 @@ namespace Game = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
 namespace MGS = MiniGameSystem::Managers;
 namespace GD = MiniGameSystem::GameData;
 using clinic::autoplay::AsistTheSurgeonPlayer;
-using MiniGameSystem::MiniGameScreens;
 using MiniGameSystem::UI::PopupTypes;
 using Zembrio::Orvelle::AdResult;
 using Zembrio::Orvelle::OV_AdUtility;
 
-constexpr float FrameTime = 1.0f / 60.0f;
 constexpr double Slack = 3.0 / 60.0;
 
-class AsistTheSurgeonLevelFlowTest : public ::testing::Test {
+class AsistTheSurgeonLevelFlowTest : public clinic::testing::AppLevelFlowTest {
  protected:
-  clinic::testing::TempDir dir;
-  engine::LogCapture log;
-  engine::World world;
-  std::unique_ptr<clinic::Game> game;
   Game::AsistTheSurgeonSettings settings;
   std::vector<bool> results;  // MiniGameFinished, in order
   int starts = 0;
 
   void Boot() {
-    clinic::AppOptions options;
-    options.dataDir = dir.Path().string();
-    // The game's levels only: what it plays first does not depend on which other games are built.
-    GD::GameConfig::SetLevelOrder({GD::LevelIDs::ACa, GD::LevelIDs::ACb, GD::LevelIDs::ACc});
-    MiniGames::Common::RegisterMiniGameTemplate(world.Get<engine::AssetRegistry>(), GD::MiniGameTypes::AsistTheSurgeon,
-                                                Game::AsistTheSurgeonTemplate(settings));
-    game = std::make_unique<clinic::Game>(world, options);
-    ASSERT_TRUE(game->Boot());
+    AppLevelFlowTest::Boot({GD::LevelIDs::ACa, GD::LevelIDs::ACb, GD::LevelIDs::ACc}, [this] {
+      MiniGames::Common::RegisterMiniGameTemplate(world.Get<engine::AssetRegistry>(),
+                                                  GD::MiniGameTypes::AsistTheSurgeon,
+                                                  Game::AsistTheSurgeonTemplate(settings));
+    });
     MGS::MiniGameSystemManager::MiniGameStarted.Add([this](auto) { ++starts; });
     MGS::MiniGameSystemManager::MiniGameFinished.Add(
         [this](auto, const MGS::MiniGameFinishArray& finish) { results.push_back(finish.IsSuccessful); });
     ASSERT_TRUE(RunUntil([] { return Running() != nullptr; }, 30)) << "the level flow never started the game";
-    levelBefore = MGS::GameDataManager::CurrentLevel();
-    moneyBefore = MGS::GameDataManager::Score();
+    levelBefore = Level();
+    moneyBefore = Money();
   }
 
   static Game::AsistTheSurgeonMiniGameManager* Running() {
     return dynamic_cast<Game::AsistTheSurgeonMiniGameManager*>(MGS::MiniGameSystemManager::CurrentMiniGameManager());
   }
   double Now() const { return world.Time().time; }
-  void Frame(clinic::autoplay::Player* player = nullptr) {
-    if (player) player->Step(world);
-    game->Step(FrameTime);
-  }
-  bool RunUntil(const std::function<bool()>& condition, double maxSeconds, clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!condition()) {
-      if (world.Time().unscaledTime >= end) return false;
-      Frame(player);
-    }
-    return true;
-  }
-  void Run(double seconds) {
-    const double end = world.Time().unscaledTime + seconds - 1e-9;
-    while (world.Time().unscaledTime < end) Frame();
-  }
   static std::optional<PopupTypes> Popup() { return MiniGameSystem::UI::UIManager::ActivePopupType(); }
   bool PopupAsked(PopupTypes type) const {
     return Popup() == type || log.Contains(std::string(MiniGameSystem::UI::ToString(type)));
@@ -106,8 +75,8 @@ class AsistTheSurgeonLevelFlowTest : public ::testing::Test {
     return popupAskedAt - timeOut;
   }
 
-  int LevelGained() const { return MGS::GameDataManager::CurrentLevel() - levelBefore; }
-  int MoneyGained() const { return MGS::GameDataManager::Score() - moneyBefore; }
+  int LevelGained() const { return Level() - levelBefore; }
+  int MoneyGained() const { return Money() - moneyBefore; }
 
   int levelBefore = 0;
   int moneyBefore = 0;
@@ -136,7 +105,7 @@ TEST_F(AsistTheSurgeonLevelFlowTest, RunningOutOfTimeOpensTheRetryPopupAfterTheC
 TEST_F(AsistTheSurgeonLevelFlowTest, NoThanksLosesTheLevelWithoutMoney) {
   Boot();
   LoseOnTime(PopupTypes::SecondChanceRetryPopup);
-  MiniGameScreens::NoThanksClicked.Raise();
+  ASSERT_TRUE(TapButton("NoThanksButton"));
   ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 10));
   EXPECT_EQ(results, std::vector<bool>{false});
   EXPECT_EQ(LevelGained(), 1) << "a lost level is passed too";
@@ -149,7 +118,7 @@ TEST_F(AsistTheSurgeonLevelFlowTest, TheRewardedAdOfItsPlacementRestartsTheLevel
   engine::Weak<Game::AsistTheSurgeonMiniGameManager> firstRun(Running());
   LoseOnTime(PopupTypes::SecondChanceRetryPopup);
   // The ad is watched to the end: a reward for this game's placement.
-  MiniGameScreens::WatchRewardedButtonClicked.Raise();
+  ASSERT_TRUE(TapButton("WatchButton"));
   // The level is loaded again: a new run from the first request with a fresh countdown.
   ASSERT_TRUE(RunUntil([&] { return Running() && !firstRun; }, 10));
   EXPECT_TRUE(results.empty());
@@ -184,7 +153,7 @@ TEST_F(AsistTheSurgeonLevelFlowTest, WithTheSkipPopupTheRewardWinsTheLevel) {
   GD::GameConfig::SetUseSkipFailScreen(true);
   Boot();
   LoseOnTime(PopupTypes::SecondChanceSkipPopup);
-  MiniGameScreens::WatchRewardedButtonClicked.Raise();
+  ASSERT_TRUE(TapButton("WatchButton"));
   ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 10));
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_EQ(LevelGained(), 1);

@@ -69,7 +69,9 @@ TEST_F(AsistTheSurgeonTest, TheLastRightDropStopsTheCountdownEvenWithLittleTimeL
   options.lateDropFill = 0.6f / settings.levels[0].duration;
   AsistTheSurgeonPlayer player(options);
   ASSERT_TRUE(PlayUntilDone(player));
-  Run(4.0);
+  // Past the countdown's end, and inside the finish delay, before the host takes the game away.
+  ASSERT_GE(RunUntil([&] { return !closings.empty(); }, 4.0), 0.0);
+  Run(0.5);
   ASSERT_EQ(matchTimes.size(), 3u);
   EXPECT_LT(matchTimes.back(), settings.controller._startAnimDelay + settings.levels[0].duration);
   EXPECT_EQ(finishes, std::vector<bool>{true});

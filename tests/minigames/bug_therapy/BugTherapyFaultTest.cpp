@@ -47,9 +47,9 @@ TEST_F(BugTherapyTest, SignalsAfterTheLastToolChangeNothing) {
   Wound().OnJobCompleted.Add([&] { ++woundJobs; });
   Player player;
   ASSERT_TRUE(PlayUntilDone(player));
-  Run(2.0);
+  // The late signals come while the finish delay runs, before the host closes the game.
+  ASSERT_TRUE(RunUntil([&] { return !closingTimes.empty(); }, 2.0));
   ASSERT_EQ(woundJobs, 1);
-  ASSERT_EQ(closingTimes.size(), 1u);
   log.Clear();
 
   // Late signals from every source the flow hears.
@@ -63,7 +63,8 @@ TEST_F(BugTherapyTest, SignalsAfterTheLastToolChangeNothing) {
   body.SetPosition(onWound + engine::Vector3{0.0f, -0.5f, 0.0f});
   Run(0.2);
   body.SetPosition(onWound);
-  Run(1.5);
+  Run(0.9);
+  ASSERT_TRUE(delayedTimes.empty()) << "still inside the finish delay";
 
   EXPECT_EQ(woundJobs, 0) << "the wound's job is done once";
   EXPECT_EQ(scored, (std::vector<int>{50, 50}));

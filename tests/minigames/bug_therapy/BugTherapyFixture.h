@@ -21,17 +21,21 @@
 #include "minigames/bug_therapy/WoundBehaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "tests/support/HostedMiniGame.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/TestWorld.h"
 
 namespace bug_test {
 
 namespace BT = MiniGames::BugTherapy_Minigame;
+namespace GD = MiniGameSystem::GameData;
 namespace Game = BT::BugTherapyScripts;
 using Player = clinic::autoplay::BugTherapyPlayer;
 using Phase = Player::Phase;
 
 class BugTherapyTest : public clinic::testing::TestWorld {
  protected:
+  clinic::testing::HostedMiniGame host{world};
   BT::BugTherapySettings settings;
   engine::GameObject* root = nullptr;
   Game::BugTherapyMinigameManager* manager = nullptr;
@@ -40,26 +44,20 @@ class BugTherapyTest : public clinic::testing::TestWorld {
   std::vector<double> closingTimes;  // the finish was asked for (unscaled time since the start)
   std::vector<double> delayedTimes;  // the finish delay ran out
 
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
-
   double Now() const { return world.Time().unscaledTime - startedAt; }
 
-  // Instantiates the template and runs the host's activation steps.
+  // The template started by the host as variant `miniGameLevelIndex`.
   void Start(int miniGameLevelIndex = 0) {
-    root = &world.Instantiate(BT::BugTherapyTemplate(settings));
-    manager = root->GetComponent<Game::BugTherapyMinigameManager>();
+    manager = host.Start<Game::BugTherapyMinigameManager>(GD::MiniGameTypes::BugTherapy,
+                                                          BT::BugTherapyTemplate(settings), miniGameLevelIndex);
     ASSERT_NE(manager, nullptr);
+    root = &manager->gameObject();
     scored.clear();
     closingTimes.clear();
     delayedTimes.clear();
     manager->Scored.Add([this](int amount, const auto&) { scored.push_back(amount); });
     manager->ClosingMiniGameSequenceStarted.Add([this](bool) { closingTimes.push_back(Now()); });
     manager->DelayedClosingMiniGameSequenceStarted.Add([this] { delayedTimes.push_back(Now()); });
-    manager->BeforeActivationMiniGame(miniGameLevelIndex, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
     startedAt = world.Time().unscaledTime;
   }
 
@@ -91,17 +89,13 @@ class BugTherapyTest : public clinic::testing::TestWorld {
     world.Step(FrameTime);
   }
   void Run(double seconds, clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + seconds - 1e-9;
-    while (world.Time().unscaledTime < end) Frame(player);
+    clinic::testing::RunFor(
+        world, [&] { Frame(player); }, seconds);
   }
   // Frames until the condition holds: true, or false after `maxSeconds`.
   bool RunUntil(const std::function<bool()>& condition, double maxSeconds, clinic::autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!condition()) {
-      if (world.Time().unscaledTime >= end) return false;
-      Frame(player);
-    }
-    return true;
+    return clinic::testing::RunUntil(
+        world, [&] { Frame(player); }, condition, maxSeconds);
   }
   bool PlayUntilPhase(Player& player, Phase phase, double maxSeconds = 40) {
     return RunUntil([&] { return player.CurrentPhase() == phase; }, maxSeconds, &player);

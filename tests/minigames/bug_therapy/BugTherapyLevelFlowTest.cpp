@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
 #include "app/autoplay/BugTherapyPlayer.h"
-#include "core/config/GameConfig.h"
 #include "core/config/LevelIDs.h"
 #include "core/gamedata/GameDataManager.h"
 #include "core/managers/GameManager.h"
@@ -18,9 +16,8 @@
 #include "minigames/bug_therapy/BugTherapyGameplayManager.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/AppLevelFlow.h"
 
 namespace bug_test {
 namespace {
@@ -30,26 +27,14 @@ namespace MGS = MiniGameSystem::Managers;
 namespace GD = MiniGameSystem::GameData;
 using Player = clinic::autoplay::BugTherapyPlayer;
 
-constexpr float FrameTime = 1.0f / 60.0f;
-
-class BugTherapyLevelFlowTest : public ::testing::Test {
+class BugTherapyLevelFlowTest : public clinic::testing::AppLevelFlowTest {
  protected:
-  clinic::testing::TempDir dir;
-  engine::LogCapture log;
-  engine::World world;
-  std::unique_ptr<clinic::Game> game;
-  std::vector<MGS::MiniGameFinishArray> finishes;
   std::vector<int> stagesAtFinish;
   double finishAskedAt = 0;
   double finishDelay = -1;
 
   void SetUp() override {
-    clinic::AppOptions options;
-    options.dataDir = dir.Path().string();
-    // The game's levels only: what it plays first does not depend on which other games are built.
-    GD::GameConfig::SetLevelOrder({GD::LevelIDs::Aa, GD::LevelIDs::Ab});
-    game = std::make_unique<clinic::Game>(world, options);
-    ASSERT_TRUE(game->Boot());
+    Boot({GD::LevelIDs::Aa, GD::LevelIDs::Ab});
     MGS::MiniGameSystemManager::MiniGameStarted.Add([this](GD::MiniGameTypes) {
       // The run's stage count, read when it closes (the instance is gone afterwards).
       if (MiniGameSystem::MiniGameManager* running = MGS::MiniGameSystemManager::CurrentMiniGameManager()) {
@@ -61,25 +46,9 @@ class BugTherapyLevelFlowTest : public ::testing::Test {
             running, [this] { finishDelay = world.Time().unscaledTime - finishAskedAt; });
       }
     });
-    MGS::MiniGameSystemManager::MiniGameFinished.Add(
-        [this](GD::MiniGameTypes, const MGS::MiniGameFinishArray& finish) { finishes.push_back(finish); });
   }
 
-  void Frame(Player* player = nullptr) {
-    if (player) player->Step(world);
-    game->Step(FrameTime);
-  }
-  bool RunUntil(const std::function<bool()>& condition, double maxSeconds, Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!condition()) {
-      if (world.Time().unscaledTime >= end) return false;
-      Frame(player);
-    }
-    return true;
-  }
   static bool GameOnScreen() { return engine::World::Current().Find(BT::BugTherapyNames::Root) != nullptr; }
-
-  static int Money() { return MGS::GameDataManager::Score(); }
 };
 
 TEST_F(BugTherapyLevelFlowTest, PlayedByTouchesTheLevelReportsTwoStagesAndPaysOneHundred) {

@@ -13,7 +13,8 @@ TEST_F(BugTherapyTest, AWholeLevelPaysTwoStagesAndFinishesWithItsDelay) {
   Player player;
   ASSERT_TRUE(PlayUntilDone(player)) << "stuck in " << Player::PhaseName(player.CurrentPhase());
   EXPECT_FALSE(player.GaveUp());
-  Run(2.0);
+  // Up to the end of the finish delay, where the host takes the game off the screen.
+  ASSERT_TRUE(RunUntil([&] { return !delayedTimes.empty(); }, 2.0));
 
   EXPECT_EQ(scored, (std::vector<int>{50, 50}));
   ASSERT_EQ(closingTimes.size(), 1u);
