@@ -144,6 +144,9 @@ GameObject& BuildEarWax(engine::World& world, const EarWaxSettings& s) {
     collector._dirtObjects.push_back(&wax.AddComponent<DirtObject>());
   }
 
+  // Every level plays this one scene; each level's variant object only marks it.
+  for (const EarWaxLevelSettings& level : s.levels) Child(world, root, Common::VariantObjectName(level.id));
+
   auto& flow = Child(world, root, "EarWaxGameplay").AddComponent<EarWaxGameplayManager>();
   Common::Tune(flow, s.flow);
   flow._cottonBehaviour = &collector;

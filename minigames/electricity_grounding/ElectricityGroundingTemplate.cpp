@@ -221,6 +221,10 @@ GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGro
   charge.fillUIAnimator = &displayAnimator;
   charge.fillUISpriteRenderer = &displayFill;
 
+  // Every level plays this one scene; each level's variant object only marks it.
+  for (const ElectricityGroundingLevelSettings& level : s.levels)
+    Child(world, root, Common::VariantObjectName(level.id));
+
   auto& master = Child(world, root, "MasterController").AddComponent<MasterController>();
   Common::Tune(master, s.master);
   master._cameraAnimator = &cameraAnimator;

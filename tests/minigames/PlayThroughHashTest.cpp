@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "72d1af4a1aaac1036e95b30d1ade56dea361603d8405b07e81d3fe3a07661f10");
+  EXPECT_EQ(digest.Hex(), "eefed13ea16516e12afc946f8118f15fddd67f28990329a3ba13aa613a337bb1");
 }
 
 }  // namespace

@@ -9,17 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
 #include "app/GameTable.h"
 #include "app/autoplay/Autoplay.h"
-#include "core/config/GameConfig.h"
 #include "core/config/LevelIDs.h"
-#include "core/gamedata/GameDataManager.h"
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/minigame/MiniGameManager.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
-#include "tests/support/TempFiles.h"
+#include "tests/support/AppLevelFlow.h"
 
 namespace scripted_wins_test {
 namespace {
@@ -37,24 +33,15 @@ struct Row {
 
 std::ostream& operator<<(std::ostream& out, const Row& row) { return out << GD::ToString(row.type); }
 
-class ScriptedWinsTest : public ::testing::TestWithParam<Row> {
+class ScriptedWinsTest : public clinic::testing::AppLevelFlowTest, public ::testing::WithParamInterface<Row> {
  protected:
-  clinic::testing::TempDir dir;
-  engine::LogCapture log;
-  engine::World world;
-  std::unique_ptr<clinic::Game> game;
   std::vector<int> stagesAtFinish;
   std::vector<int> scores;
-  std::vector<bool> results;
   double finishAskedAt = 0;
   double finishDelay = -1;
 
   void SetUp() override {
-    clinic::AppOptions options;
-    options.dataDir = dir.Path().string();
-    GD::GameConfig::SetLevelOrder(GetParam().levels);
-    game = std::make_unique<clinic::Game>(world, options);
-    ASSERT_TRUE(game->Boot());
+    Boot(GetParam().levels);
     MGS::MiniGameSystemManager::MiniGameStarted.Add([this](GD::MiniGameTypes) {
       MiniGameSystem::MiniGameManager* running = MGS::MiniGameSystemManager::CurrentMiniGameManager();
       if (!running) return;
@@ -66,8 +53,6 @@ class ScriptedWinsTest : public ::testing::TestWithParam<Row> {
       running->DelayedClosingMiniGameSequenceStarted.Add(
           running, [this] { finishDelay = world.Time().unscaledTime - finishAskedAt; });
     });
-    MGS::MiniGameSystemManager::MiniGameFinished.Add(
-        [this](GD::MiniGameTypes, const MGS::MiniGameFinishArray& finish) { results.push_back(finish.IsSuccessful); });
   }
 
   int CountInAnalytics(std::string_view event) const {
@@ -84,17 +69,22 @@ class ScriptedWinsTest : public ::testing::TestWithParam<Row> {
 TEST_P(ScriptedWinsTest, TheScriptedPlayerWinsTheGamesFirstLevelByTouches) {
   const Row& row = GetParam();
   ASSERT_NE(clinic::FindGame(row.type), nullptr) << "in the table of games";
+  // The app's own autoplay: the game's player, and popups pressed by touch.
   clinic::autoplay::Autoplay autoplay(world, {});
-  for (int frame = 0; frame < 60 * 90 && autoplay.CompletedLevels() == 0; ++frame) {
-    autoplay.Step();
-    game->Step(1.0f / 60.0f);
-  }
-  ASSERT_EQ(autoplay.Won(), 1) << "no win within 90 s" << (log.Contains("giving up") ? "; the player gave up" : "");
-  ASSERT_EQ(results, (std::vector<bool>{true}));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        autoplay.Step();
+        return autoplay.CompletedLevels() > 0;
+      },
+      90.0))
+      << "no end within 90 s" << (log.Contains("giving up") ? "; the player gave up" : "");
+  ASSERT_EQ(autoplay.Won(), 1);
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_TRUE(finishes[0].IsSuccessful);
   EXPECT_EQ(stagesAtFinish, (std::vector<int>{row.stages}));
   EXPECT_EQ(scores, row.scores);
   EXPECT_GE(finishDelay, row.finishDelay - 1e-4);
-  EXPECT_EQ(MGS::GameDataManager::CurrentLevel(), 1) << "the won level is saved as passed";
+  EXPECT_EQ(Level(), 1) << "the won level is saved as passed";
   EXPECT_EQ(CountInAnalytics("GD_StageComplete"), row.stages);
   EXPECT_EQ(CountInAnalytics("GD_LevelComplete"), 1);
 }

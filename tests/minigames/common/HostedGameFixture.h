@@ -1,8 +1,7 @@
 #pragma once
-// A world with one game's template instantiated and activated as the host does
-// it (vibration on), its stage reports, scores and finish noted with their
-// times, and frames stepped with an optional scripted player looking and
-// touching before each one.
+// A world with one game's template started by the real host (vibration on),
+// its scores and finish noted with their times, and frames stepped with an
+// optional scripted player looking and touching before each one.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/ScreenState.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "tests/support/HostedMiniGame.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/TestWorld.h"
 
 namespace clinic::testing {
@@ -25,6 +26,7 @@ namespace clinic::testing {
 template <typename Manager>
 class HostedGameFixture : public TestWorld {
  protected:
+  HostedMiniGame host{world};
   engine::GameObject* root = nullptr;
   Manager* manager = nullptr;
   double startedAt = 0;
@@ -32,22 +34,16 @@ class HostedGameFixture : public TestWorld {
   std::vector<double> closingTimes;  // the finish was asked for (unscaled time since the start)
   std::vector<double> delayedTimes;  // the finish delay ran out
 
-  void SetUp() override {
-    world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
-  }
-
   double Now() const { return world.Time().unscaledTime - startedAt; }
 
-  void Start(const engine::Prefab& prefab, int miniGameLevelIndex = 0) {
-    root = &world.Instantiate(prefab);
-    manager = root->GetComponent<Manager>();
+  // The template started by the host as variant `miniGameLevelIndex`.
+  void Start(MiniGameSystem::GameData::MiniGameTypes type, engine::Prefab prefab, int miniGameLevelIndex = 0) {
+    manager = host.Start<Manager>(type, std::move(prefab), miniGameLevelIndex);
     ASSERT_NE(manager, nullptr);
+    root = &manager->gameObject();
     manager->Scored.Add([this](int amount, const auto&) { scored.push_back(amount); });
     manager->ClosingMiniGameSequenceStarted.Add([this](bool) { closingTimes.push_back(Now()); });
     manager->DelayedClosingMiniGameSequenceStarted.Add([this] { delayedTimes.push_back(Now()); });
-    manager->BeforeActivationMiniGame(miniGameLevelIndex, false);
-    root->SetActive(true);
-    manager->AfterActivationMiniGame();
     startedAt = world.Time().unscaledTime;
   }
 
@@ -63,16 +59,12 @@ class HostedGameFixture : public TestWorld {
     world.Step(FrameTime);
   }
   void Run(double seconds, autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + seconds - 1e-9;
-    while (world.Time().unscaledTime < end) Frame(player);
+    testing::RunFor(
+        world, [&] { Frame(player); }, seconds);
   }
   bool RunUntil(const std::function<bool()>& condition, double maxSeconds, autoplay::Player* player = nullptr) {
-    const double end = world.Time().unscaledTime + maxSeconds;
-    while (!condition()) {
-      if (world.Time().unscaledTime >= end) return false;
-      Frame(player);
-    }
-    return true;
+    return testing::RunUntil(
+        world, [&] { Frame(player); }, condition, maxSeconds);
   }
   bool PlayUntilDone(autoplay::Player& player, double maxSeconds = 60) {
     return RunUntil([&] { return player.Done(); }, maxSeconds, &player);

@@ -27,7 +27,9 @@ class EarWaxTest : public clinic::testing::HostedGameFixture<Game::EarWaxMinigam
  protected:
   EW::EarWaxSettings settings;
 
-  void Start() { HostedGameFixture::Start(EW::EarWaxTemplate(settings)); }
+  void Start() {
+    HostedGameFixture::Start(MiniGameSystem::GameData::MiniGameTypes::EarWax, EW::EarWaxTemplate(settings));
+  }
   Game::EarBehaviour& Ear() { return Find<Game::EarBehaviour>(); }
   float Fill() { return Ear()._progressBar.Fill(); }
   Game::CottonController& Cotton() { return Find<Game::CottonController>(); }

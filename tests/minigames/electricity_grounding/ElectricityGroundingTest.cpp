@@ -33,7 +33,10 @@ class ElectricityGroundingTest : public clinic::testing::HostedGameFixture<Game:
  protected:
   EG::ElectricityGroundingSettings settings;
 
-  void Start() { HostedGameFixture::Start(EG::ElectricityGroundingTemplate(settings)); }
+  void Start() {
+    HostedGameFixture::Start(MiniGameSystem::GameData::MiniGameTypes::ElectricityGrounding,
+                             EG::ElectricityGroundingTemplate(settings));
+  }
   engine::GameObject& Object(std::string_view name) {
     engine::GameObject* object = clinic::autoplay::PlayerFinger::FindUnder(*root, name);
     EXPECT_NE(object, nullptr) << name;
