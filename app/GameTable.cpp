@@ -7,6 +7,8 @@
 #include "app/autoplay/CheckDrawPlayer.h"
 #include "app/autoplay/DentalTomographyPlayer.h"
 #include "app/autoplay/EKGTestPlayer.h"
+#include "app/autoplay/EarWaxPlayer.h"
+#include "app/autoplay/ElectricityGroundingPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
@@ -15,7 +17,9 @@
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "minigames/check_draw/CheckDrawTemplate.h"
 #include "minigames/dental_tomography/DentalTomographyTemplate.h"
+#include "minigames/earwax/EarWaxTemplate.h"
 #include "minigames/ekg_test/EKGTestTemplate.h"
+#include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 
@@ -48,6 +52,8 @@ namespace EK = MiniGames::EKGtest_Minigame::EKGtestScripts;
 namespace FD = MiniGames::FeverDrop;
 namespace BD = MiniGames::BabyDetector;
 namespace HC = MiniGames::HandCleaning;
+namespace EW = MiniGames::Earwax_Minigame;
+namespace EG = MiniGames::ElectricityGrounding_Minigame;
 
 }  // namespace
 
@@ -65,6 +71,9 @@ const std::vector<GameEntry>& GameTable() {
       Game<BD::BabyDetectorSettings, autoplay::BabyDetectorPlayer, &BD::BabyDetectorTemplate>(
           MiniGameTypes::BabyDetector),
       Game<HC::HandCleaningSettings, autoplay::HandCleaningPlayer, &HC::HandCleaningTemplate>(MiniGameTypes::HandWash),
+      Game<EW::EarWaxSettings, autoplay::EarWaxPlayer, &EW::EarWaxTemplate>(MiniGameTypes::EarWax),
+      Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
+          MiniGameTypes::ElectricityGrounding),
   };
   return table;
 }

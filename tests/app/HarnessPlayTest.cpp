@@ -50,7 +50,8 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
   EXPECT_EQ(log.Count("LevelManager:"), 0) << "no level flow";
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest, ::testing::Values("BugTherapy", "AsistTheSurgeon"));
+INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
+                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding"));
 
 TEST_F(HarnessPlayTest, NamesThatCannotBePlayedStopTheBoot) {
   for (const char* name : {"NoSuchGame", "Spinner" /* no micro game template is registered */}) {

@@ -1,0 +1,124 @@
+#include "app/autoplay/PlayerFinger.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenState.h"
+
+namespace clinic::autoplay {
+
+engine::GameObject* PlayerFinger::FindUnder(engine::GameObject& root, std::string_view name) {
+  engine::Transform& t = root.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    engine::GameObject& child = t.GetChild(i)->gameObject();
+    if (child.name() == name) return &child;
+    if (engine::GameObject* found = FindUnder(child, name)) return found;
+  }
+  return nullptr;
+}
+
+std::optional<engine::Vector2> PlayerFinger::OnScreen(engine::World& world, const engine::Camera* camera,
+                                                      const engine::GameObject* object) {
+  if (!camera || !object || !object->activeInHierarchy()) return std::nullopt;
+  const engine::Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+  const auto& screen = world.Get<engine::ScreenState>();
+  if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width()) ||
+      p.y > static_cast<float>(screen.height()))
+    return std::nullopt;
+  return engine::Vector2{p.x, p.y};
+}
+
+engine::Vector2 PlayerFinger::ClearSpot(engine::World& world) {
+  const auto& screen = world.Get<engine::ScreenState>();
+  return {static_cast<float>(screen.width()) / 2.0f, static_cast<float>(screen.height()) / 4.0f};
+}
+
+void PlayerFinger::Press(engine::World& world, engine::Vector2 at) {
+  if (_down) Lift(world);
+  _at = at;
+  _down = true;
+  world.Get<engine::InputSystem>().TouchDown(_id, _at);
+}
+
+void PlayerFinger::MoveBy(engine::World& world, engine::Vector2 delta) {
+  if (!_down || glm::length(delta) < 0.5f) return;
+  const auto& screen = world.Get<engine::ScreenState>();
+  const engine::Vector2 next{std::clamp(_at.x + delta.x, 0.0f, static_cast<float>(screen.width())),
+                             std::clamp(_at.y + delta.y, 0.0f, static_cast<float>(screen.height()))};
+  if (next == _at) return;
+  _at = next;
+  world.Get<engine::InputSystem>().TouchMove(_id, _at);
+}
+
+void PlayerFinger::Lift(engine::World& world) {
+  if (!_down) return;
+  _down = false;
+  world.Get<engine::InputSystem>().TouchUp(_id, _at);
+}
+
+bool PlayerFinger::Steer(engine::World& world, engine::Vector2 tool, engine::Vector2 goal, const Steering& steering) {
+  const engine::Vector2 error = goal - tool;
+  const float distance = glm::length(error);
+  if (distance <= steering.onTarget) return true;
+  engine::Vector2 step = error * steering.gain;
+  if (glm::length(step) > steering.maxStep) step = glm::normalize(error) * steering.maxStep;
+  MoveBy(world, step);
+  return false;
+}
+
+namespace {
+constexpr int SettleLooks = 6;
+}
+
+GameView::Look GameView::Find(engine::World& world) {
+  engine::GameObject* root = world.Find(_rootName);
+  if (!root) return Look::Gone;
+  if (_root.Get() == root) return Look::Same;
+  _root = root;
+  engine::GameObject* camera = PlayerFinger::FindUnder(*root, _cameraName);
+  _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
+  _watched.clear();
+  return Look::New;
+}
+
+bool GameView::Follow(engine::World& world, PlayerFinger& finger, const std::function<void()>& started) {
+  const Look look = Find(world);
+  if (look != Look::Same) finger.Lift(world);
+  if (look == Look::Gone) return false;
+  if (look == Look::New) started();
+  return HasCamera();
+}
+
+engine::GameObject* GameView::Object(std::string_view name) const {
+  engine::GameObject* root = _root.Get();
+  return root ? PlayerFinger::FindUnder(*root, name) : nullptr;
+}
+
+std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_view name) const {
+  return See(world, Object(name));
+}
+
+std::optional<engine::Vector2> GameView::See(engine::World& world, const engine::GameObject* object) const {
+  return PlayerFinger::OnScreen(world, _camera.Get(), object);
+}
+
+bool GameView::Settled(engine::World& world, std::string_view name) {
+  auto at = See(world, name);
+  if (!at) {
+    _watched.clear();
+    return false;
+  }
+  if (_watched != name || glm::length(*at - _watchedAt) > 0.5f) {
+    _watched = std::string(name);
+    _watchedAt = *at;
+    _stillLooks = 0;
+    return false;
+  }
+  return ++_stillLooks >= SettleLooks;
+}
+
+}  // namespace clinic::autoplay

@@ -1,0 +1,89 @@
+#pragma once
+// One finger of a scripted player and the eyes it steers by: where an object
+// appears through a camera, pressing, moving and lifting, and steering a tool
+// on screen towards a goal by moving the finger a share of the gap each frame.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace clinic::autoplay {
+
+struct Steering {
+  float gain = 0.35f;      // share of the gap moved each frame
+  float maxStep = 24.0f;   // pixels per frame at most
+  float onTarget = 12.0f;  // closer than this, the tool is there
+};
+
+class PlayerFinger {
+ public:
+  explicit PlayerFinger(int id = 0) : _id(id) {}
+
+  // The first object of that name below `root` (at any depth, inactive ones too).
+  static engine::GameObject* FindUnder(engine::GameObject& root, std::string_view name);
+
+  // The object's screen position through the camera; none when off screen or behind it.
+  static std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Camera* camera,
+                                                 const engine::GameObject* object);
+
+  // The lower middle of the screen, clear of the game panel: where a finger works a
+  // tool that follows drags from anywhere on the game's touch area.
+  static engine::Vector2 ClearSpot(engine::World& world);
+
+  void Press(engine::World& world, engine::Vector2 at);
+  void MoveBy(engine::World& world, engine::Vector2 delta);
+  void Lift(engine::World& world);
+  bool Down() const { return _down; }
+  engine::Vector2 At() const { return _at; }
+
+  // Moves the finger so that `tool` (on screen) closes in on `goal`; true once it is there.
+  bool Steer(engine::World& world, engine::Vector2 tool, engine::Vector2 goal, const Steering& steering = {});
+
+ private:
+  int _id;
+  bool _down = false;
+  engine::Vector2 _at{0, 0};
+};
+
+// What a player sees of one game: its root found by name, the game camera under
+// it, where its objects appear on screen, and whether an object has come to rest.
+class GameView {
+ public:
+  enum class Look { Gone, Same, New };
+
+  GameView(std::string_view rootName, std::string_view cameraName) : _rootName(rootName), _cameraName(cameraName) {}
+
+  // Finds the game on screen; New when it is not the instance seen before (a start or a restart).
+  Look Find(engine::World& world);
+  bool HasCamera() const { return static_cast<bool>(_camera); }
+  // Find, with the finger lifted when the game is gone or new and `started` run for a new one;
+  // true while the game can be played.
+  bool Follow(engine::World& world, PlayerFinger& finger, const std::function<void()>& started);
+  engine::GameObject* Root() const { return _root.Get(); }
+  engine::GameObject* Object(std::string_view name) const;
+  std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
+  std::optional<engine::Vector2> See(engine::World& world, const engine::GameObject* object) const;
+  // The object is on screen and has not moved for a few looks in a row.
+  bool Settled(engine::World& world, std::string_view name);
+  void ForgetSettling() { _watched.clear(); }
+
+ private:
+  std::string _rootName;
+  std::string _cameraName;
+  engine::Weak<engine::GameObject> _root;
+  engine::Weak<engine::Camera> _camera;
+  std::string _watched;
+  engine::Vector2 _watchedAt{0, 0};
+  int _stillLooks = 0;
+};
+
+}  // namespace clinic::autoplay
