@@ -13,6 +13,8 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/micro_games/chest_room/ChestroomMicroGame.h"
 #include "screens/micro_games/key_collection/KeyBubble.h"
+#include "screens/micro_games/level_up/FirstSettingsMenuController.h"
+#include "screens/micro_games/level_up/LevelUpSystemMicroGameManager.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
@@ -60,6 +62,10 @@ bool MicroGamePlayer::Step(engine::World& world) {
 
   if (auto* wheel = world.FindObjectOfType<Meta::WheelOfFortune::WheelOfFortuneManager>(); wheel && wheel->IsOpen()) {
     if (idle) PlayWheel(world, *wheel);
+    return true;
+  }
+  if (auto* levelUp = world.FindObjectOfType<LevelUp>(); levelUp && levelUp->IsOpen()) {
+    if (idle) PlayLevelUp(world, *levelUp);
     return true;
   }
   if (auto* room = world.FindObjectOfType<Meta::Chestroom::ChestroomMicroGame>(); room && room->IsOpen()) {
@@ -126,6 +132,27 @@ void MicroGamePlayer::PlayChestroom(engine::World& world, Chestroom& room) {
     return;
   }
   if (!room.X3KeysAreUsed()) TapButton(world, room._noThanksButton.Get(), "leaving the chest room");
+}
+
+void MicroGamePlayer::PlayLevelUp(engine::World& world, LevelUp& levelUp) {
+  const auto* controller = levelUp._controller.Get();
+  if (!controller) return;
+  if (auto* menu = controller->_firstSettingsMenuController.Get(); menu && menu->gameObject().activeInHierarchy()) {
+    if (!menu->IsGenderSelected()) {
+      TapButton(world, menu->_femaleGenderButton.Get(), "choosing the woman doctor");
+      return;
+    }
+    TapButton(world, menu->_doneButton.Get(), "confirming the gender");
+    return;
+  }
+  if (TapButton(world, controller->_claimButton.Get(), "claiming the new degree")) return;
+  if (_watchRewardedAds && _levelUpAdAskedOn != &levelUp &&
+      TapButton(world, levelUp._rewardedButton.Get(), "watching an ad for more experience")) {
+    _levelUpAdAskedOn = &levelUp;
+    _cooldownAfterTap = kAdCooldownFrames;
+    return;
+  }
+  TapButton(world, levelUp._noThanksButton.Get(), "declining more experience");
 }
 
 void MicroGamePlayer::TapBubbles(engine::World& world) {

@@ -53,7 +53,7 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest, ::testing::Values("BugTherapy", "AsistTheSurgeon"));
 
 TEST_F(HarnessPlayTest, NamesThatCannotBePlayedStopTheBoot) {
-  for (const char* name : {"NoSuchGame", "Spinner" /* no micro game template is registered */}) {
+  for (const char* name : {"NoSuchGame", "MysteryBox" /* no micro game template is registered */}) {
     engine::World world;
     Game game(world, Options(name));
     EXPECT_FALSE(game.Boot()) << name;
