@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/gamedata/GameDataManager.h"
 #include "core/ui/Floating3DItemOverlayUIsHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -16,6 +17,7 @@
 #include "screens/micro_games/level_up/FirstSettingsMenuController.h"
 #include "screens/micro_games/level_up/LevelUpSystemMicroGameManager.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
+#include "screens/micro_games/rewarded_object/RewardedItemOffer.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
 namespace clinic::autoplay {
@@ -68,6 +70,11 @@ bool MicroGamePlayer::Step(engine::World& world) {
     if (idle) PlayLevelUp(world, *levelUp);
     return true;
   }
+  for (auto* offer : world.FindObjectsOfType<Meta::RewardedItemOffer>())
+    if (offer->IsOpen()) {
+      if (idle && !offer->IsClosing()) PlayOffer(world, *offer);
+      return true;
+    }
   if (auto* room = world.FindObjectOfType<Meta::Chestroom::ChestroomMicroGame>(); room && room->IsOpen()) {
     if (idle) PlayChestroom(world, *room);
     return true;
@@ -146,13 +153,25 @@ void MicroGamePlayer::PlayLevelUp(engine::World& world, LevelUp& levelUp) {
     return;
   }
   if (TapButton(world, controller->_claimButton.Get(), "claiming the new degree")) return;
-  if (_watchRewardedAds && _levelUpAdAskedOn != &levelUp &&
-      TapButton(world, levelUp._rewardedButton.Get(), "watching an ad for more experience")) {
-    _levelUpAdAskedOn = &levelUp;
-    _cooldownAfterTap = kAdCooldownFrames;
-    return;
-  }
+  if (WatchOnce(world, &levelUp, levelUp._rewardedButton.Get(), "watching an ad for more experience")) return;
   TapButton(world, levelUp._noThanksButton.Get(), "declining more experience");
+}
+
+bool MicroGamePlayer::WatchOnce(engine::World& world, const void* microGame, engine::Button* button,
+                                std::string_view what) {
+  if (!_watchRewardedAds || _adAskedOn == microGame || !TapButton(world, button, what)) return false;
+  _adAskedOn = microGame;
+  _cooldownAfterTap = kAdCooldownFrames;
+  return true;
+}
+
+void MicroGamePlayer::PlayOffer(engine::World& world, Meta::RewardedItemOffer& offer) {
+  if (WatchOnce(world, &offer, offer._rewardedButton.Get(), "watching an ad for the offered item")) return;
+  // The buy button counts only where the money is there; a refused purchase leaves it as it was.
+  if (MiniGameSystem::Managers::GameDataManager::DoesPlayerHaveXPrimaryMoney(offer.Prize()) &&
+      TapButton(world, offer._buyMoneyButton.Get(), "buying the offered item"))
+    return;
+  TapButton(world, offer._noThanksButton.Get(), "declining the offered item");
 }
 
 void MicroGamePlayer::TapBubbles(engine::World& world) {

@@ -25,6 +25,8 @@
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleOverlayUI.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "screens/micro_games/money_bubble/MoneyBubbleAmountHolder.h"
+#include "screens/micro_games/rewarded_object/MysteryBox.h"
+#include "screens/micro_games/rewarded_object/RewardedObjectPopup.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
 namespace MiniGameSystem::UI::Templates {
@@ -213,7 +215,79 @@ LevelUp::Character& Doctor(engine::World& world, engine::GameObject& parent, con
   return character;
 }
 
+// ---- rewarded item offers ----
+
+constexpr GameData::MicroGameTypes RewardedObjectPopupTypes[] = {
+    GameData::MicroGameTypes::RewardedObjectPopupCharacterRW,
+    GameData::MicroGameTypes::RewardedObjectPopupItemWithMoney,
+    GameData::MicroGameTypes::RewardedObjectPopupCharacterWithMoney,
+    GameData::MicroGameTypes::RewardedObjectPopupItemRW};
+
+// The offer's animator and its relay on the manager's object, the item and the buttons on a canvas under "Main".
+template <typename Offer>
+struct OfferParts {
+  engine::GameObject& root;
+  engine::GameObject& canvas;
+  Offer& offer;
+};
+
+template <typename Offer>
+OfferParts<Offer> BuildRewardedItemOffer(engine::World& world, const char* name, const RewardedItemOfferSettings& s) {
+  MicroGameSkeleton k = SaltSkeleton(world, name);
+  auto& offer = k.manager.AddComponent<Offer>();
+  offer._mainObject = &k.main;
+  offer.Is2DGame = true;
+  offer._hideGamePanel = true;
+  offer._animator = &RealTimeAnimator(
+      k.manager,
+      TriggerController(name, {{"Start", "OfferStart", s.openClip},
+                               {"Open", "OfferReveal", s.revealClip,
+                                EndEvent("OnAnimEvent", engine::AnimationEventArg::String("FinishWatched"))},
+                               {"Close", "OfferClose", s.closeClip,
+                                EndEvent("OnAnimEvent", engine::AnimationEventArg::String("FinishUnwatched"))}}));
+  offer._animEventTrigger = &k.manager.AddComponent<Utilities::AnimEventTriggerDetector>();
+  engine::GameObject& canvas = MicroGameCanvas(world, k.main);
+  engine::GameObject& item = UiObject(world, "Item", &canvas, false);
+  item.GetComponent<engine::RectTransform>()->SetSizeDelta({400.0f, 400.0f});
+  offer._changeableShowRewardedObjectImage = &item.AddComponent<engine::Image>();
+  offer._changeableShowRewardedObjectName = &Label(world, "ItemName", canvas, "");
+  engine::Button& rewarded = PlacedButton(world, "OfferRewardedButton", canvas, "Get it", {0.0f, -550.0f});
+  engine::Button& decline = PlacedButton(world, "OfferNoThanksButton", canvas, "No thanks", {0.0f, -760.0f});
+  offer._rewardedButton = &rewarded;
+  offer._rewardedButtonObject = &rewarded.gameObject();
+  offer._noThanksButton = &decline;
+  offer._noThanksButtonObject = &decline.gameObject();
+  return {k.root, canvas, offer};
+}
+
 }  // namespace
+
+std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type) {
+  return "MicroGames/" + std::string(GameData::ToString(type));
+}
+
+engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings s) {
+  return {std::string(GameData::ToString(type)), [type, s](engine::World& world) -> engine::GameObject& {
+            auto parts =
+                BuildRewardedItemOffer<GameMechBehaviours::MetaGames::RewardedObjectPopup::RewardedObjectPopup>(
+                    world, "RewardedObjectPopup", s);
+            parts.offer.SetMicroGameType(type);
+            engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -550.0f});
+            parts.offer._buyMoneyButton = &buy;
+            parts.offer._buyMoneyButtonObject = &buy.gameObject();
+            parts.offer._moneyText = &Label(world, "Price", buy.gameObject(), "");
+            return parts.root;
+          }};
+}
+
+engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings s) {
+  return {"MysteryBox", [s](engine::World& world) -> engine::GameObject& {
+            auto parts =
+                BuildRewardedItemOffer<GameMechBehaviours::MetaGames::MysteryBox::MysteryBox>(world, "MysteryBox", s);
+            parts.offer.SetMicroGameType(GameData::MicroGameTypes::MysteryBox);
+            return parts.root;
+          }};
+}
 
 engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
   return {"Spinner", [s](engine::World& world) -> engine::GameObject& {
@@ -458,6 +532,9 @@ void RegisterMicroGameTemplates(engine::AssetRegistry& assets) {
   assets.RegisterPrefab(std::string(ChestroomAddress), ChestroomTemplate());
   assets.RegisterPrefab(std::string(ChestroomKeySystemAddress), ChestroomKeySystemTemplate());
   assets.RegisterPrefab(std::string(LevelUpSystemAddress), LevelUpSystemTemplate());
+  assets.RegisterPrefab(std::string(MysteryBoxAddress), MysteryBoxTemplate());
+  for (GameData::MicroGameTypes type : RewardedObjectPopupTypes)
+    assets.RegisterPrefab(RewardedObjectPopupAddress(type), RewardedObjectPopupTemplate(type));
 }
 
 std::vector<GameMechBehaviours::MicroGames::MicroGameConditionWrapper> MainSceneMicroGameConditions() {
@@ -465,7 +542,12 @@ std::vector<GameMechBehaviours::MicroGames::MicroGameConditionWrapper> MainScene
   return {{MicroGameTypes::Spinner},
           {MicroGameTypes::ChestroomKeySystem},
           {MicroGameTypes::Chestroom},
-          {MicroGameTypes::LevelUpSystem}};
+          {MicroGameTypes::LevelUpSystem},
+          {MicroGameTypes::RewardedObjectPopupCharacterRW},
+          {MicroGameTypes::MysteryBox},
+          {MicroGameTypes::RewardedObjectPopupItemWithMoney},
+          {MicroGameTypes::RewardedObjectPopupCharacterWithMoney},
+          {MicroGameTypes::RewardedObjectPopupItemRW}};
 }
 
 engine::GameObject& BuildFloatingOverlays(engine::World& world, UIManager& uiManager, FloatingOverlaySettings s) {

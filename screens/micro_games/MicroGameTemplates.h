@@ -1,7 +1,8 @@
 #pragma once
 // The micro-game templates by address (wheel of fortune, chest room, key
-// collection, level-up screen), the money-bubble overlays and the floating-overlay space the UI
-// manager sets up. Every tuning value sits in the settings structs below.
+// collection, level-up screen, rewarded object popups, mystery box), the money-bubble overlays and the floating-overlay
+// space the UI manager sets up. Every tuning value sits in the settings structs below.
+#include <string>
 #include <string_view>
 
 #include <vector>
@@ -28,6 +29,9 @@ inline constexpr std::string_view SpinnerAddress = "MicroGames/Spinner";
 inline constexpr std::string_view ChestroomAddress = "MicroGames/Chestroom";
 inline constexpr std::string_view ChestroomKeySystemAddress = "MicroGames/ChestroomKeySystem";
 inline constexpr std::string_view LevelUpSystemAddress = "MicroGames/LevelUpSystem";
+inline constexpr std::string_view MysteryBoxAddress = "MicroGames/MysteryBox";
+// The rewarded object popups: "MicroGames/<type name>".
+std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type);
 
 // Layers of the micro games' tap targets, each seen by its own camera only.
 inline constexpr int FloatingOverlayLayer = 12;
@@ -71,6 +75,12 @@ struct LevelUpSettings {
   float closeClip = 0.6f;  // the screen's exit after no thanks or claim
 };
 
+struct RewardedItemOfferSettings {
+  float openClip = 0.4f;    // "Start"
+  float revealClip = 0.8f;  // "Open", then "FinishWatched"
+  float closeClip = 0.4f;   // "Close", then "FinishUnwatched"
+};
+
 struct FloatingOverlaySettings {
   // Far from the level scenes, so the overlay camera sees only the overlays.
   engine::Vector3 position{0.0f, 500.0f, 0.0f};
@@ -82,6 +92,10 @@ engine::Prefab WheelOfFortuneTemplate(WheelSettings settings = {});
 engine::Prefab ChestroomTemplate(ChestroomSettings settings = {});
 engine::Prefab ChestroomKeySystemTemplate(KeyCollectionSettings settings = {});
 engine::Prefab LevelUpSystemTemplate(LevelUpSettings settings = {});
+// Types RewardedObjectPopupCharacterRW, RewardedObjectPopupItemWithMoney,
+// RewardedObjectPopupCharacterWithMoney and RewardedObjectPopupItemRW.
+engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings settings = {});
+engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings settings = {});
 engine::Prefab MoneyBubbleOverlayTemplate(OverlayTypes type, MoneyBubbleSettings settings = {});
 
 void RegisterMicroGameTemplates(engine::AssetRegistry& assets);
