@@ -22,6 +22,7 @@
 #include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/webview/StreamingAssets.h"
+#include "platform/sdk/Recorded.h"
 #include "screens/micro_games/MicroGameTemplates.h"
 #include "services/LocalServices.h"
 
@@ -103,6 +104,8 @@ bool Game::Boot() {
   _committed = prefs.Values();
   _booted = true;
 
+  // A long run keeps the stand-ins' records short: files hold everything, memory the latest.
+  engine::sdk::SetRecordedKept(64);
   Zembrio::Orvelle::LocalServicesOptions services;
   services.dataDirectory = dataDir;
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;

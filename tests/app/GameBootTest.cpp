@@ -81,8 +81,8 @@ TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsToTheFirstLevelWi
   EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Address of minigame is not valid"));
   EXPECT_EQ(log.Count("has a playable mini-game"), 0);
   ASSERT_TRUE(MGS::LevelManager::HasSession());
-  // The built-in order reaches the first built mini-game (BugTherapy's "Aa") at index 8.
-  EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 8);
+  // The built-in order reaches the first built mini-game (EKGTest's "Pa") at index 2.
+  EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 2);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
   EXPECT_NE(ReadFile(dir.path() / "analytics.jsonl").find(R"("event":"ZB_MGS_NoMinigame_Exception")"),
             std::string::npos);

@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "72d1af4a1aaac1036e95b30d1ade56dea361603d8405b07e81d3fe3a07661f10");
+  EXPECT_EQ(digest.Hex(), "0223bcddd395e8920a79e96c51450ecae32f11773d048987a586b42a368a2f86");
 }
 
 }  // namespace

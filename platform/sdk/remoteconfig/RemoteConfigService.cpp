@@ -189,24 +189,13 @@ void RemoteConfigService::ActivateAsync(std::function<void(bool completed, bool 
 }
 
 void RemoteConfigService::Schedule(double delaySeconds, std::function<void()> deliver) {
-  _pending.push_back(Pending{Now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(deliver)});
+  _pending.Schedule(Now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(deliver));
 }
 
 double RemoteConfigService::Now() const { return _world.Time().realtimeSinceStartup; }
 
 void RemoteConfigService::InputPhase() {
-  // Answers scheduled by a delivered answer wait for a later frame.
-  std::vector<Pending> due;
-  const double now = Now();
-  for (auto it = _pending.begin(); it != _pending.end();) {
-    if (it->due <= now + 1e-9) {
-      due.push_back(std::move(*it));
-      it = _pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& p : due) p.deliver();
+  _pending.DeliverDue(Now());
 
   // Worker answers that are in become answers of this frame.
   std::vector<InFlight> finished;

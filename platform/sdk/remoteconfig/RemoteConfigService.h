@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/WorldSystem.h"
+#include "platform/sdk/DueAnswers.h"
 
 namespace engine {
 class World;
@@ -109,10 +110,6 @@ class RemoteConfigService final : public WorldSystem {
   static bool WriteValuesFile(const std::filesystem::path& path, const RemoteValues& values);
 
  private:
-  struct Pending {
-    double due = 0;
-    std::function<void()> deliver;
-  };
   struct InFlight {
     std::future<FetchAnswer> answer;
     std::function<void(bool)> done;
@@ -133,7 +130,7 @@ class RemoteConfigService final : public WorldSystem {
   std::function<FetchAnswer()> _source;
   std::function<FetchAnswer()> _workerSource;  // runs on a worker thread
   std::shared_ptr<std::atomic<bool>> _cancel = std::make_shared<std::atomic<bool>>(false);
-  std::vector<Pending> _pending;
+  DueAnswers _pending;
   std::vector<InFlight> _inFlight;
   int _fetchCount = 0;
   int _activationCount = 0;

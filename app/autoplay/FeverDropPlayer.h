@@ -1,0 +1,46 @@
+#pragma once
+// Plays a FeverDrop level as a person would, with one finger: presses and waits
+// for the cold bag to touch her face, then wipes it row by row until the bag
+// leaves; steers the thermometer's tip into her mouth and holds it there; slides
+// the doctor's hand over her mouth and holds to pour pills until she smiles. It
+// sees only the screen: objects through the game camera and what they show.
+#include <string_view>
+
+#include "app/autoplay/StageGamePlayer.h"
+
+namespace clinic::autoplay {
+
+class FeverDropPlayer : public StageGamePlayer {
+ public:
+  enum class Phase { WaitBag, Dive, Wipe, WaitThermometer, Measure, WaitHand, AimHand, Pour, Done };
+
+  struct Options {
+    float lookSeconds = 0.3f;
+    float diveSeconds = 0.6f;  // holding still after the press, so the bag reaches her face
+    // A tool that does not follow the finger this long after a press is not in play yet.
+    float responseSeconds = 0.5f;
+    float waypointSeconds = 2.0f;
+    float phaseTimeout = 40.0f;
+    ScreenFinger::Steering steering{};
+  };
+
+  FeverDropPlayer() : FeverDropPlayer(Options{}) {}
+  explicit FeverDropPlayer(Options options);
+
+  Phase CurrentPhase() const { return _phase; }
+  static std::string_view PhaseName(Phase phase);
+
+ protected:
+  void Play(engine::World& world) override;
+  void Restart() override;
+  std::string_view PhaseText() const override { return PhaseName(_phase); }
+
+ private:
+  void Enter(engine::World& world, Phase phase);
+
+  Options _options;
+  Phase _phase = Phase::WaitBag;
+  double _onTargetSince = -1;
+};
+
+}  // namespace clinic::autoplay
