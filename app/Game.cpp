@@ -19,10 +19,10 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "platform/sdk/Recorded.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/webview/StreamingAssets.h"
-#include "platform/sdk/Recorded.h"
 #include "screens/micro_games/MicroGameTemplates.h"
 #include "services/LocalServices.h"
 

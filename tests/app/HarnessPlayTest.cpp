@@ -76,10 +76,10 @@ TEST_F(HarnessPlayTest, AMicroGameIsPlayedAloneUntilItCloses) {
   engine::World world;
   world.Get<engine::AssetRegistry>().RegisterPrefab(
       "MicroGames/Toolset", engine::Prefab{"Toolset", [](engine::World& w) -> engine::GameObject& {
-                                                engine::GameObject& root = w.CreateObject("Toolset");
-                                                root.AddComponent<TestMicroGame>();
-                                                return root;
-                                              }});
+                                             engine::GameObject& root = w.CreateObject("Toolset");
+                                             root.AddComponent<TestMicroGame>();
+                                             return root;
+                                           }});
   Game game(world, Options("Toolset"));
   ASSERT_TRUE(game.Boot());
   EXPECT_EQ(PlayAlone(world, game, false, 10), std::nullopt);
