@@ -19,10 +19,11 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "platform/sdk/Recorded.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/webview/StreamingAssets.h"
-#include "platform/sdk/attribution/AttributionSdk.h"
-#include "platform/sdk/Recorded.h"
+#include "screens/micro_games/MicroGameTemplates.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -135,6 +136,7 @@ bool Game::Boot() {
 }
 
 bool Game::BootHarness() {
+  MiniGameSystem::UI::Templates::RegisterMicroGameTemplates(_world.Get<engine::AssetRegistry>());
   if (!RegisterHarnessScene(_world, _options.play, _options.variant)) return false;
   if (!_world.Get<engine::SceneManager>().LoadScene(HarnessSceneName)) return false;
   CommitSavedValues();

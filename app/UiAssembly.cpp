@@ -36,6 +36,7 @@ void AssembleUi(engine::World& world, UI::UIManager& uiManager) {
   world.Instantiate(Templates::FeedbackOverlayTemplate(), &root.overlays->transform());
   world.Instantiate(Templates::RateUsOverlayTemplate(), &root.overlays->transform());
   world.Instantiate(Templates::DescriptionOverlayTemplate(), &root.overlays->transform());
+  world.Instantiate(Templates::TutorialHandOverlayTemplate(), &root.overlays->transform());
   world.Instantiate(Templates::ParticleTransitionTemplate(UI::TransitionParticleTypes::PrimarySetParticles),
                     &root.transitions->transform());
   world.Instantiate(Templates::ParticleTransitionTemplate(UI::TransitionParticleTypes::SecondarySetParticles),

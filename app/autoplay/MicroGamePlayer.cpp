@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/gamedata/GameDataManager.h"
 #include "core/ui/Floating3DItemOverlayUIsHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,7 +14,10 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/micro_games/chest_room/ChestroomMicroGame.h"
 #include "screens/micro_games/key_collection/KeyBubble.h"
+#include "screens/micro_games/level_up/FirstSettingsMenuController.h"
+#include "screens/micro_games/level_up/LevelUpSystemMicroGameManager.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
+#include "screens/micro_games/rewarded_object/RewardedItemOffer.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
 namespace clinic::autoplay {
@@ -62,6 +66,15 @@ bool MicroGamePlayer::Step(engine::World& world) {
     if (idle) PlayWheel(world, *wheel);
     return true;
   }
+  if (auto* levelUp = world.FindObjectOfType<LevelUp>(); levelUp && levelUp->IsOpen()) {
+    if (idle) PlayLevelUp(world, *levelUp);
+    return true;
+  }
+  for (auto* offer : world.FindObjectsOfType<Meta::RewardedItemOffer>())
+    if (offer->IsOpen()) {
+      if (idle && !offer->IsClosing()) PlayOffer(world, *offer);
+      return true;
+    }
   if (auto* room = world.FindObjectOfType<Meta::Chestroom::ChestroomMicroGame>(); room && room->IsOpen()) {
     if (idle) PlayChestroom(world, *room);
     return true;
@@ -126,6 +139,39 @@ void MicroGamePlayer::PlayChestroom(engine::World& world, Chestroom& room) {
     return;
   }
   if (!room.X3KeysAreUsed()) TapButton(world, room._noThanksButton.Get(), "leaving the chest room");
+}
+
+void MicroGamePlayer::PlayLevelUp(engine::World& world, LevelUp& levelUp) {
+  const auto* controller = levelUp._controller.Get();
+  if (!controller) return;
+  if (auto* menu = controller->_firstSettingsMenuController.Get(); menu && menu->gameObject().activeInHierarchy()) {
+    if (!menu->IsGenderSelected()) {
+      TapButton(world, menu->_femaleGenderButton.Get(), "choosing the woman doctor");
+      return;
+    }
+    TapButton(world, menu->_doneButton.Get(), "confirming the gender");
+    return;
+  }
+  if (TapButton(world, controller->_claimButton.Get(), "claiming the new degree")) return;
+  if (WatchOnce(world, &levelUp, levelUp._rewardedButton.Get(), "watching an ad for more experience")) return;
+  TapButton(world, levelUp._noThanksButton.Get(), "declining more experience");
+}
+
+bool MicroGamePlayer::WatchOnce(engine::World& world, const void* microGame, engine::Button* button,
+                                std::string_view what) {
+  if (!_watchRewardedAds || _adAskedOn == microGame || !TapButton(world, button, what)) return false;
+  _adAskedOn = microGame;
+  _cooldownAfterTap = kAdCooldownFrames;
+  return true;
+}
+
+void MicroGamePlayer::PlayOffer(engine::World& world, Meta::RewardedItemOffer& offer) {
+  if (WatchOnce(world, &offer, offer._rewardedButton.Get(), "watching an ad for the offered item")) return;
+  // The buy button counts only where the money is there; a refused purchase leaves it as it was.
+  if (MiniGameSystem::Managers::GameDataManager::DoesPlayerHaveXPrimaryMoney(offer.Prize()) &&
+      TapButton(world, offer._buyMoneyButton.Get(), "buying the offered item"))
+    return;
+  TapButton(world, offer._noThanksButton.Get(), "declining the offered item");
 }
 
 void MicroGamePlayer::TapBubbles(engine::World& world) {

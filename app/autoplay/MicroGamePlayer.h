@@ -1,7 +1,8 @@
 #pragma once
 // Plays the micro games on screen as a person would, with taps only: spins the
-// wheel, opens the chests with the keys, taps the key bubble and the prize
-// balloon, and watches the offered ads or declines them by its setting.
+// wheel, chooses the doctor's gender and claims or declines on the level-up screen, takes or declines the item offers,
+// opens the chests with the keys, taps the key bubble and the prize balloon, and watches the offered ads or declines
+// them by its setting.
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -20,6 +21,10 @@ class WheelOfFortuneManager;
 namespace Chestroom {
 class ChestroomMicroGame;
 }
+namespace LevelUpSystem {
+class LevelUpSystemMicroGameManager;
+}
+class RewardedItemOffer;
 }  // namespace MiniGameSystem::GameMechBehaviours::MetaGames
 
 namespace clinic::autoplay {
@@ -35,9 +40,14 @@ class MicroGamePlayer {
  private:
   using Wheel = MiniGameSystem::GameMechBehaviours::MetaGames::WheelOfFortune::WheelOfFortuneManager;
   using Chestroom = MiniGameSystem::GameMechBehaviours::MetaGames::Chestroom::ChestroomMicroGame;
+  using LevelUp = MiniGameSystem::GameMechBehaviours::MetaGames::LevelUpSystem::LevelUpSystemMicroGameManager;
 
   void PlayWheel(engine::World& world, Wheel& wheel);
   void PlayChestroom(engine::World& world, Chestroom& room);
+  void PlayLevelUp(engine::World& world, LevelUp& levelUp);
+  void PlayOffer(engine::World& world, MiniGameSystem::GameMechBehaviours::MetaGames::RewardedItemOffer& offer);
+  // Asks for the ad once per micro game: one refused is not asked for again.
+  bool WatchOnce(engine::World& world, const void* microGame, engine::Button* button, std::string_view what);
   void TapBubbles(engine::World& world);
   bool TapButton(engine::World& world, engine::Button* button, std::string_view what);
   // Only where the object is the first thing a touch would reach.
@@ -51,6 +61,7 @@ class MicroGamePlayer {
   int _cooldown = 0;   // frames to wait after a tap
   int _cooldownAfterTap = 0;
   bool _megaChestTried = false;
+  const void* _adAskedOn = nullptr;
 };
 
 }  // namespace clinic::autoplay

@@ -2,6 +2,7 @@
 
 #include "core/feedback/VibrationManager.h"
 #include "core/gamedata/GameDataManager.h"
+#include "core/harness/MicroGameHarness.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/minigame/MiniGameManager.h"
@@ -25,6 +26,21 @@ UI::Panels::GamePanelUI* GamePanel() {
   UI::UIManager* ui = Managers::GameManager::UIManager();
   return ui ? ui->GetPanelUI<UI::Panels::GamePanelUI>(UI::PanelTypes::GamePanel) : nullptr;
 }
+
+// A micro game played alone (`--play <MicroGameName>`) is activated as the host would.
+[[maybe_unused]] const bool harnessActivationRegistered = [] {
+  Harness::MicroGameHarness::SetActivation(
+      [](engine::GameObject& object, MiniGameManager* miniGame, std::function<void(bool)> onClosed) {
+        auto* micro = object.GetComponentInChildren<MicroGameManager>(true);
+        if (!micro) return false;
+        micro->Finished.Add(micro, [onClosed = std::move(onClosed)](MicroGameManager&, bool rewardedWatched) {
+          onClosed(rewardedWatched);
+        });
+        micro->ActivateMicroGame(miniGame);
+        return true;
+      });
+  return true;
+}();
 
 }  // namespace
 

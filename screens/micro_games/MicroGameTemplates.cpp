@@ -13,13 +13,20 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenBuilding.h"
 #include "screens/micro_games/chest_room/ChestroomMicroGame.h"
 #include "screens/micro_games/key_collection/ChestroomKeySystemMicroGame.h"
+#include "screens/micro_games/level_up/FirstSettingsMenuController.h"
+#include "screens/micro_games/level_up/LevelUpAnalyticsEventSender.h"
+#include "screens/micro_games/level_up/LevelUpSystemMicroGameManager.h"
+#include "screens/micro_games/level_up/LevelUpUiController.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleOverlayUI.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "screens/micro_games/money_bubble/MoneyBubbleAmountHolder.h"
+#include "screens/micro_games/rewarded_object/MysteryBox.h"
+#include "screens/micro_games/rewarded_object/RewardedObjectPopup.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
 namespace MiniGameSystem::UI::Templates {
@@ -28,6 +35,7 @@ namespace Wheels = GameMechBehaviours::MetaGames::WheelOfFortune;
 namespace Chests = GameMechBehaviours::MetaGames::Chestroom;
 namespace Keys = GameMechBehaviours::MetaGames::ChestroomKeySystem;
 namespace Bubbles = GameMechBehaviours::MetaGames::MoneyBubble;
+namespace LevelUp = GameMechBehaviours::MetaGames::LevelUpSystem;
 
 namespace {
 
@@ -175,7 +183,111 @@ engine::SphereCollider& BubbleCollider(engine::GameObject& object, float radius)
   return collider;
 }
 
+// ---- level-up screen ----
+
+engine::GameObject& Hidden(engine::GameObject& object) {
+  object.SetActive(false);
+  return object;
+}
+
+engine::Image& Bar(engine::World& world, std::string_view name, engine::GameObject& parent, float y) {
+  engine::GameObject& object = UiObject(world, name, &parent, false);
+  auto& rect = *object.GetComponent<engine::RectTransform>();
+  rect.SetAnchoredPosition({0.0f, y});
+  rect.SetSizeDelta({700.0f, 60.0f});
+  auto& image = object.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  image.SetFillAmount(0.0f);
+  return image;
+}
+
+// A doctor of one degree: both looks hidden until the screen picks one.
+LevelUp::Character& Doctor(engine::World& world, engine::GameObject& parent, const std::string& name,
+                           const std::vector<TriggeredState>& states, bool veiled) {
+  engine::GameObject& object = world.CreateObject(name, &parent.transform());
+  auto& character = object.AddComponent<LevelUp::Character>();
+  for (const char* look : {"Man", "Woman"}) {
+    engine::GameObject& lookObject = Hidden(world.CreateObject(look, &object.transform()));
+    engine::Animator& animator = RealTimeAnimator(lookObject, TriggerController(name + look, states));
+    if (veiled) lookObject.AddComponent<LevelUp::CharacterAnimEventTrigger>();
+    (std::string_view(look) == "Man" ? character._man : character._woman) = &animator;
+  }
+  return character;
+}
+
+// ---- rewarded item offers ----
+
+constexpr GameData::MicroGameTypes RewardedObjectPopupTypes[] = {
+    GameData::MicroGameTypes::RewardedObjectPopupCharacterRW,
+    GameData::MicroGameTypes::RewardedObjectPopupItemWithMoney,
+    GameData::MicroGameTypes::RewardedObjectPopupCharacterWithMoney,
+    GameData::MicroGameTypes::RewardedObjectPopupItemRW};
+
+// The offer's animator and its relay on the manager's object, the item and the buttons on a canvas under "Main".
+template <typename Offer>
+struct OfferParts {
+  engine::GameObject& root;
+  engine::GameObject& canvas;
+  Offer& offer;
+};
+
+template <typename Offer>
+OfferParts<Offer> BuildRewardedItemOffer(engine::World& world, const char* name, const RewardedItemOfferSettings& s) {
+  MicroGameSkeleton k = SaltSkeleton(world, name);
+  auto& offer = k.manager.AddComponent<Offer>();
+  offer._mainObject = &k.main;
+  offer.Is2DGame = true;
+  offer._hideGamePanel = true;
+  offer._animator = &RealTimeAnimator(
+      k.manager,
+      TriggerController(name, {{"Start", "OfferStart", s.openClip},
+                               {"Open", "OfferReveal", s.revealClip,
+                                EndEvent("OnAnimEvent", engine::AnimationEventArg::String("FinishWatched"))},
+                               {"Close", "OfferClose", s.closeClip,
+                                EndEvent("OnAnimEvent", engine::AnimationEventArg::String("FinishUnwatched"))}}));
+  offer._animEventTrigger = &k.manager.AddComponent<Utilities::AnimEventTriggerDetector>();
+  engine::GameObject& canvas = MicroGameCanvas(world, k.main);
+  engine::GameObject& item = UiObject(world, "Item", &canvas, false);
+  item.GetComponent<engine::RectTransform>()->SetSizeDelta({400.0f, 400.0f});
+  offer._changeableShowRewardedObjectImage = &item.AddComponent<engine::Image>();
+  offer._changeableShowRewardedObjectName = &Label(world, "ItemName", canvas, "");
+  engine::Button& rewarded = PlacedButton(world, "OfferRewardedButton", canvas, "Get it", {0.0f, -550.0f});
+  engine::Button& decline = PlacedButton(world, "OfferNoThanksButton", canvas, "No thanks", {0.0f, -760.0f});
+  offer._rewardedButton = &rewarded;
+  offer._rewardedButtonObject = &rewarded.gameObject();
+  offer._noThanksButton = &decline;
+  offer._noThanksButtonObject = &decline.gameObject();
+  return {k.root, canvas, offer};
+}
+
 }  // namespace
+
+std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type) {
+  return "MicroGames/" + std::string(GameData::ToString(type));
+}
+
+engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings s) {
+  return {std::string(GameData::ToString(type)), [type, s](engine::World& world) -> engine::GameObject& {
+            auto parts =
+                BuildRewardedItemOffer<GameMechBehaviours::MetaGames::RewardedObjectPopup::RewardedObjectPopup>(
+                    world, "RewardedObjectPopup", s);
+            parts.offer.SetMicroGameType(type);
+            engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -550.0f});
+            parts.offer._buyMoneyButton = &buy;
+            parts.offer._buyMoneyButtonObject = &buy.gameObject();
+            parts.offer._moneyText = &Label(world, "Price", buy.gameObject(), "");
+            return parts.root;
+          }};
+}
+
+engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings s) {
+  return {"MysteryBox", [s](engine::World& world) -> engine::GameObject& {
+            auto parts =
+                BuildRewardedItemOffer<GameMechBehaviours::MetaGames::MysteryBox::MysteryBox>(world, "MysteryBox", s);
+            parts.offer.SetMicroGameType(GameData::MicroGameTypes::MysteryBox);
+            return parts.root;
+          }};
+}
 
 engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
   return {"Spinner", [s](engine::World& world) -> engine::GameObject& {
@@ -329,15 +441,113 @@ engine::Prefab MoneyBubbleOverlayTemplate(OverlayTypes type, MoneyBubbleSettings
           }};
 }
 
+engine::Prefab LevelUpSystemTemplate(LevelUpSettings s) {
+  return {
+      "LevelUpSystem", [s](engine::World& world) -> engine::GameObject& {
+        engine::GameObject& root = Hidden(world.CreateObject("LevelUpSystem"));
+        auto& micro = root.AddComponent<LevelUp::LevelUpSystemMicroGameManager>();
+        auto& data = root.AddComponent<LevelUp::LevelUpSystemDataController>();
+        static_cast<LevelUp::LevelUpXpSettings&>(data) = s.xp;
+        auto& analytics = root.AddComponent<LevelUp::AnalyticsEventSender>();
+        auto& controller = root.AddComponent<LevelUp::Controller>();
+        micro._controller = &controller;
+        controller._dataController = &data;
+        controller._analyticsEventSender = &analytics;
+
+        engine::GameObject& canvas = MicroGameCanvas(world, root);
+        engine::GameObject& screen = UiObject(world, "LevelUpScreen", &canvas);
+        auto& ui = screen.AddComponent<LevelUp::UiController>();
+        controller._uiController = &ui;
+        ui._uiAnimator = &RealTimeAnimator(
+            screen, TriggerController("LevelUpScreen",
+                                      {{"Open", "LevelUpOpen", 0.5f},
+                                       {"OpenFirst", "GenderSelectOpen", 0.5f},
+                                       {"EndFirst", "GenderSelectClose", 0.5f},
+                                       {"ClickNo", "LevelUpCloseNo", s.closeClip, EndEvent("EndAnimFinished")},
+                                       {"ClickClaim", "LevelUpCloseClaim", s.closeClip, EndEvent("EndAnimFinished")}}));
+        engine::Weak<LevelUp::Controller> weakController(&controller);
+        screen.AddComponent<LevelUp::AnimFinishedEvent>().OnEndAnimFinished = [weakController] {
+          if (LevelUp::Controller* c = weakController.Get()) c->OnEndAnimsFinished();
+        };
+        ui._levelText = &Label(world, "DegreeLabel", screen, "1");
+        ui._percentText = &Label(world, "PercentLabel", screen, "+0%");
+        ui._barCurrent = &Bar(world, "BarCurrent", screen, 200.0f);
+        ui._barRaised = &Bar(world, "BarRaised", screen, 200.0f);
+        ui._questionMark = &Hidden(world.CreateObject("QuestionMark", &screen.transform()));
+        ui._rewardedButtonObjects.emplace_back(&Hidden(world.CreateObject("XpOffer", &screen.transform())));
+        ui._claimButtonObjects.emplace_back(&Hidden(world.CreateObject("ClaimGlow", &screen.transform())));
+
+        engine::GameObject& doctors = world.CreateObject("Doctors", &screen.transform());
+        for (int i = 0; i < s.degrees; ++i) {
+          const std::string degree = std::to_string(i);
+          controller._characters.emplace_back(&Doctor(
+              world, doctors, "Doctor" + degree,
+              {{"Happy", "DoctorHappy", 0.8f}, {"TransformEnd", "DoctorReveal", 0.6f}, {"Idle", "DoctorIdle", 1.0f}},
+              false));
+          controller._hiddenCharacters.emplace_back(
+              &Doctor(world, doctors, "VeiledDoctor" + degree,
+                      {{"TransformStart", "VeiledTransform", s.transformClip, EndEvent("OnTransformStartAnimFinished")},
+                       {"Idle", "VeiledIdle", 1.0f}},
+                      true));
+        }
+
+        engine::Button& rewarded = PlacedButton(world, "LevelUpRewardedButton", screen, "+XP", {0.0f, -550.0f});
+        engine::Button& decline = PlacedButton(world, "LevelUpNoThanksButton", screen, "No thanks", {0.0f, -760.0f});
+        engine::Button& claim = PlacedButton(world, "LevelUpClaimButton", screen, "Claim", {0.0f, -340.0f});
+        for (engine::Button* button : {&rewarded, &decline, &claim}) button->gameObject().SetActive(false);
+        micro._rewardedButton = &rewarded;
+        micro._rewardedButtonObject = &rewarded.gameObject();
+        micro._noThanksButton = &decline;
+        micro._noThanksButtonObject = &decline.gameObject();
+        controller._rewardedButton = &rewarded;
+        controller._noThanksButton = &decline;
+        controller._claimButton = &claim;
+
+        engine::GameObject& genderMenu = Hidden(UiObject(world, "GenderSelect", &screen));
+        auto& menu = genderMenu.AddComponent<LevelUp::FirstSettingsMenuController>();
+        controller._firstSettingsMenuController = &menu;
+        engine::Button& male = PlacedButton(world, "MaleButton", genderMenu, "Man", {-250.0f, -250.0f});
+        engine::Button& female = PlacedButton(world, "FemaleButton", genderMenu, "Woman", {250.0f, -250.0f});
+        menu._maleGenderButton = &male;
+        menu._femaleGenderButton = &female;
+        menu._maleButtonStroke = &Hidden(world.CreateObject("Stroke", &male.transform()));
+        menu._femaleButtonStroke = &Hidden(world.CreateObject("Stroke", &female.transform()));
+        engine::GameObject& doneParent = Hidden(UiObject(world, "DoneParent", &genderMenu));
+        menu._doneButtonParent = &doneParent;
+        engine::Button& done = PlacedButton(world, "GenderDoneButton", doneParent, "Done", {0.0f, -650.0f});
+        done.gameObject().SetActive(false);
+        menu._doneButton = &done;
+        menu._shineObject = &world.CreateObject("Shine", &genderMenu.transform());
+        for (const char* look : {"GenderMan", "GenderWoman"}) {
+          engine::GameObject& character = Hidden(world.CreateObject(look, &genderMenu.transform()));
+          menu._firstSceneGenderCharacters.emplace_back(&RealTimeAnimator(
+              character, TriggerController(look, {{"Idle", "GenderIdle", 1.0f}, {"Happy", "GenderHappy", 0.8f}})));
+        }
+        return root;
+      }};
+}
+
 void RegisterMicroGameTemplates(engine::AssetRegistry& assets) {
   assets.RegisterPrefab(std::string(SpinnerAddress), WheelOfFortuneTemplate());
   assets.RegisterPrefab(std::string(ChestroomAddress), ChestroomTemplate());
   assets.RegisterPrefab(std::string(ChestroomKeySystemAddress), ChestroomKeySystemTemplate());
+  assets.RegisterPrefab(std::string(LevelUpSystemAddress), LevelUpSystemTemplate());
+  assets.RegisterPrefab(std::string(MysteryBoxAddress), MysteryBoxTemplate());
+  for (GameData::MicroGameTypes type : RewardedObjectPopupTypes)
+    assets.RegisterPrefab(RewardedObjectPopupAddress(type), RewardedObjectPopupTemplate(type));
 }
 
 std::vector<GameMechBehaviours::MicroGames::MicroGameConditionWrapper> MainSceneMicroGameConditions() {
   using GameData::MicroGameTypes;
-  return {{MicroGameTypes::Spinner}, {MicroGameTypes::ChestroomKeySystem}, {MicroGameTypes::Chestroom}};
+  return {{MicroGameTypes::Spinner},
+          {MicroGameTypes::ChestroomKeySystem},
+          {MicroGameTypes::Chestroom},
+          {MicroGameTypes::LevelUpSystem},
+          {MicroGameTypes::RewardedObjectPopupCharacterRW},
+          {MicroGameTypes::MysteryBox},
+          {MicroGameTypes::RewardedObjectPopupItemWithMoney},
+          {MicroGameTypes::RewardedObjectPopupCharacterWithMoney},
+          {MicroGameTypes::RewardedObjectPopupItemRW}};
 }
 
 engine::GameObject& BuildFloatingOverlays(engine::World& world, UIManager& uiManager, FloatingOverlaySettings s) {

@@ -1,7 +1,8 @@
 #pragma once
 // The micro-game templates by address (wheel of fortune, chest room, key
-// collection), the money-bubble overlays and the floating-overlay space the UI
-// manager sets up. Every tuning value sits in the settings structs below.
+// collection, level-up screen, rewarded object popups, mystery box), the money-bubble overlays and the floating-overlay
+// space the UI manager sets up. Every tuning value sits in the settings structs below.
+#include <string>
 #include <string_view>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/ui/OverlayTypes.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Prefab.h"
+#include "screens/micro_games/level_up/LevelUpSystemDataController.h"
 
 namespace engine {
 class AssetRegistry;
@@ -26,6 +28,10 @@ namespace MiniGameSystem::UI::Templates {
 inline constexpr std::string_view SpinnerAddress = "MicroGames/Spinner";
 inline constexpr std::string_view ChestroomAddress = "MicroGames/Chestroom";
 inline constexpr std::string_view ChestroomKeySystemAddress = "MicroGames/ChestroomKeySystem";
+inline constexpr std::string_view LevelUpSystemAddress = "MicroGames/LevelUpSystem";
+inline constexpr std::string_view MysteryBoxAddress = "MicroGames/MysteryBox";
+// The rewarded object popups: "MicroGames/<type name>".
+std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type);
 
 // Layers of the micro games' tap targets, each seen by its own camera only.
 inline constexpr int FloatingOverlayLayer = 12;
@@ -62,6 +68,19 @@ struct MoneyBubbleSettings {
   float popClip = 0.4f;
 };
 
+struct LevelUpSettings {
+  GameMechBehaviours::MetaGames::LevelUpSystem::LevelUpXpSettings xp;
+  int degrees = 5;  // one doctor per degree
+  float transformClip = 1.2f;
+  float closeClip = 0.6f;  // the screen's exit after no thanks or claim
+};
+
+struct RewardedItemOfferSettings {
+  float openClip = 0.4f;    // "Start"
+  float revealClip = 0.8f;  // "Open", then "FinishWatched"
+  float closeClip = 0.4f;   // "Close", then "FinishUnwatched"
+};
+
 struct FloatingOverlaySettings {
   // Far from the level scenes, so the overlay camera sees only the overlays.
   engine::Vector3 position{0.0f, 500.0f, 0.0f};
@@ -72,6 +91,11 @@ struct FloatingOverlaySettings {
 engine::Prefab WheelOfFortuneTemplate(WheelSettings settings = {});
 engine::Prefab ChestroomTemplate(ChestroomSettings settings = {});
 engine::Prefab ChestroomKeySystemTemplate(KeyCollectionSettings settings = {});
+engine::Prefab LevelUpSystemTemplate(LevelUpSettings settings = {});
+// Types RewardedObjectPopupCharacterRW, RewardedObjectPopupItemWithMoney,
+// RewardedObjectPopupCharacterWithMoney and RewardedObjectPopupItemRW.
+engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings settings = {});
+engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings settings = {});
 engine::Prefab MoneyBubbleOverlayTemplate(OverlayTypes type, MoneyBubbleSettings settings = {});
 
 void RegisterMicroGameTemplates(engine::AssetRegistry& assets);

@@ -14,6 +14,7 @@
 #include "screens/overlays/FeedbackUI.h"
 #include "screens/overlays/MiniGameDescriptionOverlayUI.h"
 #include "screens/overlays/NoConnectionPopupUI.h"
+#include "screens/overlays/TutorialHandOverlayUI.h"
 
 namespace MiniGameSystem::UI::Templates {
 
@@ -118,11 +119,39 @@ engine::Prefab NoConnectionPopupTemplate() {
           }};
 }
 
+engine::Prefab TutorialHandOverlayTemplate(OverlayTiming timing) {
+  return {"TutorialHandOverlayUI", [timing](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& root = UiObject(world, "TutorialHandOverlayUIHolder", nullptr);
+            Skeleton s =
+                OverlaySkeleton(world, root, "TutorialHandOverlayUI", TriggerController("TutorialHandOverlayUI", {}));
+            auto& overlay = s.holder.AddComponent<TutorialHandOverlayUI>();
+            overlay._mainObject = &s.main;
+            engine::GameObject& hand = UiObject(world, "Hand", &s.main, false);
+            auto& rect = *hand.GetComponent<engine::RectTransform>();
+            // Placed from the overlay's bottom-left corner, where viewport (0, 0) is.
+            rect.SetAnchorMin({0.0f, 0.0f});
+            rect.SetAnchorMax({0.0f, 0.0f});
+            rect.SetSizeDelta({160.0f, 160.0f});
+            auto& image = hand.AddComponent<engine::Image>();
+            image.raycastTarget = false;  // the hand never takes the touch it shows
+            overlay._handTransform = &rect;
+            overlay._handGraphics.emplace_back(&image);
+            overlay._handAnimator = &hand.AddComponent<engine::Animator>(
+                TriggerController("TutorialHand", {{"Free", "HandFree", timing.handPress},
+                                                   {"Click", "HandClick", timing.handPress},
+                                                   {"Drag", "HandDragPress", timing.handPress},
+                                                   {"DragEnd", "HandDragRelease", timing.handPress}}));
+            hand.SetActive(false);
+            return root;
+          }};
+}
+
 void RegisterOverlayTemplates(engine::AssetRegistry& assets) {
   assets.RegisterPrefab(std::string(FeedbackOverlayAddress), FeedbackOverlayTemplate());
   assets.RegisterPrefab(std::string(RateUsOverlayAddress), RateUsOverlayTemplate());
   assets.RegisterPrefab(std::string(DescriptionOverlayAddress), DescriptionOverlayTemplate());
   assets.RegisterPrefab(std::string(NoConnectionPopupAddress), NoConnectionPopupTemplate());
+  assets.RegisterPrefab(std::string(TutorialHandOverlayAddress), TutorialHandOverlayTemplate());
 }
 
 }  // namespace MiniGameSystem::UI::Templates

@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the toast, rate-us and description overlays and of the
+// The templates of the toast, rate-us, description and tutorial-hand overlays and of the
 // no-connection popup, by address. Each instance root is a holder object; the
 // screen's own object sits in it and its visible content under "Main".
 #include <string_view>
@@ -15,6 +15,7 @@ namespace MiniGameSystem::UI::Templates {
 inline constexpr std::string_view FeedbackOverlayAddress = "UI/Overlays/FeedbackUI";
 inline constexpr std::string_view RateUsOverlayAddress = "UI/Overlays/AndroidRateUs";
 inline constexpr std::string_view DescriptionOverlayAddress = "UI/Overlays/MiniGameDescriptionOverlayUI";
+inline constexpr std::string_view TutorialHandOverlayAddress = "UI/Overlays/TutorialHandOverlayUI";
 inline constexpr std::string_view NoConnectionPopupAddress = "UI/Popups/NoConnectionPopupUI";
 
 // Clip lengths, seconds.
@@ -23,12 +24,14 @@ struct OverlayTiming {
   float rateUsOpen = 0.4f;
   float rateUsClose = 0.3f;
   float descriptionShow = 2.5f;
+  float handPress = 0.3f;  // the hand's tap and drag press
 };
 
 engine::Prefab FeedbackOverlayTemplate(OverlayTiming timing = {});
 engine::Prefab RateUsOverlayTemplate(OverlayTiming timing = {});
 engine::Prefab DescriptionOverlayTemplate(OverlayTiming timing = {});
 engine::Prefab NoConnectionPopupTemplate();
+engine::Prefab TutorialHandOverlayTemplate(OverlayTiming timing = {});
 
 void RegisterOverlayTemplates(engine::AssetRegistry& assets);
 

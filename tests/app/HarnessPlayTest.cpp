@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
                          ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding"));
 
 TEST_F(HarnessPlayTest, NamesThatCannotBePlayedStopTheBoot) {
-  for (const char* name : {"NoSuchGame", "Spinner" /* no micro game template is registered */}) {
+  for (const char* name : {"NoSuchGame", "Toolset" /* no micro game template is registered */}) {
     engine::World world;
     Game game(world, Options(name));
     EXPECT_FALSE(game.Boot()) << name;
@@ -76,12 +76,12 @@ TEST_F(HarnessPlayTest, AMicroGameIsPlayedAloneUntilItCloses) {
       });
   engine::World world;
   world.Get<engine::AssetRegistry>().RegisterPrefab(
-      "MicroGames/MysteryBox", engine::Prefab{"MysteryBox", [](engine::World& w) -> engine::GameObject& {
-                                                engine::GameObject& root = w.CreateObject("MysteryBox");
-                                                root.AddComponent<TestMicroGame>();
-                                                return root;
-                                              }});
-  Game game(world, Options("MysteryBox"));
+      "MicroGames/Toolset", engine::Prefab{"Toolset", [](engine::World& w) -> engine::GameObject& {
+                                             engine::GameObject& root = w.CreateObject("Toolset");
+                                             root.AddComponent<TestMicroGame>();
+                                             return root;
+                                           }});
+  Game game(world, Options("Toolset"));
   ASSERT_TRUE(game.Boot());
   EXPECT_EQ(PlayAlone(world, game, false, 10), std::nullopt);
   auto* micro = world.FindObjectOfType<TestMicroGame>();
@@ -89,6 +89,16 @@ TEST_F(HarnessPlayTest, AMicroGameIsPlayedAloneUntilItCloses) {
   micro->close(false);
   EXPECT_EQ(PlayAlone(world, game, false, 10), std::optional<std::string>("closed"));
   MiniGameSystem::Harness::MicroGameHarness::SetActivation(std::move(previous));
+}
+
+// The game's own micro games, played alone as `--play <name> --autoplay` does, until they close.
+TEST_F(HarnessPlayTest, TheGamesMicroGamesArePlayedAloneByTheScriptedPlayer) {
+  for (const char* name : {"LevelUpSystem", "MysteryBox", "RewardedObjectPopupItemRW"}) {
+    engine::World world;
+    Game game(world, Options(name));
+    ASSERT_TRUE(game.Boot()) << name;
+    EXPECT_EQ(PlayAlone(world, game, true, 60 * 30), std::optional<std::string>("closed")) << name;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/minigame/MiniGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "screens/micro_games/RewardedItems.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::WheelOfFortune {
@@ -57,12 +58,8 @@ void WheelOfFortuneManager::OfferRewardedItem() {
   const MiniGameManager* game = MiniGame();
   WheelOfFortuneLevelManager* level = _currentLevel.Get();
   if (!game || !level || !level->RewardedWheel) return;
-  const GameData::MiniGameTypes type = game->GameType();
-  std::vector<int> locked;
-  for (int i = 0; i < GameDataManager::GetRewardedItemCount(type); ++i)
-    if (GameDataManager::GetRewardedItemData(type, i) == ItemStatus::Lock) locked.push_back(i);
-  if (locked.empty()) return;
-  _itemToChange = locked[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(locked.size())))];
+  _itemToChange = PickLockedRewardedItem(game->GameType());
+  if (_itemToChange == 0) return;
   // Item i is shown by entry i - 1: item 0 is the default item.
   const auto entry = static_cast<std::size_t>(_itemToChange - 1);
   if (game->RewardedObjectsShowIs2D && entry < game->RewardedObjectSprites().size()) {
@@ -107,9 +104,7 @@ void WheelOfFortuneManager::OnSliceGot(int prize) {
   }
   const MiniGameManager* game = MiniGame();
   if (!game) return;
-  const GameData::MiniGameTypes type = game->GameType();
-  GameDataManager::SetRewardedItemData(type, GameDataManager::GetSelectedRewardedItem(type), ItemStatus::Unlock);
-  GameDataManager::SetRewardedItemData(type, _itemToChange, ItemStatus::Selected);
+  WinRewardedItem(game->GameType(), _itemToChange);
 }
 
 void WheelOfFortuneManager::OnTurnComplete(bool rewarded) {
