@@ -5,11 +5,13 @@
 #include "app/autoplay/BugTherapyPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/SyringePlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
 
@@ -34,6 +36,7 @@ namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
 namespace FD = MiniGames::FeverDrop;
 namespace BD = MiniGames::BabyDetector;
 namespace HC = MiniGames::HandCleaning;
+namespace SY = MiniGames::Syringe;
 
 }  // namespace
 
@@ -46,6 +49,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<BD::BabyDetectorSettings, autoplay::BabyDetectorPlayer, &BD::BabyDetectorTemplate>(
           MiniGameTypes::BabyDetector),
       Game<HC::HandCleaningSettings, autoplay::HandCleaningPlayer, &HC::HandCleaningTemplate>(MiniGameTypes::HandWash),
+      Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
   };
   return table;
 }
