@@ -27,9 +27,9 @@ struct Fiske_HandControllerSettings {
   float _lowAngle = -15.0f;
   float _highAngle = 15.0f;
   int _maxHitCount = 2;
-  float enterDelay = 2.0f;     // from the stage's start to the first ready
+  float enterDelay = 2.0f;  // from the stage's start to the first ready
   float gaugeInSeconds = 0.5f;
-  float inputDelay = 0.5f;     // from each ready to taps counting
+  float inputDelay = 0.5f;  // from each ready to taps counting
   float gaugeOutSeconds = 0.25f;
   float reactionSeconds = 1.0f;  // a hit's reaction before the next ready
   float exitDelay = 1.0f;
@@ -43,11 +43,11 @@ class Fiske_HandController : public engine::Component, public Fiske_HandControll
   engine::Weak<engine::Animator> _fiskeController;    // the syringe
   engine::Weak<engine::Animator> _rotateController;   // the gauge's swinging arrow
   engine::Weak<engine::Animator> _leftHandController;
-  engine::Weak<engine::Animator> _spriteAnimator;     // the gauge sprite
+  engine::Weak<engine::Animator> _spriteAnimator;  // the gauge sprite
   engine::Weak<Syringe_Input> _input;
   engine::Weak<engine::SpriteRenderer> _fillRenderer;  // "_Fill": the air left
-  engine::Weak<engine::Transform> _angleChecker;      // the arrow, read on its local z
-  engine::Weak<engine::Transform> _speedometer;       // the gauge, scaled in and out
+  engine::Weak<engine::Transform> _angleChecker;       // the arrow, read on its local z
+  engine::Weak<engine::Transform> _speedometer;        // the gauge, scaled in and out
   engine::Weak<engine::GameObject> _arrow;
   engine::Event<> FiskeCompleted;
 

@@ -77,7 +77,8 @@ Fiske_Stage& BuildFlick(engine::World& world, GameObject& root, GameObject& stag
   gauge.AddComponent<engine::SpriteRenderer>().sprite = "Gauge";
   gauge.transform().SetLocalScale(engine::kZero);
   hand._speedometer = &gauge.transform();
-  hand._spriteAnimator = &gauge.AddComponent<engine::Animator>(TriggerStates("Gauge", {{"Enter", "Enter"}, {"Exit", "Exit"}}));
+  hand._spriteAnimator =
+      &gauge.AddComponent<engine::Animator>(TriggerStates("Gauge", {{"Enter", "Enter"}, {"Exit", "Exit"}}));
   Child(world, gauge, Names::ZoneLow, ArrowPoint(s.hand._lowAngle, s.arrowLength));
   Child(world, gauge, Names::ZoneHigh, ArrowPoint(s.hand._highAngle, s.arrowLength));
 
@@ -162,11 +163,11 @@ GameObject& BuildSyringe(engine::World& world, const SyringeSettings& s) {
 
   const Scene scene{
       .input = &touchArea.AddComponent<Syringe_Input>(),
-      .syringe = &Prop(world, root, Names::Syringe, {},
-                       TriggerStates("Syringe",
-                                     {{"Hit", "Hit"}, {"BreakStage", "BreakStage"}, {"Enter", "Enter"},
-                                      {"Rotate", "Rotate"}},
-                                     {"MotionTime"})),
+      .syringe =
+          &Prop(world, root, Names::Syringe, {},
+                TriggerStates("Syringe",
+                              {{"Hit", "Hit"}, {"BreakStage", "BreakStage"}, {"Enter", "Enter"}, {"Rotate", "Rotate"}},
+                              {"MotionTime"})),
       .flickHand = &Prop(world, root, Names::FlickHand, s.flickHandPosition,
                          TriggerStates("FlickHand", {{"Hit", "Hit"}, {"Break", "Break"}})),
       .leftHand = &Prop(world, root, Names::LeftHand, s.leftHandPosition,
@@ -185,8 +186,7 @@ GameObject& BuildSyringe(engine::World& world, const SyringeSettings& s) {
 }
 
 engine::Prefab SyringeTemplate(SyringeSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::Syringe, &BuildSyringe,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::Syringe, &BuildSyringe, std::move(settings));
 }
 
 }  // namespace MiniGames::Syringe

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay/SyringePlayer.h"
+#include "minigames/stage_based/StageLevel.h"
 #include "minigames/syringe/Fiske_HandController.h"
 #include "minigames/syringe/SyringeStages.h"
 #include "minigames/syringe/SyringeTemplate.h"
-#include "minigames/stage_based/StageLevel.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -66,7 +66,8 @@ TEST_F(SyringeStagesTest, OnlyAnglesStrictlyInsideTheZoneAreCorrectFlicks) {
   StartGame();
   SY::Fiske_HandController& hand = Hand();
   // The zone is (-15, 15); 350 degrees reads as -10.
-  const AngleCase cases[] = {{0, true}, {350, true}, {14.9f, true}, {-15, false}, {15, false}, {40, false}, {200, false}};
+  const AngleCase cases[] = {{0, true},   {350, true}, {14.9f, true}, {-15, false},
+                             {15, false}, {40, false}, {200, false}};
   for (const AngleCase& c : cases) {
     hand._angleChecker->SetLocalEulerAngles({0, 0, c.angle});
     EXPECT_EQ(hand.CheckAngle(), c.correct) << c.angle;
