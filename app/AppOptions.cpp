@@ -1,9 +1,44 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace clinic {
+
+namespace {
+
+// A run is at most a year of frames at 60 per second: far past any real run, and
+// far from where a frame count or its conversion from seconds would overflow.
+constexpr long long MaxSeconds = 365LL * 24 * 60 * 60;
+constexpr long long MaxFrames = MaxSeconds * 60;
+
+// Checked on the text, before the conversion that would clamp or wrap it.
+const CLI::Validator FrameCount(
+    [](std::string& text) -> std::string {
+      long long frames = -1;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+      if (ec != std::errc() || end != text.data() + text.size() || frames < 0 || frames > MaxFrames)
+        return fmt::format("must be a whole number of frames from 0 to {}", MaxFrames);
+      return {};
+    },
+    "FRAMES");
+
+const CLI::Validator SecondCount(
+    [](std::string& text) -> std::string {
+      char* end = nullptr;
+      const double seconds = std::strtod(text.c_str(), &end);
+      // NaN fails both comparisons, so only finite values in range pass.
+      if (text.empty() || end != text.c_str() + text.size() || !(seconds >= 0 && seconds <= MaxSeconds))
+        return fmt::format("must be a number of seconds from 0 to {}", MaxSeconds);
+      return {};
+    },
+    "SECONDS");
+
+}  // namespace
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/clinic";
@@ -28,10 +63,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
                  "Directory of the files shipped with the game; its localpixel.html runs as the pixel page");
   cli.add_option("--deep-link", o.deepLink, "The link the game is opened with");
   cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
-  auto* frames =
-      cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(CLI::NonNegativeNumber);
+  auto* frames = cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(FrameCount);
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames at 60 per second")
-      ->check(CLI::NonNegativeNumber)
+      ->check(SecondCount)
       ->excludes(frames);
   cli.add_flag("--autoplay", o.autoplay, "Play every level with the scripted players, through touches");
   cli.add_option("--levels", o.levels, "Stop after this many completed levels")->check(CLI::PositiveNumber);

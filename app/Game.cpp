@@ -22,6 +22,7 @@
 #include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/webview/StreamingAssets.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
+#include "platform/sdk/Recorded.h"
 #include "services/LocalServices.h"
 
 namespace clinic {
@@ -85,6 +86,15 @@ bool Game::Boot() {
                                   error ? error.message() : "not a directory");
     return false;
   }
+  // Said at every start: without HOME the data goes to a directory under the working one.
+  const std::filesystem::path shown = std::filesystem::absolute(dataDir, error);
+  engine::Debug::LogFormat("clinic: data directory {}", (error ? dataDir : shown).string());
+  std::string why;
+  _lock = DataDirectoryLock::Take(dataDir, why);
+  if (!_lock) {
+    engine::Debug::LogErrorFormat("clinic: {}; not starting", why);
+    return false;
+  }
 
   const std::filesystem::path prefsPath = dataDir / "prefs.sqlite3";
   engine::PrefStore& prefs = engine::Preferences::Install(
@@ -93,6 +103,8 @@ bool Game::Boot() {
   _committed = prefs.Values();
   _booted = true;
 
+  // A long run keeps the stand-ins' records short: files hold everything, memory the latest.
+  engine::sdk::SetRecordedKept(64);
   Zembrio::Orvelle::LocalServicesOptions services;
   services.dataDirectory = dataDir;
   if (!_options.remoteConfig.empty()) services.remoteConfigFile = _options.remoteConfig;

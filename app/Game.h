@@ -4,8 +4,10 @@
 // and the main scene. Saved values are committed after every frame that changed
 // them and when the game ends, so progress survives a stop at any frame.
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/DataDirectoryLock.h"
 #include "platform/prefs/PrefBackend.h"
 
 namespace engine {
@@ -21,9 +23,10 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Opens the store and the SDK files, starts the services and loads the main
-  // scene, or with --play the harness scene of that one game. False, logged,
-  // when the data directory cannot be made or --play names nothing playable.
+  // Locks the data directory, opens the store and the SDK files, starts the
+  // services and loads the main scene, or with --play the harness scene of that
+  // one game. False, logged, when the data directory cannot be made, another
+  // instance holds it or --play names nothing playable.
   bool Boot();
   // One frame, then a commit when the frame changed saved values.
   void Step(float dt);
@@ -34,6 +37,7 @@ class Game {
 
   engine::World& _world;
   AppOptions _options;
+  std::optional<DataDirectoryLock> _lock;
   bool _booted = false;
   engine::PrefMap _committed;
 };

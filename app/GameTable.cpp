@@ -2,13 +2,21 @@
 
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BabyDetectorPlayer.h"
+#include "app/autoplay/BearTrapPlayer.h"
 #include "app/autoplay/BugTherapyPlayer.h"
+#include "app/autoplay/CheckDrawPlayer.h"
+#include "app/autoplay/DentalTomographyPlayer.h"
+#include "app/autoplay/EKGTestPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
+#include "minigames/bear_trap/BearTrapTemplate.h"
 #include "minigames/bug_therapy/BugTherapyTemplate.h"
+#include "minigames/check_draw/CheckDrawTemplate.h"
+#include "minigames/dental_tomography/DentalTomographyTemplate.h"
+#include "minigames/ekg_test/EKGTestTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -33,6 +41,10 @@ GameEntry Game(MiniGameTypes type) {
 
 namespace BT = MiniGames::BugTherapy_Minigame;
 namespace AS = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts;
+namespace BR = MiniGames::BearTrap_Minigame::BearTrapScripts;
+namespace CD = MiniGames::CheckDraw_Minigame::CheckDrawScripts;
+namespace DT = MiniGames::DentalTomography_Minigame::DentalTomographyScripts;
+namespace EK = MiniGames::EKGtest_Minigame::EKGtestScripts;
 namespace FD = MiniGames::FeverDrop;
 namespace BD = MiniGames::BabyDetector;
 namespace HC = MiniGames::HandCleaning;
@@ -45,6 +57,11 @@ const std::vector<GameEntry>& GameTable() {
       Game<BT::BugTherapySettings, autoplay::BugTherapyPlayer, &BT::BugTherapyTemplate>(MiniGameTypes::BugTherapy),
       Game<AS::AsistTheSurgeonSettings, autoplay::AsistTheSurgeonPlayer, &AS::AsistTheSurgeonTemplate>(
           MiniGameTypes::AsistTheSurgeon),
+      Game<BR::BearTrapSettings, autoplay::BearTrapPlayer, &BR::BearTrapTemplate>(MiniGameTypes::BearTrap),
+      Game<CD::CheckDrawSettings, autoplay::CheckDrawPlayer, &CD::CheckDrawTemplate>(MiniGameTypes::CheckDraw),
+      Game<DT::DentalTomographySettings, autoplay::DentalTomographyPlayer, &DT::DentalTomographyTemplate>(
+          MiniGameTypes::DentalTomography),
+      Game<EK::EKGTestSettings, autoplay::EKGTestPlayer, &EK::EKGTestTemplate>(MiniGameTypes::EKGTest),
       Game<FD::FeverDropSettings, autoplay::FeverDropPlayer, &FD::FeverDropTemplate>(MiniGameTypes::FeverDrop),
       Game<BD::BabyDetectorSettings, autoplay::BabyDetectorPlayer, &BD::BabyDetectorTemplate>(
           MiniGameTypes::BabyDetector),

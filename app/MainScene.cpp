@@ -26,6 +26,7 @@
 #include "platform/assets/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "screens/micro_games/MicroGameTemplates.h"
 
 namespace clinic {
 
@@ -88,6 +89,8 @@ MainSceneData DefaultMainSceneData() {
 
 void RegisterMainSceneAssets(engine::World& world, const MainSceneData& data) {
   auto& assets = world.Get<engine::AssetRegistry>();
+  // The micro games' templates come with the main scene's lists, which keep only registered addresses.
+  MiniGameSystem::UI::Templates::RegisterMicroGameTemplates(assets);
   auto miniGames = std::make_shared<MGS::MiniGamesPrefabList>();
   miniGames->MiniGamePrefabs = RegisteredOnly(assets, data.miniGameTemplateAddresses);
   assets.RegisterAsset<MGS::MiniGamesPrefabList>(data.miniGamesListAddress, std::move(miniGames));
@@ -110,7 +113,8 @@ void BuildMainScene(engine::World& world, const MainSceneData& data) {
     AddManager<MGS::GameDataManager>(world, root, "GameDataManager");
     AssembleUi(world, AddManager<MiniGameSystem::UI::UIManager>(world, root, "UIManager"));
     AddManager<MGS::MiniGameSystemManager>(world, root, "MiniGameSystemManager");
-    AddManager<MGS::MicroGameSystemManager>(world, root, "MicroGameSystemManager");
+    AddManager<MGS::MicroGameSystemManager>(world, root, "MicroGameSystemManager")._microGameConditions =
+        MiniGameSystem::UI::Templates::MainSceneMicroGameConditions();
     AddManager<MGS::TutorialManager>(world, root, "TutorialManager");
     auto& levelManager = AddManager<MGS::LevelManager>(world, root, "LevelManager");
     levelManager.gameObject().AddComponent<MGS::LevelManagerLevelList>();

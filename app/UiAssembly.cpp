@@ -1,6 +1,7 @@
 #include "app/UiAssembly.h"
 
 #include "app/SecondChanceAssembly.h"
+#include "core/gamedata/GameDataManager.h"
 #include "core/ui/UIManager.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/engine/World.h"
@@ -8,6 +9,8 @@
 #include "screens/UiRoot.h"
 #include "screens/game_panel/GamePanelTemplate.h"
 #include "screens/level_end/LevelEndTemplates.h"
+#include "screens/micro_games/MicroGameDataLinks.h"
+#include "screens/micro_games/MicroGameTemplates.h"
 #include "screens/overlays/OverlayTemplates.h"
 #include "screens/transitions/TransitionTemplates.h"
 
@@ -38,6 +41,11 @@ void AssembleUi(engine::World& world, UI::UIManager& uiManager) {
   world.Instantiate(Templates::ParticleTransitionTemplate(UI::TransitionParticleTypes::SecondarySetParticles),
                     &root.transitions->transform());
   world.Instantiate(Templates::AlphaTransitionTemplate(), &root.transitions->transform());
+  engine::GameObject& floating = Templates::BuildFloatingOverlays(world, uiManager);
+  for (UI::OverlayTypes type : {UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
+                                UI::OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI})
+    world.Instantiate(Templates::MoneyBubbleOverlayTemplate(type), &floating.transform());
+  MiniGameSystem::Managers::GameDataManager::SubscriptionsRequested.Add(&Templates::ConnectMicroGamesToGameData);
   AssembleSecondChance(world, root);
 }
 

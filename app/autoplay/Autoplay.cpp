@@ -40,7 +40,8 @@ std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::stri
   return std::nullopt;
 }
 
-Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(world), _settings(settings) {
+Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
+    : _world(world), _settings(settings), _microGames(settings.watchRewardedAds) {
   _completed = LevelManager::LevelSessionCompleted.Add([this](const MiniGameSystem::Managers::MiniGameFinishArray& f) {
     (f.IsSuccessful ? _won : _lost)++;
     engine::Debug::LogFormat("Autoplay: level {} {} ({} won, {} lost)",
@@ -52,6 +53,8 @@ Autoplay::Autoplay(engine::World& world, AutoplaySettings settings) : _world(wor
 Autoplay::~Autoplay() { LevelManager::LevelSessionCompleted.Remove(_completed); }
 
 void Autoplay::Step() {
+  // A micro game over the level (the wheel, the chest room) is played first.
+  if (_microGames.Step(_world)) return;
   if (!TapOpenPopupButton()) FollowMiniGame();
 }
 

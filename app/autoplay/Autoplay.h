@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/autoplay/MicroGamePlayer.h"
 #include "app/autoplay/Player.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -48,6 +49,7 @@ class Autoplay {
   engine::World& _world;
   AutoplaySettings _settings;
   std::unique_ptr<Player> _player;
+  MicroGamePlayer _microGames;
   engine::Weak<engine::GameObject> _playing;  // the mini-game the player was made for
   engine::EventToken _completed;
   int _won = 0;

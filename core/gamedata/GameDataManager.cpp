@@ -6,7 +6,9 @@
 
 #include "core/config/GameConfig.h"
 #include "core/gamedata/GamesThatHaveRewardedObjects.h"
+#include "core/gamedata/LevelIndex.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturating.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/prefs/Preferences.h"
 #include "services/analytics/AnalyticsParameters.h"
@@ -154,12 +156,12 @@ GameDataManager::HeadSlotTypes GameDataManager::HeadSlotType() {
 // ---- money saved at once ----
 
 void GameDataManager::AddPrimary(int amount, const FeedbackTypes& feedback) {
-  _gameData.SetScore(_gameData.Score() + amount);
+  _gameData.SetScore(engine::SaturatingAdd(_gameData.Score(), amount));
   RealScoreUpdated.Raise(amount, feedback);
 }
 
 void GameDataManager::AddSecondary(int amount, const FeedbackTypes& feedback) {
-  _gameData.SetSecondaryScore(_gameData.SecondaryScore() + amount);
+  _gameData.SetSecondaryScore(engine::SaturatingAdd(_gameData.SecondaryScore(), amount));
   RealSecondaryScoreUpdated.Raise(amount, feedback);
 }
 
@@ -194,8 +196,8 @@ void GameDataManager::MGSBridgePermanentScore(int gainedMoneyAmount, const Feedb
 }
 
 void GameDataManager::OnSpendMoney(int price) {
-  _gameData.SetScore(_gameData.Score() - price);
-  RealScoreUpdated.Raise(-price, {});
+  _gameData.SetScore(engine::SaturatingSubtract(_gameData.Score(), price));
+  RealScoreUpdated.Raise(engine::SaturatingSubtract(0, price), {});
 }
 
 // ---- level flow ----
@@ -203,12 +205,12 @@ void GameDataManager::OnSpendMoney(int price) {
 void GameDataManager::OnLevelSessionStarted() { _gameData.LevelSessionStarted(); }
 
 void GameDataManager::OnLevelSessionCompleted() {
-  _gameData.SetScore(_gameData.Score() + _currentSessionScore);
-  _gameData.SetSecondaryScore(_gameData.SecondaryScore() + _currentSessionSecondaryScore);
+  _gameData.SetScore(engine::SaturatingAdd(_gameData.Score(), _currentSessionScore));
+  _gameData.SetSecondaryScore(engine::SaturatingAdd(_gameData.SecondaryScore(), _currentSessionSecondaryScore));
   _currentSessionScore = 0;
   _currentSessionSecondaryScore = 0;
   if (const std::optional<LevelSessionInfo> session = CurrentSession())
-    _gameData.SetCurrentLevel(session->CurrentLevelIndex + 1);
+    _gameData.SetCurrentLevel(GameData::FollowingLevelIndex(session->CurrentLevelIndex, session->PlayListLength));
   else
     engine::Debug::LogError("A level completed without a level session: the saved level stays");
   _gameData.LevelSessionFinished();
@@ -221,16 +223,18 @@ void GameDataManager::OnLevelRestarted() {
   _gameData.LevelSessionRestarted();
 }
 
-void GameDataManager::OnScored(int amount, const FeedbackTypes& /*feedback*/) { _currentSessionScore += amount; }
+void GameDataManager::OnScored(int amount, const FeedbackTypes& /*feedback*/) {
+  _currentSessionScore = engine::SaturatingAdd(_currentSessionScore, amount);
+}
 
 void GameDataManager::OnSecondaryScored(int amount, const FeedbackTypes& /*feedback*/) {
-  _currentSessionSecondaryScore += amount;
+  _currentSessionSecondaryScore = engine::SaturatingAdd(_currentSessionSecondaryScore, amount);
 }
 
 // ---- keys and switches ----
 
 void GameDataManager::OnChestMetaKeyBubblePopped() {
-  _gameData.SetCurrentKeyCount(_gameData.CurrentKeyCount() + 1);
+  _gameData.SetCurrentKeyCount(engine::SaturatingAdd(_gameData.CurrentKeyCount(), 1));
   Preferences::SetInt(COLLECTEDTHISLEVEL, 1);
   KeyCountUpdated.Raise();
 }

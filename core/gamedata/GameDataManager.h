@@ -26,6 +26,7 @@ namespace MiniGameSystem::Managers {
 struct LevelSessionInfo {
   int CurrentLevelIndex = 0;
   GameData::LevelIDs CurrentLevelID = GameData::LevelIDs::Aa;
+  int PlayListLength = 0;  // levels in the play list; 0 when not known
 };
 
 class GameDataManager : public engine::Component {

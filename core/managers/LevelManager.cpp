@@ -7,6 +7,7 @@
 
 #include "core/config/GameConfig.h"
 #include "core/gamedata/GameDataManager.h"
+#include "core/gamedata/LevelIndex.h"
 #include "core/managers/ConnectionCheckerManager.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/MGSBridge.h"
@@ -60,15 +61,6 @@ namespace {
       });
   return true;
 }();
-
-std::optional<LevelSessionInfo> CurrentLevelForGameData() {
-  if (!LevelManager::HasSession()) return std::nullopt;
-  const LevelManager::SessionData& session = *LevelManager::Session();
-  return LevelSessionInfo{session.CurrentLevelIndex(), session.CurrentLevelID()};
-}
-
-// A corrupt saved level may sit at the top of the range; the index then stays there.
-int Following(int levelIndex) { return levelIndex == std::numeric_limits<int>::max() ? levelIndex : levelIndex + 1; }
 
 int PositiveModulo(int value, int count) {
   const int r = value % count;
@@ -135,7 +127,13 @@ void LevelManager::Initialize(const std::vector<LevelData>& levelList,
   MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption.Add(
       this, &LevelManager::OnMiniGameRestartedWithHasOwnRestartOption);
   _session = std::make_unique<SessionData>(*this);
-  GameDataManager::SessionSource = &CurrentLevelForGameData;
+  // The play list is fixed from here on; saved data needs its length to step the index on.
+  GameDataManager::SessionSource = [playListLength = static_cast<int>(_levels.size())] {
+    if (!LevelManager::HasSession()) return std::optional<LevelSessionInfo>();
+    const SessionData& session = *LevelManager::Session();
+    return std::optional<LevelSessionInfo>(
+        LevelSessionInfo{session.CurrentLevelIndex(), session.CurrentLevelID(), playListLength});
+  };
 
   if (GameManager::IsCallableMGS()) {
     if (MGSBridge* bridge = MGSBridge::Instance()) bridge->EnableWorld();
@@ -214,7 +212,7 @@ void LevelManager::SkipUnplayableLevel(int levelIndex) {
     EndLoadChain();
     return;
   }
-  LoadLevel(Following(levelIndex), false);
+  LoadLevel(GameData::FollowingLevelIndex(levelIndex, static_cast<int>(_levels.size())), false);
 }
 
 engine::Routine LevelManager::WaitForLoadedLevel(std::shared_ptr<engine::AssetLoadHandle<engine::PrefabAsset>> handle,
@@ -338,7 +336,7 @@ void LevelManager::LoadNextLevel() {
     engine::Debug::LogWarning("LevelManager: LoadNextLevel before any level has loaded is ignored");
     return;
   }
-  const int next = Following(_currentSession->CurrentLevelIndex);
+  const int next = GameData::FollowingLevelIndex(_currentSession->CurrentLevelIndex, static_cast<int>(_levels.size()));
   SendMilestone(next);
   LoadLevel(next, false);
 }

@@ -5,9 +5,11 @@
 #include "core/config/GameConfig.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
+#include "core/managers/MicroGameSystemManager.h"
 #include "core/managers/SessionData.h"
 #include "core/managers/TikTokEventKeyHolder.h"
 #include "core/managers/TutorialManager.h"
+#include "core/microgame/MicroGameManager.h"
 #include "core/minigame/MiniGameScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -55,48 +57,26 @@ namespace {
 // The layer the screens are drawn on; the snapshot leaves it out.
 constexpr int UILayer = 5;
 
-// ---- what the host asks of the micro-game host ----
-// The micro-game host does not open micro games yet: every open check answers
-// false, nothing opens, and a closing pass finds nothing open, so the mini-game
-// goes from its finish delay straight to vanishing.
-namespace MicroGames {
+MicroGameSystemManager* MicroGames() { return GameManager::MicroGameSystemManager(); }
 
-bool CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MiniGameTypes /*miniGameType*/, int /*microType*/,
-                                                          bool /*restarted*/, const std::string& /*gameType*/,
-                                                          bool /*miniGameHasRewardedObjects*/,
-                                                          int /*rewardedObjectPrize*/) {
-  return false;
+// The entries of an order that belong to the play list: the play list keeps only
+// the level-order entries that have a level record, so the micro-game orders
+// written beside the level order must skip the same entries to stay in line.
+std::vector<int> AlignedWithPlayList(const std::vector<int>& order) {
+  const LevelManager* levels = GameManager::LevelManager();
+  if (!levels) return order;
+  const std::vector<GameData::LevelIDs> levelOrder = GameConfig::LevelOrder();
+  const std::vector<LevelData>& playList = levels->Levels();
+  std::vector<int> aligned;
+  aligned.reserve(playList.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < levelOrder.size() && next < playList.size(); ++i) {
+    if (levelOrder[i] != playList[next].LevelID()) continue;
+    aligned.push_back(i < order.size() ? order[i] : -1);
+    ++next;
+  }
+  return aligned;
 }
-
-bool CheckMicroGameShouldOpenInsideOfMinigamesActivation(MiniGameTypes /*miniGameType*/, int /*microType*/,
-                                                         bool /*restarted*/, const std::string& /*gameType*/,
-                                                         bool /*miniGameHasRewardedObjects*/,
-                                                         int /*rewardedObjectPrize*/) {
-  return false;
-}
-
-// Opens the micro game without asking a condition; false when none could open.
-bool OpenMicroGame(MiniGameManager* /*miniGame*/, MicroGameTypes type) {
-  engine::Debug::LogFormat("MiniGameSystemManager: micro game {} cannot open yet", GameData::ToString(type));
-  return false;
-}
-
-// onStarted gets whether the micro game is 2D; onFinished runs when it has closed.
-void InstantiateMicroGame(MiniGameManager* /*miniGame*/, int type, const std::function<void(bool)>& /*onStarted*/,
-                          const std::function<void()>& /*onFinished*/) {
-  engine::Debug::LogFormat("MiniGameSystemManager: micro game {} cannot open yet", type);
-}
-
-void OpenStayingOpenMicroGames(MiniGameManager& /*miniGame*/, bool /*isRestarted*/) {}
-
-void CloseMicroGamesOnMiniGameFinish() {}
-
-// allFinished runs once no micro game is open: at once while none is.
-void CloseMicroGamesOnMiniGameDelayedFinish(const std::function<void()>& allFinished) {
-  if (allFinished) allFinished();
-}
-
-}  // namespace MicroGames
 
 }  // namespace
 
@@ -186,12 +166,8 @@ void MiniGameSystemManager::OnLevelDataLoaded(bool restarted) {
   const LevelManager::SessionData* session = LevelManager::Session();
   if (!session) return;
 
-  if (session->CurrentLevelIndex() == 0 && GameConfig::LevelUpSystemEnabled()) {
-    GameManager::SetLevelUpSystemOnScreen(true);
-    // Nothing to wait for when the level-up screen could not open.
-    if (!MicroGames::OpenMicroGame(CurrentMiniGameManager(), MicroGameTypes::LevelUpSystem))
-      GameManager::SetLevelUpSystemOnScreen(false);
-  }
+  if (session->CurrentLevelIndex() == 0 && GameConfig::LevelUpSystemEnabled())
+    OpenLevelUpSystem(CurrentMiniGameManager());
 
   // The level manager keeps only the template's component; the template itself is
   // asked of the asset system again (the load is done already, or nearly).
@@ -226,15 +202,70 @@ void MiniGameSystemManager::CancelPendingStart() {
   _pendingStart = {};
 }
 
-int MiniGameSystemManager::FrontMicroGameType() const {
+std::vector<int> MiniGameSystemManager::FrontMicroGameOrder() {
+  return AlignedWithPlayList(GameConfig::FrontMicroGameOrder());
+}
+
+std::vector<int> MiniGameSystemManager::EndMicroGameOrder() {
+  return AlignedWithPlayList(GameConfig::EndMicroGameOrder());
+}
+
+std::optional<MicroGameTypes> MiniGameSystemManager::FrontMicroGame(const MiniGameManager& instance, bool restarted,
+                                                                    bool insideActivation) const {
   const LevelManager::SessionData* session = LevelManager::Session();
-  if (!session) return -1;
-  const std::vector<int> order = GameConfig::FrontMicroGameOrder();
+  MicroGameSystemManager* micro = MicroGames();
+  if (!session || !micro) return std::nullopt;
+  const std::vector<int> order = FrontMicroGameOrder();
   const int index = session->ModdedLevelIndex();
-  if (order.empty() || index < 0 || index >= static_cast<int>(order.size())) return -1;
-  const int entry = order[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(order.size())) return std::nullopt;
   // 0 and the parser's -1 both mean no micro game.
-  return entry > 0 ? entry - 1 : -1;
+  const int entry = order[static_cast<std::size_t>(index)];
+  if (entry <= 0 || entry > GameData::MicroGameTypesCount) return std::nullopt;
+  const auto type = static_cast<MicroGameTypes>(entry - 1);
+  const auto context = MicroGameSystemManager::ContextOf(&instance, restarted);
+  const bool opens = insideActivation ? micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(type, context)
+                                      : micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(type, context);
+  return opens ? std::optional(type) : std::nullopt;
+}
+
+void MiniGameSystemManager::OpenFrontMicroGame(MiniGameManager& instance, MicroGameTypes type,
+                                               std::function<void()> onClosed) {
+  MicroGameSystemManager* micro = MicroGames();
+  if (!micro) {
+    if (onClosed) onClosed();
+    return;
+  }
+  const unsigned generation = _runGeneration;
+  engine::Weak<MiniGameSystemManager> self(this);
+  // Only a continuation of this run goes on: a restart or a newer level made it stale.
+  auto continueRun = [self, generation, onClosed = std::move(onClosed)] {
+    MiniGameSystemManager* host = self.Get();
+    if (host && host->_runGeneration == generation && onClosed) onClosed();
+  };
+  // Whatever happens to the micro game, the level goes on.
+  MicroGameCallbacks callbacks;
+  // A 3D micro game shows its own scene in place of the transition camera's.
+  callbacks.started = [self, generation](GameMechBehaviours::MicroGames::MicroGameManager& started) {
+    MiniGameSystemManager* host = self.Get();
+    if (host && host->_runGeneration == generation && !started.Is2DGame) host->SetTransitionCameraOn(false);
+  };
+  callbacks.finished = [continueRun](bool) { continueRun(); };
+  callbacks.failed = [continueRun, type] {
+    engine::Debug::LogWarningFormat("MiniGameSystemManager: the front micro game {} could not open; the level starts",
+                                    GameData::ToString(type));
+    continueRun();
+  };
+  micro->InstantiateMicroGame(&instance, type, std::move(callbacks));
+}
+
+void MiniGameSystemManager::OpenLevelUpSystem(MiniGameManager* miniGame) {
+  MicroGameSystemManager* micro = MicroGames();
+  if (!micro) return;
+  GameManager::SetLevelUpSystemOnScreen(true);
+  MicroGameCallbacks callbacks;
+  // The next mini-game waits for the flag; one that never opens must not hold it.
+  callbacks.failed = [] { GameManager::SetLevelUpSystemOnScreen(false); };
+  micro->OpenMicroGame(miniGame, MicroGameTypes::LevelUpSystem, std::move(callbacks));
 }
 
 void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel, engine::PrefabAsset& miniGameTemplate,
@@ -269,27 +300,12 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel,
   engine::Debug::LogFormat("MiniGameSystemManager: {} variant {} instantiated{}", GameData::ToString(type),
                            miniGameLevel, restarted ? " (restarted)" : "");
 
-  const int front = FrontMicroGameType();
-  const LevelManager::SessionData* session = LevelManager::Session();
-  const std::string gameLetter = session ? session->GameType() : std::string();
-  if (front >= 0 && MicroGames::CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
-                        instance->GameType(), front, restarted, gameLetter, instance->IsRewardedObjectsValid(),
-                        instance->ObjectPrizeForRewardedObjectPopupWithMoney)) {
-    const unsigned generation = _runGeneration;
-    engine::Weak<MiniGameSystemManager> self(this);
-    MicroGames::InstantiateMicroGame(
-        instance, front,
-        [self, generation](bool is2D) {
-          MiniGameSystemManager* host = self.Get();
-          if (host && host->_runGeneration == generation && !is2D) host->SetTransitionCameraOn(false);
-        },
-        [self, generation] {
-          MiniGameSystemManager* host = self.Get();
-          if (!host || host->_runGeneration != generation) return;
-          // The restarted flag is false on this path.
-          if (MiniGameManager* current = CurrentMiniGameManager())
-            current->BeforeActivationMiniGame(host->_miniGameLevelIndex, false);
-        });
+  if (const auto front = FrontMicroGame(*instance, restarted, false)) {
+    OpenFrontMicroGame(*instance, *front, [this] {
+      // The restarted flag is false on this path.
+      if (MiniGameManager* current = CurrentMiniGameManager())
+        current->BeforeActivationMiniGame(_miniGameLevelIndex, false);
+    });
     return;
   }
   instance->BeforeActivationMiniGame(_miniGameLevelIndex, restarted);
@@ -335,18 +351,8 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
   if (!instance) return;
   instance->gameObject().SetActive(true);
 
-  const int front = FrontMicroGameType();
-  const LevelManager::SessionData* session = LevelManager::Session();
-  const std::string gameLetter = session ? session->GameType() : std::string();
-  if (front >= 0 && MicroGames::CheckMicroGameShouldOpenInsideOfMinigamesActivation(
-                        instance->GameType(), front, isRestarted, gameLetter, instance->IsRewardedObjectsValid(),
-                        instance->ObjectPrizeForRewardedObjectPopupWithMoney)) {
-    const unsigned generation = _runGeneration;
-    engine::Weak<MiniGameSystemManager> self(this);
-    MicroGames::InstantiateMicroGame(instance, front, nullptr, [self, generation, isRestarted] {
-      MiniGameSystemManager* host = self.Get();
-      if (host && host->_runGeneration == generation) host->ContinueActivation(isRestarted);
-    });
+  if (const auto front = FrontMicroGame(*instance, isRestarted, true)) {
+    OpenFrontMicroGame(*instance, *front, [this, isRestarted] { ContinueActivation(isRestarted); });
     return;
   }
   ContinueActivation(isRestarted);
@@ -355,7 +361,7 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
 void MiniGameSystemManager::ContinueActivation(bool isRestarted) {
   engine::Weak<MiniGameManager> instance = CurrentMiniGameManager();
   if (!instance) return;
-  MicroGames::OpenStayingOpenMicroGames(*instance, isRestarted);
+  if (MicroGameSystemManager* micro = MicroGames()) micro->OpenStayingOpenMicroGames(*instance, isRestarted);
   if (const LevelManager::SessionData* session = LevelManager::Session()) {
     if (session->IsPrimaryMoneyBubbledLevel())
       MiniGameScreens::OpenOverlay(UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
@@ -416,17 +422,28 @@ void MiniGameSystemManager::OnRewardedPopupOpening() {
 
 void MiniGameSystemManager::OnClosingMiniGameSequenceStarted(bool isSuccessful) {
   _lastLevelSuccessCondition = isSuccessful;
-  MicroGames::CloseMicroGamesOnMiniGameFinish();
+  if (MicroGameSystemManager* micro = MicroGames()) micro->CloseMicroGamesOnMiniGameFinish();
 }
 
 void MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted() {
   const unsigned generation = _runGeneration;
   engine::Weak<MiniGameSystemManager> self(this);
-  MicroGames::CloseMicroGamesOnMiniGameDelayedFinish([self, generation] {
+  auto vanish = [self, generation] {
     MiniGameSystemManager* host = self.Get();
     if (!host || host->_runGeneration != generation) return;
     if (MiniGameManager* instance = CurrentMiniGameManager()) instance->VanishMinigame();
+  };
+  MicroGameSystemManager* micro = MicroGames();
+  if (!micro) {
+    vanish();
+    return;
+  }
+  auto token = std::make_shared<engine::EventToken>();
+  *token = MicroGameSystemManager::AllMicroGamesFinished.Add(this, [token, vanish] {
+    MicroGameSystemManager::AllMicroGamesFinished.Remove(*token);
+    vanish();
   });
+  micro->CloseMicroGamesOnMiniGameDelayedFinish();
 }
 
 void MiniGameSystemManager::OnMiniGameFinished(bool isSuccessful, const FinishParameters& parameters) {
@@ -473,15 +490,13 @@ void MiniGameSystemManager::OnAfterDeactivateFinished(bool isSuccessful) {
   _isSuccessful = isSuccessful;
   MiniGameManager* instance = CurrentMiniGameManager();
   if (!instance) return;
-  const LevelManager::SessionData* session = LevelManager::Session();
-  const bool levelUpDue = MicroGames::CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
-      instance->GameType(), static_cast<int>(MicroGameTypes::LevelUpSystem), false,
-      session ? session->GameType() : std::string(), instance->IsRewardedObjectsValid(),
-      instance->ObjectPrizeForRewardedObjectPopupWithMoney);
+  MicroGameSystemManager* micro = MicroGames();
+  const bool levelUpDue =
+      micro && micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
+                   MicroGameTypes::LevelUpSystem, MicroGameSystemManager::ContextOf(instance, false));
   DisposeMiniGame(true, _isSuccessful);
   if (!levelUpDue) return;
-  GameManager::SetLevelUpSystemOnScreen(true);
-  MicroGames::InstantiateMicroGame(nullptr, static_cast<int>(MicroGameTypes::LevelUpSystem), nullptr, nullptr);
+  OpenLevelUpSystem(nullptr);
   engine::Weak<MiniGameSystemManager> self(this);
   engine::Tween::DelayedCall(gameObject(), LevelUpCameraSeconds, [self] {
     if (MiniGameSystemManager* host = self.Get()) host->SetTransitionCameraOn(false);
@@ -591,7 +606,7 @@ void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILig
   settings.ambientMode = o.UseSkyboxAsEnvironmentLightning() ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
   const engine::Color ambient = o.AmbientColor();
   settings.ambientLight =
-      ambient == engine::Color(0.0f, 0.0f, 0.0f, 1.0f) ? DefaultRenderSettings::AmbientColor : ambient;
+      ambient == engine::Color{0.0f, 0.0f, 0.0f, 1.0f} ? DefaultRenderSettings::AmbientColor : ambient;
 
   settings.defaultReflectionMode = engine::DefaultReflectionMode::Custom;
   if (!o.Cubemap().empty())
@@ -650,10 +665,10 @@ void MiniGameSystemManager::PauseMinigame(bool deactivateMinigame) {
 }
 
 void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
-  // A reopened tutorial hand starts its movement over. (The description overlay
-  // lives with the screens, above the core; reopening shows it as it opens.)
+  // A reopened tutorial hand starts its movement over, a reopened description replays.
   for (UI::OverlayTypes overlay : _toBeClosedOverlaysList) {
     MiniGameScreens::OpenOverlay(overlay);
+    if (overlay == UI::OverlayTypes::MiniGameDescriptionOverlayUI) MiniGameScreens::DescriptionRestartRequested.Raise();
     if (overlay == UI::OverlayTypes::TutorialHandOverlayUI) TutorialManager::RestartTutorialHand();
   }
   _toBeClosedOverlaysList.clear();

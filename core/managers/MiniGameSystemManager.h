@@ -7,6 +7,7 @@
 // mini-game's overrides over them.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,11 @@ class MiniGameSystemManager : public engine::Component {
   bool LastLevelSuccessCondition() const { return _lastLevelSuccessCondition; }
   bool IsGameplayClockFrozen() const { return _gamePlayTimeSentOnThisGameplay; }
 
+  // The level order's micro-game numbers (N names MicroGameTypes N - 1; 0 and -1
+  // none), one per play-list level, in play-list order.
+  static std::vector<int> FrontMicroGameOrder();
+  static std::vector<int> EndMicroGameOrder();
+
   const std::vector<engine::AssetReference>& MiniGameAssetReferences() const { return _minigameAssetReferenceList; }
   const std::shared_ptr<engine::RenderTexture>& RenderTexture() const { return _renderTexture; }
 
@@ -153,8 +159,14 @@ class MiniGameSystemManager : public engine::Component {
   void RestoreDefaultRenderSettings();
   void FreezeGameplayClock();
   void SetTransitionCameraOn(bool on);
-  // The micro game the level order puts in front of this level; -1 for none.
-  int FrontMicroGameType() const;
+  // The level order's front micro game of this level, when its condition lets it
+  // open now: before the activation for a 3D one, inside it for a 2D one.
+  std::optional<GameData::MicroGameTypes> FrontMicroGame(const MiniGameManager& instance, bool restarted,
+                                                         bool insideActivation) const;
+  // onClosed runs once it has closed, or at once when it cannot open.
+  void OpenFrontMicroGame(MiniGameManager& instance, GameData::MicroGameTypes type, std::function<void()> onClosed);
+  // Sets LevelUpSystemOnScreen; a level-up screen that cannot open clears it again.
+  void OpenLevelUpSystem(MiniGameManager* miniGame);
 
   static engine::Weak<MiniGameManager> _currentMiniGameManager;
 

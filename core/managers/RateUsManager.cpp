@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core/config/GameConfig.h"
+#include "core/gamedata/LevelIndex.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
 #include "core/managers/SessionData.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturating.h"
 #include "platform/prefs/Preferences.h"
 
 namespace MiniGameSystem::Managers {
@@ -24,7 +26,9 @@ void RateUsManager::OnDestroy() {
 int RateUsManager::ShowAttempts() { return engine::Preferences::GetInt(std::string(AttemptCountKey), 0); }
 void RateUsManager::SetShowAttempts(int value) { engine::Preferences::SetInt(std::string(AttemptCountKey), value); }
 
-bool RateUsManager::Counts(int levelIndex, int showAfterLevel) { return levelIndex + 1 >= showAfterLevel; }
+bool RateUsManager::Counts(int levelIndex, int showAfterLevel) {
+  return GameData::DisplayedLevelNumber(levelIndex) >= showAfterLevel;
+}
 
 bool RateUsManager::Offers(int attempt, int showInEachXCall) {
   // A remote X of 0 would divide by zero: it offers the first counted completion only.
@@ -38,7 +42,7 @@ void RateUsManager::OnLevelSessionCompleted(const MiniGameFinishArray& /*paramet
   const int levelIndex = LevelManager::Session()->CurrentLevelIndex();
   if (!Counts(levelIndex, GameData::GameConfig::ShowRateUsAfterLevel())) return;
   const int attempt = ShowAttempts();
-  SetShowAttempts(attempt + 1);
+  SetShowAttempts(engine::SaturatingAdd(attempt, 1));
   if (!Offers(attempt, GameData::GameConfig::RateUsShowInEachXCall())) return;
   UI::UIManager* ui = GameManager::UIManager();
   if (!ui) {

@@ -6,12 +6,15 @@
 #include "core/ui/GamePanelUI.h"
 #include "core/ui/PanelTypes.h"
 #include "core/ui/UIManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticReset.h"
 
 namespace MiniGameSystem {
 
 engine::Event<> MiniGameScreens::WatchRewardedButtonClicked;
 engine::Event<> MiniGameScreens::NoThanksClicked;
+engine::Event<const std::string&> MiniGameScreens::ToastRequested;
+engine::Event<> MiniGameScreens::DescriptionRestartRequested;
 
 namespace {
 [[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { MiniGameScreens::ResetStatics(); });
@@ -22,6 +25,13 @@ UI::UIManager* Ui() { return Managers::GameManager::UIManager(); }
 void MiniGameScreens::ResetStatics() {
   WatchRewardedButtonClicked.Clear();
   NoThanksClicked.Clear();
+  ToastRequested.Clear();
+  DescriptionRestartRequested.Clear();
+}
+
+void MiniGameScreens::ShowToast(const std::string& message) {
+  if (ToastRequested.Count() == 0) engine::Debug::LogWarningFormat("No toast overlay to say \"{}\"", message);
+  ToastRequested.Raise(message);
 }
 
 bool MiniGameScreens::HasUIManager() { return Ui() != nullptr; }

@@ -5,6 +5,7 @@
 // game panel) each call says so by its result and changes nothing.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/ui/OverlayTypes.h"
 #include "core/ui/PopupTypes.h"
@@ -31,6 +32,14 @@ class MiniGameScreens {
   // Closes the current popup and then runs onComplete; with no popup open (or no
   // UI manager) onComplete runs at once.
   static void CloseCurrentPopup(const std::function<void()>& onComplete);
+
+  // A short message on the toast overlay ("No video available!"); the toast
+  // screen listens, so nothing shows where there is none.
+  static engine::Event<const std::string&> ToastRequested;
+  static void ShowToast(const std::string& message);
+  // A paused mini-game resumed with its description overlay reopened: the
+  // description screen replays the description unless it had ended.
+  static engine::Event<> DescriptionRestartRequested;
 
   static bool IsOverlayOpen(UI::OverlayTypes overlayType);
   static void OpenOverlay(UI::OverlayTypes overlayType);

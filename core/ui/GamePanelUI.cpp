@@ -6,6 +6,7 @@
 
 #include "core/config/GameConfig.h"
 #include "core/gamedata/GameDataManager.h"
+#include "core/gamedata/LevelIndex.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
 #include "core/managers/MiniGameSystemManager.h"
@@ -153,7 +154,8 @@ void GamePanelUI::SubscribeMenuHiding(engine::Event<>& event, bool add) {
 
 void GamePanelUI::OnLevelSessionStarted() {
   if (engine::Text* label = _levelText.Get()) {
-    const int levelNumber = LevelManager::HasSession() ? LevelManager::Session()->CurrentLevelIndex() + 1 : 1;
+    const long long levelNumber =
+        LevelManager::HasSession() ? GameData::DisplayedLevelNumber(LevelManager::Session()->CurrentLevelIndex()) : 1;
     label->text = _levelTextDefault + fmt::format(" {}", levelNumber);
   }
   if (GamePanelFeedbackHandler* primary = _primaryFeedbackHandler.Get()) primary->SetCurrentUIScoreText();

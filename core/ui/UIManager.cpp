@@ -88,6 +88,8 @@ void UIManager::Initialize() {
     Panels::GamePanelUI::ConnectGameDataManager(*data);
 
   ChangePanel(_startPanel);
+  if (Overlays::Floating3DItemOverlayUIsHandler* floating = _floating3DItemOverlayUIsHandler.Get())
+    floating->Initialize();
 }
 
 // ---- panels ----

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ui/Floating3DItemOverlayUIsHandler.h"
 #include "core/ui/OverlayTypes.h"
 #include "core/ui/OverlayUI.h"
 #include "core/ui/PanelTypes.h"
@@ -42,6 +43,7 @@ class UIManager : public engine::Component {
   engine::Weak<engine::Transform> TransitionParent;
   engine::Weak<engine::Transform> PopupParent;
   engine::Weak<engine::Transform> Floating3DItemOverlayUIsHandlerParent;
+  engine::Weak<Overlays::Floating3DItemOverlayUIsHandler> _floating3DItemOverlayUIsHandler;
 
   UIManager() : Component(NoUpdates{}) {}
 

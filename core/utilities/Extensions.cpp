@@ -124,8 +124,9 @@ bool IsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
 }  // namespace
 
 bool ReturnProbabilityResult(float probability) {
+  // r is 0..99: below the percentage exactly that many times in a hundred, so 0 never wins.
   const int r = engine::Random::Shared().Range(0, 100);
-  return static_cast<float>(r) <= probability;
+  return static_cast<float>(r) < probability;
 }
 
 std::vector<int> ConvertListValuesToInt(const std::vector<std::any>& list) {

@@ -107,8 +107,8 @@ std::vector<T> GetRandomElements(const std::vector<T>& list, int elementsCount) 
   return out;
 }
 
-// True with `probability` percent: an integer draw 0..99 at or below it, so 0 still wins
-// one time in a hundred and anything at or above 99 always does.
+// True with `probability` percent: an integer draw 0..99 below it, so 0 (or less) never
+// wins and 100 (or more) always does.
 bool ReturnProbabilityResult(float probability);
 
 // The first element with the strictly smallest value; elements valued at or above the

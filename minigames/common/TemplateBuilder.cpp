@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace MiniGames::Common {
 
@@ -24,6 +26,12 @@ GameObject& ChildAt(engine::World& world, GameObject& parent, std::string_view n
   GameObject& child = world.CreateObject(name, &parent.transform());
   child.transform().SetPosition(worldPosition);
   return child;
+}
+
+engine::Canvas& GameCanvas(engine::World& world, GameObject& root, std::string_view name) {
+  GameObject& object = Child(world, root, name);
+  object.AddComponent<engine::RectTransform>();
+  return object.AddComponent<engine::Canvas>();
 }
 
 engine::Rigidbody& KinematicBody(GameObject& object) {
@@ -104,6 +112,17 @@ engine::AnimatorState LoopState(std::string name, std::string clip, float speed)
 
 engine::AnimatorState ScrubbedState(std::string name, std::string clip) {
   return {std::move(name), std::move(clip), 0.0f, {}, false};
+}
+
+std::shared_ptr<engine::AnimatorController> TriggeredStates(std::string name, const std::vector<NamedClip>& clips,
+                                                            float idleLength) {
+  auto controller = std::make_shared<engine::AnimatorController>(std::move(name));
+  controller->AddClip(Clip("Rest", idleLength)).AddState(LoopState("Rest", "Rest")).SetDefaultState("Rest");
+  for (const NamedClip& clip : clips) {
+    controller->AddClip(Clip(clip.name, clip.length)).AddState(OnceState(clip.name, clip.name)).AddTrigger(clip.name);
+    controller->AddTransition({"", clip.name, {engine::AnimatorCondition::Trigger(clip.name)}});
+  }
+  return controller;
 }
 
 }  // namespace MiniGames::Common

@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/config/MiniGameTypes.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -17,11 +20,26 @@ class GenericInputHandler;
 
 namespace engine {
 class Camera;
+class Canvas;
 class SpriteRenderer;
 class World;
 }  // namespace engine
 
 namespace MiniGames::Common {
+
+// The template's root: an object named after the game carrying its manager M,
+// with the game's kind and end-game score.
+template <typename M>
+M& MiniGameRoot(engine::World& world, std::string_view name, MiniGameSystem::GameData::MiniGameTypes type,
+                int endGameScore) {
+  auto& manager = world.CreateObject(name).AddComponent<M>();
+  manager._gameType = type;
+  manager._endGameScore = endGameScore;
+  return manager;
+}
+
+// The game's canvas under the root.
+engine::Canvas& GameCanvas(engine::World& world, engine::GameObject& root, std::string_view name);
 
 // A child at a position in its parent's space.
 engine::GameObject& Child(engine::World& world, engine::GameObject& parent, std::string_view name,
@@ -94,6 +112,17 @@ engine::AnimatorState OnceState(std::string name, std::string clip, float speed 
 engine::AnimatorState LoopState(std::string name, std::string clip, float speed = 1.0f);
 // A state whose clip does not advance by itself: a float parameter scrubs it.
 engine::AnimatorState ScrubbedState(std::string name, std::string clip);
+
+// One named clip of a TriggeredStates animator.
+struct NamedClip {
+  std::string name;
+  float length = 1.0f;
+};
+// An animator that rests in a loop ("Rest") until told otherwise: each named clip is a
+// once-state of that name (for Play) and a trigger of that name entering it
+// from any state (for SetTrigger).
+std::shared_ptr<engine::AnimatorController> TriggeredStates(std::string name, const std::vector<NamedClip>& clips,
+                                                            float idleLength = 1.0f);
 
 // Assigns a component's tuning block whole: C derives from its settings struct S.
 template <typename C, typename S>

@@ -1,14 +1,20 @@
 #include "platform/engine/Component.h"
 
+#include <atomic>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
 namespace engine {
 
+std::uint32_t detail::NextQueryTypeId() {
+  static std::atomic<std::uint32_t> next{0};
+  return next++;
+}
+
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 World& Component::world() const { return _gameObject->world(); }
 const std::string& Component::name() const { return _gameObject->name(); }
 

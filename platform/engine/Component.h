@@ -3,7 +3,10 @@
 // model the game was written for: Awake at the first activation in the
 // hierarchy, OnEnable/OnDisable, Start once before the first Update, Update,
 // LateUpdate, FixedUpdate, OnDestroy, application pause, physics callbacks.
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -16,13 +19,48 @@ class Transform;
 class World;
 class Collider;
 struct Collision;
+class Component;
+
+namespace detail {
+
+// Dense ids for the types components are asked for by (classes and interfaces).
+std::uint32_t NextQueryTypeId();
+template <typename T>
+std::uint32_t QueryTypeId() {
+  static const std::uint32_t id = NextQueryTypeId();
+  return id;
+}
+
+// What one concrete component class is to queries: per queried type, where that
+// base sits in the class, or that it is not one. Each (class, queried type) is
+// settled by one dynamic_cast, the first time it is asked; every later query is
+// an indexed read. Queries run on the world's thread.
+class ComponentClass {
+ public:
+  template <typename T>
+  T* Cast(Component* c) const;
+
+ private:
+  static constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::min();
+  static constexpr std::int32_t kNotABase = kUnknown + 1;
+  mutable std::vector<std::int32_t> _offsets;  // by query type id
+};
+
+// The one descriptor of a concrete class; GameObject::AddComponent gives it to each instance.
+template <typename T>
+const ComponentClass& ClassOf() {
+  static const ComponentClass c;
+  return c;
+}
+
+}  // namespace detail
 
 class Component : public Object {
  public:
   ~Component() override;
 
   GameObject& gameObject() const { return *_gameObject; }
-  Transform& transform() const;
+  Transform& transform() const { return *_transform; }
   World& world() const;
   const std::string& name() const;
 
@@ -65,16 +103,50 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Transform;
+  friend class RoutineScheduler;
+  template <typename T>
+  friend T* ComponentCast(Component* c);
   GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;                 // the object's, kept here for the hot paths
+  const detail::ComponentClass* _class = nullptr;  // the concrete class, set when attached
+  std::size_t _updateSlot = 0;                     // index in the world's update list
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enableCalled = false;  // OnEnable ran and OnDisable has not since
   bool _destroying = false;
   bool _updates = true;        // takes part in Start/Update/LateUpdate/FixedUpdate
+  bool _hostedRoutines = false;  // a routine was ever started on it: stopping needs a look
 };
 
 // The base of game scripts.
 using Behaviour = Component;
+
+// The component as a T (a class it is or derives from, or an interface it
+// implements), or null: dynamic_cast's answer without its cost.
+template <typename T>
+T* ComponentCast(Component* c) {
+  if (!c) return nullptr;
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return c;
+  } else {
+    if (!c->_class) return dynamic_cast<T*>(c);
+    return c->_class->Cast<T>(c);
+  }
+}
+
+template <typename T>
+T* detail::ComponentClass::Cast(Component* c) const {
+  const std::uint32_t id = QueryTypeId<std::remove_cv_t<T>>();
+  if (id >= _offsets.size()) _offsets.resize(id + 1, kUnknown);
+  std::int32_t& offset = _offsets[id];
+  if (offset == kUnknown) {
+    T* t = dynamic_cast<T*>(c);
+    offset =
+        t ? static_cast<std::int32_t>(reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c)) : kNotABase;
+  }
+  if (offset == kNotABase) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 }  // namespace engine

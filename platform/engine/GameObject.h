@@ -38,6 +38,7 @@ class GameObject final : public Object {
   template <typename T, typename... A>
   T& AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    owned->_class = &detail::ClassOf<T>();
     T& ref = *owned;
     Attach(std::move(owned));
     return ref;
@@ -46,14 +47,14 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroying) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroying) out.push_back(t);
     return out;
   }
   // Self first, then descendants in pre-order; inactive objects only when asked.

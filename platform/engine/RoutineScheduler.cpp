@@ -15,6 +15,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
   auto run = std::make_shared<RoutineRun>();
   run->host = Weak<Component>(&host);
   run->hostKey = &host;
+  host._hostedRoutines = true;
   run->top = routine.Release();
   run->top.promise().run = run.get();
   run->leaf = run->top;

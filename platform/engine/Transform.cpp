@@ -8,28 +8,94 @@
 
 namespace engine {
 
-Transform::Transform() : Component(NoUpdates{}) {}
+namespace {
+// Stamps only ever grow, across worlds too, so a stale cache can never match.
+std::uint64_t g_poseStamps = 0;
+}  // namespace
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(glm::mat4(1), _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+Transform::Transform() : Component(NoUpdates{}), _poseStamp(++g_poseStamps) {}
+
+void Transform::MarkWorldDirty() {
+  // The changed node always passes the mark on: a root's own reads keep no flags.
+  _dirty = kAll;
+  _poseStamp = ++g_poseStamps;
+  if (_children.empty()) return;
+  std::vector<Transform*> stack(_children.begin(), _children.end());  // deep trees must not recurse
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t->_dirty == kAll) continue;  // and so is all below it
+    t->_dirty = kAll;
+    t->_poseStamp = ++g_poseStamps;
+    for (Transform* c : t->_children) stack.push_back(c);
+  }
+}
+
+void Transform::ObserveStamp() const {
+  for (const Transform* t = this; t && (t->_dirty & kStamp); t = t->_parent)
+    t->_dirty &= static_cast<std::uint8_t>(~kStamp);
+}
+
+void Transform::NotifyReparented() {
+  // The nearest listeners down the tree: each lays out its own subtree.
+  std::vector<Transform*> stack{this};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t->_listener) {
+      t->_listener->OnTransformChanged(true);
+      continue;
+    }
+    for (Transform* c : t->_children) stack.push_back(c);
+  }
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (_dirty & kMatrix) {
+    const glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1), _localScale);
+    _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+    _dirty &= static_cast<std::uint8_t>(~kMatrix);
+  }
+  return _localToWorld;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  if (_dirty & kInverse) {
+    _worldToLocal = glm::inverse(localToWorldMatrix());
+    _dirty &= static_cast<std::uint8_t>(~kInverse);
+  }
+  return _worldToLocal;
 }
 
 Vector3 Transform::position() const {
   return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-void Transform::SetPosition(Vector3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+  if (!_parent) return _localRotation;
+  if (_dirty & kRotation) {
+    _worldRotation = _parent->rotation() * _localRotation;
+    _dirty &= static_cast<std::uint8_t>(~kRotation);
+  }
+  return _worldRotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
   q = glm::normalize(q);
-  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q;
+  SetLocalRotationExact(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q);
 }
 
-Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vector3 Transform::lossyScale() const {
+  if (!_parent) return _localScale;
+  if (_dirty & kScale) {
+    _lossyScale = _parent->lossyScale() * _localScale;
+    _dirty &= static_cast<std::uint8_t>(~kScale);
+  }
+  return _lossyScale;
+}
 
 Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(localToWorldMatrix() * glm::vec4(p, 1)); }
 
@@ -44,7 +110,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
   if (worldSpace)
     SetRotation(r * rotation());
   else
-    _localRotation = glm::normalize(_localRotation * r);
+    SetLocalRotationExact(glm::normalize(_localRotation * r));
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -64,6 +130,7 @@ void Transform::DetachFromParent() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+  MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -75,13 +142,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   _parent = parent;
   if (parent) parent->_children.push_back(this);
+  MarkWorldDirty();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vector3 ps = parent ? parent->lossyScale() : Vector3(1);
-    _localScale = Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
-                          ps.z != 0 ? worldScale.z / ps.z : worldScale.z);
+    SetLocalScale(Vector3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                          ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                          ps.z != 0 ? worldScale.z / ps.z : worldScale.z));
   }
+  NotifyReparented();
   gameObject().world().OnParentChanged(gameObject());
 }
 

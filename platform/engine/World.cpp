@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/engine/Log.h"
@@ -11,6 +12,11 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+}
+
+std::size_t detail::NextServiceId() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 World::World(WorldOptions options) : _options(std::move(options)), _routines(*this) {
@@ -27,12 +33,16 @@ World::World(WorldOptions options) : _options(std::move(options)), _routines(*th
 
 World::~World() {
   // Objects go first: their OnDestroy may still talk to the systems.
-  for (std::size_t i = 0; i < _objects.size(); ++i)
-    if (_objects[i]->IsAlive() && !_objects[i]->transform().parent()) DestroyNow(*_objects[i]);
+  {
+    Traversal guard(*this);
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+      if (_objects[i]->IsAlive() && !_objects[i]->transform().parent()) DestroyNow(*_objects[i]);
+  }
   _objects.clear();
+  _graveyard.clear();
   _routines.Clear();
   _systems.clear();
-  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services[*it].reset();
   StaticReset::RunAll();
   g_current = nullptr;
 }
@@ -71,23 +81,28 @@ void World::Step(float dt) {
   _time.realtimeSinceStartup += dt;
   _time.time += _time.deltaTime;
 
-  RunPosted();
-  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->InputPhase();
-  RunFixedSteps();
-  RunStarts();
-  for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-    Component* c = _behaviours[i];
-    if (c && c->_started && c->_enableCalled) c->Update();
+  {
+    // A scene unloaded from inside the frame leaves the lists' indices as they are.
+    Traversal guard(*this);
+    RunPosted();
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->InputPhase();
+    RunFixedSteps();
+    RunStarts();
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+      Component* c = _behaviours[i];
+      if (c && c->_started && c->_enableCalled) c->Update();
+    }
+    _routines.RunUpdatePhase();
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->TweenPhase();
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+      Component* c = _behaviours[i];
+      if (c && c->_started && c->_enableCalled) c->LateUpdate();
+    }
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LatePhase();
+    _routines.RunEndOfFramePhase();
+    DestroyQueued();
   }
-  _routines.RunUpdatePhase();
-  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->TweenPhase();
-  for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-    Component* c = _behaviours[i];
-    if (c && c->_started && c->_enableCalled) c->LateUpdate();
-  }
-  for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LatePhase();
-  _routines.RunEndOfFramePhase();
-  DestroyQueued();
+  Compact();
 }
 
 void World::StepFrames(int frames, float dt) {
@@ -157,6 +172,7 @@ void World::Construct(const std::function<void()>& build) {
   build();
   --_constructionDepth;
   if (_constructionDepth > 0) return;
+  Traversal guard(*this);
   for (std::size_t i = first; i < _objects.size(); ++i) {
     GameObject& go = *_objects[i];
     if (!go.IsAlive() || !go._activeInHierarchy) continue;
@@ -174,7 +190,10 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent, bool wor
 }
 
 void World::OnComponentAdded(Component& c) {
-  if (c._updates) _behaviours.push_back(&c);
+  if (c._updates) {
+    c._updateSlot = _behaviours.size();
+    _behaviours.push_back(&c);
+  }
   if (_constructionDepth == 0 && c.gameObject()._activeInHierarchy) Awaken(c);
 }
 
@@ -194,7 +213,7 @@ void World::Awaken(Component& c) {
 }
 
 void World::Deactivate(Component& c) {
-  _routines.StopAll(&c);
+  if (c._hostedRoutines) _routines.StopAll(&c);
   if (c._enableCalled) {
     c._enableCalled = false;
     c.OnDisable();
@@ -281,7 +300,7 @@ void World::Destroy(GameObject* object, float delay) {
 
 void World::Destroy(Component* component) {
   if (!component || !component->IsAlive() || component->_destroying) return;
-  if (dynamic_cast<Transform*>(component)) {
+  if (component == &component->transform()) {
     Debug::LogError("Destroying a transform is not allowed; destroy its object instead.");
     return;
   }
@@ -289,15 +308,15 @@ void World::Destroy(Component* component) {
 }
 
 void World::DestroyQueued() {
-  for (std::size_t i = 0; i < _delayedDestroy.size();) {
-    if (!_delayedDestroy[i].object) {
-      _delayedDestroy.erase(_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (_delayedDestroy[i].at <= _time.time) {
-      Destroy(_delayedDestroy[i].object.Get());
-      _delayedDestroy.erase(_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
+  if (!_delayedDestroy.empty()) {
+    std::vector<GameObject*> due;
+    std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) {
+      if (!d.object) return true;
+      if (d.at > _time.time) return false;
+      due.push_back(d.object.Get());
+      return true;
+    });
+    for (GameObject* g : due) Destroy(g);
   }
   // OnDestroy may queue more; loop until quiet.
   while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
@@ -310,7 +329,13 @@ void World::DestroyQueued() {
     for (auto& w : objects)
       if (GameObject* g = w.Get()) DestroyNow(*g);
   }
-  if (_compactNeeded) Compact();
+}
+
+void World::ForgetUpdates(Component& c) {
+  if (c._updates && c._updateSlot < _behaviours.size() && _behaviours[c._updateSlot] == &c) {
+    _behaviours[c._updateSlot] = nullptr;
+    ++_deadBehaviours;
+  }
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -320,10 +345,13 @@ void World::DestroyComponentNow(Component& c) {
   if (c._awoken) c.OnDestroy();
   GameObject& go = c.gameObject();
   auto it = std::find_if(go._components.begin(), go._components.end(), [&](auto& p) { return p.get() == &c; });
-  std::replace(_behaviours.begin(), _behaviours.end(), &c, static_cast<Component*>(nullptr));
-  std::replace(_pendingStart.begin(), _pendingStart.end(), &c, static_cast<Component*>(nullptr));
-  _compactNeeded = true;
-  if (it != go._components.end()) go._components.erase(it);  // frees it
+  ForgetUpdates(c);
+  if (c._hostedRoutines) _routines.StopAll(&c);
+  c.Kill();
+  if (it != go._components.end()) {
+    _graveyard.push_back(std::move(*it));  // freed by the compaction, after every list has let go of it
+    go._components.erase(it);
+  }
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -348,23 +376,32 @@ void World::DestroyNow(GameObject& root) {
   root.transform().DetachFromParent();
   for (GameObject* g : nodes) {
     for (auto& c : g->_components) {
-      _routines.StopAll(c.get());
-      std::replace(_behaviours.begin(), _behaviours.end(), c.get(), static_cast<Component*>(nullptr));
-      std::replace(_pendingStart.begin(), _pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
+      if (c->_hostedRoutines) _routines.StopAll(c.get());
+      ForgetUpdates(*c);
       c->Kill();
     }
     g->Kill();
   }
-  _compactNeeded = true;
+  _deadObjects += nodes.size();
 }
 
 void World::Compact() {
-  _compactNeeded = false;
-  std::erase(_behaviours, nullptr);
-  std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || !c->IsAlive(); });
-  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
+  if (_traversals > 0) return;
+  // Empty update slots cost a skipped entry each; they are closed once half the list is empty.
+  if (_deadBehaviours > 0 && _deadBehaviours * 2 >= _behaviours.size()) {
+    _deadBehaviours = 0;
+    std::erase(_behaviours, nullptr);
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_updateSlot = i;
+  }
+  if (!_graveyard.empty() || _deadObjects > 0) {
+    std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || !c->IsAlive(); });
+    _graveyard.clear();
+  }
+  if (_deadObjects > 0) {
+    _deadObjects = 0;
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
+  }
 }
-
 
 void World::DontDestroyOnLoad(GameObject& object) {
   std::vector<GameObject*> stack;
@@ -404,7 +441,7 @@ std::vector<Scene*> World::Scenes() const {
 void World::UnloadScene(Scene& scene) {
   for (GameObject* root : RootObjects(scene)) DestroyNow(*root);
   scene.SetLoaded(false);
-  Compact();
+  Compact();  // waits for the end of the frame when called from inside one
   if (_activeScene == &scene) {
     for (auto& s : _scenes)
       if (s->isLoaded() && s.get() != _dontDestroyScene) {

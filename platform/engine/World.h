@@ -3,12 +3,11 @@
 // routines, the libraries' systems, the main-thread queue. One frame is
 // Step(dt); see docs/architecture.md for the order of a frame.
 #include <chrono>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -19,6 +18,16 @@
 #include "platform/engine/WorldSystem.h"
 
 namespace engine {
+
+namespace detail {
+// Dense ids of the world's service types, so World::Get is an indexed read.
+std::size_t NextServiceId();
+template <typename T>
+std::size_t ServiceId() {
+  static const std::size_t id = NextServiceId();
+  return id;
+}
+}  // namespace detail
 
 struct WorldOptions {
   std::uint64_t seed = 1;
@@ -65,6 +74,7 @@ class World {
 
   GameObject* Find(std::string_view name) const;  // active objects only
   std::vector<GameObject*> RootObjects(const Scene& scene) const;
+  // In creation order; destroyed objects (IsAlive() false) stay until the list is compacted.
   const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return _objects; }
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -88,6 +98,8 @@ class World {
   void SetActiveScene(Scene& scene) { _activeScene = &scene; }
   Scene& DontDestroyOnLoadScene() { return *_dontDestroyScene; }
   // Destroys the scene's objects at once (no deferral: a scene load replaces them).
+  // From inside a frame the objects are gone at once too; only the freeing of
+  // their memory waits for the frame's end, so no component is skipped or repeated.
   void UnloadScene(Scene& scene);
   std::vector<Scene*> Scenes() const;
 
@@ -106,21 +118,22 @@ class World {
   }
   template <typename T>
   T* TryGet() const {
-    auto it = _services.find(std::type_index(typeid(T)));
-    return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::size_t id = detail::ServiceId<T>();
+    return id < _services.size() ? static_cast<T*>(_services[id].get()) : nullptr;
   }
   // Installing a T again replaces the previous one.
   template <typename T>
   T& Install(std::unique_ptr<T> service) {
-    const std::type_index key(typeid(T));
+    const std::size_t id = detail::ServiceId<T>();
     if (T* previous = TryGet<T>()) {
       if constexpr (std::is_base_of_v<WorldSystem, T>) std::erase(_systems, static_cast<WorldSystem*>(previous));
-      std::erase(_serviceOrder, key);
+      std::erase(_serviceOrder, id);
     }
     T& ref = *service;
     if constexpr (std::is_base_of_v<WorldSystem, T>) _systems.push_back(&ref);
-    _services[key] = std::shared_ptr<void>(std::move(service));
-    _serviceOrder.push_back(key);
+    if (id >= _services.size()) _services.resize(id + 1);
+    _services[id] = std::shared_ptr<void>(std::move(service));
+    _serviceOrder.push_back(id);
     return ref;
   }
 
@@ -143,8 +156,17 @@ class World {
   void DestroyQueued();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
+  void ForgetUpdates(Component& component);
+  // Frees what was destroyed and closes the gaps (never during a traversal).
   void Compact();
   void RunPosted();
+
+  // Marks a walk over _behaviours or _objects by index: compaction waits until it ends.
+  struct Traversal {
+    explicit Traversal(World& w) : world(w) { ++world._traversals; }
+    ~Traversal() { --world._traversals; }
+    World& world;
+  };
 
   WorldOptions _options;
   TimeState _time;
@@ -155,7 +177,13 @@ class World {
   Scene* _assetScene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _behaviours;  // creation order; null once destroyed
-  std::vector<Component*> _pendingStart;
+  std::vector<Component*> _pendingStart;  // may hold destroyed components until compaction
+  // Destroyed components wait here, and destroyed objects in _objects, until the
+  // frame's compaction frees them (or the end of the traversal that destroyed them).
+  std::vector<std::unique_ptr<Component>> _graveyard;
+  std::size_t _deadObjects = 0;
+  std::size_t _deadBehaviours = 0;
+  int _traversals = 0;
   struct DelayedDestroy {
     Weak<GameObject> object;
     double at;
@@ -164,10 +192,9 @@ class World {
   std::vector<Weak<Component>> _componentDestroyQueue;
   std::vector<DelayedDestroy> _delayedDestroy;
   int _constructionDepth = 0;
-  bool _compactNeeded = false;
   RoutineScheduler _routines;
-  std::map<std::type_index, std::shared_ptr<void>> _services;
-  std::vector<std::type_index> _serviceOrder;
+  std::vector<std::shared_ptr<void>> _services;  // by service id; empty where not created
+  std::vector<std::size_t> _serviceOrder;
   std::vector<WorldSystem*> _systems;
   std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;

@@ -22,17 +22,31 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
+const WorldShape& Collider::worldShape() const {
+  RefreshShape();
+  return _shape;
+}
+
+bool Collider::RefreshShape() const {
+  const ShapeKey key{transform().poseStamp(), center, Fields()};
+  if (_shapeValid && key == _shapeKey) return false;
+  _shape = ComputeWorldShape();
+  _shapeKey = key;
+  _shapeValid = true;
+  return true;
+}
+
 Bounds Collider::bounds() const {
-  const WorldShape s = ComputeWorldShape();
+  const WorldShape& s = worldShape();
   return Bounds::FromMinMax(s.boundsMin, s.boundsMax);
 }
 
-Vector3 Collider::ClosestPoint(Vector3 position) const { return ClosestPointOnShape(ComputeWorldShape(), position); }
+Vector3 Collider::ClosestPoint(Vector3 position) const { return ClosestPointOnShape(worldShape(), position); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   float distance = 0;
   Vector3 normal{0};
-  if (!RaycastShape(ComputeWorldShape(), ray, maxDistance, distance, normal)) return false;
+  if (!RaycastShape(worldShape(), ray, maxDistance, distance, normal)) return false;
   Rigidbody* body = attachedRigidbody();
   hit.collider = const_cast<Collider*>(this);
   hit.rigidbody = body;

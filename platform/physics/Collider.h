@@ -2,13 +2,15 @@
 // Colliders: the shapes the physics system tests for triggers, solid contacts
 // and ray casts. A collider takes part while it is enabled and its object is
 // active in the hierarchy; its world shape follows the object's transform
-// (position, rotation, lossy scale) at every step and query.
+// (position, rotation, lossy scale) at every step and query. The shape is
+// cached and made again only when the transform or a shape field changed.
 //
 // Disabling a collider, or deactivating or destroying its object, sends no
 // exit callback to either side: its pairs are forgotten. Enabled again while
 // still overlapping, it enters again on the next physics step. Which pairs
 // report, and to whom, is set out in PhysicsSystem.h. (No 2D colliders: no
 // game scene needs them, and the engine has no 2D callbacks.)
+#include <array>
 #include <cstdint>
 
 #include "platform/engine/Component.h"
@@ -38,20 +40,41 @@ class Collider : public Component {
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
   virtual WorldShape ComputeWorldShape() const = 0;
+  // ComputeWorldShape's result, from the cache while nothing it reads changed.
+  const WorldShape& worldShape() const;
 
   void OnEnable() final;
   void OnDisable() final;
 
  protected:
+  // No per-frame calls: the physics system does a collider's work.
+  Collider() : Component(NoUpdates{}) {}
   // The object's scale, as a non-negative vector.
   Vector3 AbsoluteScale() const;
   Vector3 WorldCenter() const;
+  // The subclass's shape fields (unused ones zero), so the cache sees them change.
+  using ShapeFields = std::array<float, 5>;
+  virtual ShapeFields Fields() const = 0;
 
  private:
   friend class PhysicsSystem;
+  // Makes the shape again when what it is made from changed; true when it did.
+  bool RefreshShape() const;
+  struct ShapeKey {
+    std::uint64_t pose = 0;
+    Vector3 center{0, 0, 0};
+    ShapeFields fields{};
+    bool operator==(const ShapeKey&) const = default;
+  };
   PhysicsSystem* _system = nullptr;
   std::uint64_t _registration = 0;  // unique per enable; 0 while not taking part
   std::size_t _slot = 0;
+  mutable WorldShape _shape;
+  mutable ShapeKey _shapeKey;
+  mutable bool _shapeValid = false;
+  // The physics step's cache of the body this collider moves with.
+  Rigidbody* _body = nullptr;
+  std::uint64_t _bodyPose = 0;
 };
 
 // A box of `size` (local units) around `center`.
@@ -59,6 +82,9 @@ class BoxCollider : public Collider {
  public:
   Vector3 size{1, 1, 1};
   WorldShape ComputeWorldShape() const override;
+
+ protected:
+  ShapeFields Fields() const override { return {size.x, size.y, size.z, 0, 0}; }
 };
 
 // A sphere; under a non-uniform scale it grows by the largest scale component.
@@ -66,6 +92,9 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
   WorldShape ComputeWorldShape() const override;
+
+ protected:
+  ShapeFields Fields() const override { return {radius, 0, 0, 0, 0}; }
 };
 
 // A capsule of total `height` along local axis `direction` (0 X, 1 Y, 2 Z). The
@@ -77,6 +106,9 @@ class CapsuleCollider : public Collider {
   float height = 2.0f;
   int direction = 1;
   WorldShape ComputeWorldShape() const override;
+
+ protected:
+  ShapeFields Fields() const override { return {radius, height, static_cast<float>(direction), 0, 0}; }
 };
 
 }  // namespace engine

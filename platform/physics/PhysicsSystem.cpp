@@ -69,6 +69,7 @@ void PhysicsSystem::Register(Collider& c) {
   c._registration = ++_nextRegistration;
   c._slot = _colliders.size();
   _colliders.emplace_back(&c);
+  ++_setEpoch;
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
@@ -77,6 +78,7 @@ void PhysicsSystem::Unregister(Collider& c) {
   c._registration = 0;
   c._system = nullptr;
   _compactNeeded = true;
+  ++_setEpoch;
 }
 
 void PhysicsSystem::Register(Rigidbody& b) {
@@ -85,6 +87,7 @@ void PhysicsSystem::Register(Rigidbody& b) {
   b._registration = ++_nextRegistration;
   b._slot = _bodies.size();
   _bodies.emplace_back(&b);
+  ++_bodyEpoch;
 }
 
 void PhysicsSystem::Unregister(Rigidbody& b) {
@@ -93,6 +96,7 @@ void PhysicsSystem::Unregister(Rigidbody& b) {
   b._registration = 0;
   b._system = nullptr;
   _compactNeeded = true;
+  ++_bodyEpoch;
 }
 
 void PhysicsSystem::Compact() {
@@ -224,26 +228,198 @@ Rigidbody* PhysicsSystem::BodyOf(const Collider& c) const {
   return nullptr;
 }
 
-void PhysicsSystem::BuildEntries() {
-  _bodyIndex.clear();
-  for (auto& weak : _bodies)
-    if (Rigidbody* b = weak.Get()) _bodyIndex.emplace_back(&b->gameObject(), b);
-  // The earliest enabled body on an object wins; std::sort keeps the step free of allocation.
-  std::sort(_bodyIndex.begin(), _bodyIndex.end(), [](const auto& x, const auto& y) {
-    if (x.first != y.first) return std::less<const GameObject*>()(x.first, y.first);
-    return x.second->_registration < y.second->_registration;
-  });
-  _bodyIndex.erase(std::unique(_bodyIndex.begin(), _bodyIndex.end(),
-                               [](const auto& x, const auto& y) { return x.first == y.first; }),
-                   _bodyIndex.end());
+void PhysicsSystem::BuildEntries() const {
+  if (_bodyIndexEpoch != _bodyEpoch) {
+    _bodyIndexEpoch = _bodyEpoch;
+    _bodyIndex.clear();
+    for (auto& weak : _bodies)
+      if (Rigidbody* b = weak.Get()) _bodyIndex.emplace_back(&b->gameObject(), b);
+    // The earliest enabled body on an object wins.
+    std::sort(_bodyIndex.begin(), _bodyIndex.end(), [](const auto& x, const auto& y) {
+      if (x.first != y.first) return std::less<const GameObject*>()(x.first, y.first);
+      return x.second->_registration < y.second->_registration;
+    });
+    _bodyIndex.erase(std::unique(_bodyIndex.begin(), _bodyIndex.end(),
+                                 [](const auto& x, const auto& y) { return x.first == y.first; }),
+                     _bodyIndex.end());
+  }
 
+  // The entries stay from call to call while no collider or body came or went:
+  // then only shapes are refreshed, and the static tree rebuilt when one of its changed.
+  if (_entriesEpoch == _setEpoch + _bodyEpoch && RefreshEntries()) return;
+  _entriesEpoch = _setEpoch + _bodyEpoch;
+  // Statics first, in enabling order, then the colliders with a body.
   _entries.clear();
+  _movers.clear();
+  _withBody.clear();
   for (auto& weak : _colliders) {
     Collider* c = weak.Get();
     if (!c) continue;
-    Rigidbody* body = BodyOf(*c);
-    _entries.push_back(Entry{c, body, c->ComputeWorldShape(), c->_registration, ValidLayer(c->gameObject().layer()),
-                             c->isTrigger, body && !body->isKinematic});
+    c->_body = BodyOf(*c);
+    c->_bodyPose = c->transform().poseStamp();
+    c->RefreshShape();
+    if (c->_body)
+      _withBody.push_back(c);
+    else
+      _entries.push_back(Entry{c, nullptr, &c->_shape, c->_registration});
+  }
+  _staticCount = _entries.size();
+  for (Collider* c : _withBody) {
+    _movers.push_back(static_cast<std::uint32_t>(_entries.size()));
+    _entries.push_back(Entry{c, c->_body, &c->_shape, c->_registration});
+  }
+  BuildStaticTree();
+}
+
+bool PhysicsSystem::RefreshEntries() const {
+  // A collider whose pose stamp moved may have been reparented: its body is looked up again,
+  // and one that changed sides (static or not) needs the entries made anew.
+  auto refresh = [this](Entry& e) {
+    Collider* c = e.collider;
+    const std::uint64_t pose = c->transform().poseStamp();
+    if (pose != c->_bodyPose) {
+      c->_body = BodyOf(*c);
+      c->_bodyPose = pose;
+      if ((c->_body != nullptr) != (e.body != nullptr)) return false;
+      e.body = c->_body;
+    }
+    return true;
+  };
+  bool staticsMoved = false;
+  for (std::size_t i = 0; i < _staticCount; ++i) {
+    if (!refresh(_entries[i])) return false;
+    staticsMoved |= _entries[i].collider->RefreshShape();
+  }
+  for (std::size_t i = _staticCount; i < _entries.size(); ++i) {
+    if (!refresh(_entries[i])) return false;
+    _entries[i].collider->RefreshShape();
+  }
+  if (staticsMoved) BuildStaticTree();
+  return true;
+}
+
+void PhysicsSystem::BuildStaticTree() const {
+  _staticItems.clear();
+  _staticTree.clear();
+  for (std::size_t i = 0; i < _staticCount; ++i)
+    _staticItems.push_back(
+        Proxy{_entries[i].shape->boundsMin, _entries[i].shape->boundsMax, static_cast<std::uint32_t>(i)});
+  if (_staticItems.empty()) return;
+  _staticTree.reserve(2 * _staticItems.size());
+  BuildNode(0, static_cast<std::uint32_t>(_staticItems.size()));
+}
+
+std::uint32_t PhysicsSystem::BuildNode(std::uint32_t first, std::uint32_t count) const {
+  const auto at = static_cast<std::uint32_t>(_staticTree.size());
+  _staticTree.emplace_back();
+  Vector3 lo(kInfinity), hi(-kInfinity), clo(kInfinity), chi(-kInfinity);
+  for (std::uint32_t i = first; i < first + count; ++i) {
+    const Proxy& p = _staticItems[i];
+    lo = glm::min(lo, p.min);
+    hi = glm::max(hi, p.max);
+    const Vector3 c = (p.min + p.max) * 0.5f;
+    clo = glm::min(clo, c);
+    chi = glm::max(chi, c);
+  }
+  _staticTree[at].min = lo;
+  _staticTree[at].max = hi;
+  constexpr std::uint32_t kLeaf = 4;
+  const Vector3 spread = chi - clo;
+  if (count <= kLeaf || (spread.x <= 0 && spread.y <= 0 && spread.z <= 0)) {
+    _staticTree[at].first = first;
+    _staticTree[at].count = count;
+    return at;
+  }
+  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+  const std::uint32_t half = count / 2;
+  std::nth_element(_staticItems.begin() + first, _staticItems.begin() + first + half,
+                   _staticItems.begin() + first + count, [axis](const Proxy& x, const Proxy& y) {
+                     const float cx = x.min[axis] + x.max[axis], cy = y.min[axis] + y.max[axis];
+                     return cx != cy ? cx < cy : x.index < y.index;
+                   });
+  const std::uint32_t left = BuildNode(first, half);
+  const std::uint32_t right = BuildNode(first + half, count - half);
+  _staticTree[at].left = left;
+  _staticTree[at].right = right;
+  return at;
+}
+
+namespace {
+bool Overlaps(Vector3 amin, Vector3 amax, Vector3 bmin, Vector3 bmax) {
+  return !(amax.x < bmin.x || bmax.x < amin.x || amax.y < bmin.y || bmax.y < amin.y || amax.z < bmin.z ||
+           bmax.z < amin.z);
+}
+
+// Where the ray is inside the box, clipped to [0, reach]; false when never. The box
+// is padded a little so rounding never loses a shape that the exact test would hit.
+bool RayCrossesBox(const Ray& ray, Vector3 inverse, Vector3 min, Vector3 max, float reach, float& enter) {
+  const Vector3 pad = (glm::abs(min) + glm::abs(max)) * 1e-5f + Vector3(1e-5f);
+  min -= pad;
+  max += pad;
+  float t0 = 0, t1 = reach;
+  for (int i = 0; i < 3; ++i) {
+    if (ray.direction[i] == 0) {
+      if (ray.origin[i] < min[i] || ray.origin[i] > max[i]) return false;
+      continue;
+    }
+    float a = (min[i] - ray.origin[i]) * inverse[i];
+    float b = (max[i] - ray.origin[i]) * inverse[i];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  enter = t0;
+  return true;
+}
+}  // namespace
+
+template <typename F>
+void PhysicsSystem::QueryStatics(Vector3 min, Vector3 max, F&& visit) const {
+  if (_staticTree.empty()) return;
+  // Median splits keep the tree's depth near log2 of its size: 64 levels never fill.
+  std::array<std::uint32_t, 64> stack;
+  std::size_t top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& n = _staticTree[stack[--top]];
+    if (!Overlaps(min, max, n.min, n.max)) continue;
+    if (n.count == 0) {
+      stack[top++] = n.right;
+      stack[top++] = n.left;
+      continue;
+    }
+    for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
+      if (Overlaps(min, max, _staticItems[i].min, _staticItems[i].max)) visit(_staticItems[i].index);
+  }
+}
+
+template <typename F>
+void PhysicsSystem::QueryRay(const Ray& ray, float reach, F&& visit) const {
+  const Vector3 inverse(ray.direction.x != 0 ? 1.0f / ray.direction.x : 0.0f,
+                        ray.direction.y != 0 ? 1.0f / ray.direction.y : 0.0f,
+                        ray.direction.z != 0 ? 1.0f / ray.direction.z : 0.0f);
+  float enter = 0;
+  if (!_staticTree.empty()) {
+    std::array<std::uint32_t, 64> stack;  // see QueryStatics
+    std::size_t top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+      const Node& n = _staticTree[stack[--top]];
+      if (!RayCrossesBox(ray, inverse, n.min, n.max, reach, enter)) continue;
+      if (n.count == 0) {
+        stack[top++] = n.right;
+        stack[top++] = n.left;
+        continue;
+      }
+      for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
+        if (RayCrossesBox(ray, inverse, _staticItems[i].min, _staticItems[i].max, reach, enter))
+          reach = visit(_staticItems[i].index, reach);
+    }
+  }
+  for (std::uint32_t m : _movers) {
+    const WorldShape& shape = *_entries[m].shape;
+    if (RayCrossesBox(ray, inverse, shape.boundsMin, shape.boundsMax, reach, enter)) reach = visit(m, reach);
   }
 }
 
@@ -254,23 +430,35 @@ bool PhysicsSystem::KeyLess(const Pair& x, const Pair& y) {
 }
 
 void PhysicsSystem::FindPairs() {
-  // Sort and sweep along x over the world AABBs.
-  _proxies.clear();
-  for (std::size_t i = 0; i < _entries.size(); ++i)
-    _proxies.push_back(Proxy{_entries[i].shape.boundsMin, _entries[i].shape.boundsMax, static_cast<std::uint32_t>(i)});
-  std::sort(_proxies.begin(), _proxies.end(),
-            [](const Proxy& x, const Proxy& y) { return x.min.x != y.min.x ? x.min.x < y.min.x : x.index < y.index; });
-
   std::swap(_previous, _pairs);
   _pairs.clear();
+
+  // Bodies against bodies: sort and sweep along the axis they spread most on.
+  _proxies.clear();
+  Vector3 lo(kInfinity), hi(-kInfinity);
+  for (std::uint32_t m : _movers) {
+    const WorldShape& shape = *_entries[m].shape;
+    _proxies.push_back(Proxy{shape.boundsMin, shape.boundsMax, m});
+    lo = glm::min(lo, shape.boundsMin);
+    hi = glm::max(hi, shape.boundsMax);
+  }
+  const Vector3 spread = hi - lo;
+  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+  std::sort(_proxies.begin(), _proxies.end(), [axis](const Proxy& x, const Proxy& y) {
+    return x.min[axis] != y.min[axis] ? x.min[axis] < y.min[axis] : x.index < y.index;
+  });
   const std::size_t n = _proxies.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Proxy& a = _proxies[i];
-    for (std::size_t j = i + 1; j < n && _proxies[j].min.x <= a.max.x; ++j) {
+    for (std::size_t j = i + 1; j < n && _proxies[j].min[axis] <= a.max[axis]; ++j) {
       const Proxy& b = _proxies[j];
-      if (a.max.y < b.min.y || b.max.y < a.min.y || a.max.z < b.min.z || b.max.z < a.min.z) continue;
-      ConsiderPair(_entries[a.index], _entries[b.index]);
+      if (Overlaps(a.min, a.max, b.min, b.max)) ConsiderPair(_entries[a.index], _entries[b.index]);
     }
+  }
+  // Bodies against the static tree; two statics never report.
+  for (std::uint32_t m : _movers) {
+    const Entry& e = _entries[m];
+    QueryStatics(e.shape->boundsMin, e.shape->boundsMax, [&](std::uint32_t s) { ConsiderPair(e, _entries[s]); });
   }
   std::sort(_pairs.begin(), _pairs.end(), KeyLess);
 }
@@ -279,11 +467,14 @@ void PhysicsSystem::ConsiderPair(const Entry& x, const Entry& y) {
   const Entry& a = x.registration < y.registration ? x : y;
   const Entry& b = x.registration < y.registration ? y : x;
   if (a.body && a.body == b.body) return;
-  if ((_ignoreLayers[static_cast<std::size_t>(a.layer)] >> b.layer) & 1u) return;
-  const bool trigger = a.trigger || b.trigger;
-  if (trigger ? (!a.body && !b.body) : (!a.dynamic && !b.dynamic)) return;
+  const int layerA = ValidLayer(a.collider->gameObject().layer()),
+            layerB = ValidLayer(b.collider->gameObject().layer());
+  if ((_ignoreLayers[static_cast<std::size_t>(layerA)] >> layerB) & 1u) return;
+  const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
+  const bool dynamicA = a.body && !a.body->isKinematic, dynamicB = b.body && !b.body->isKinematic;
+  if (trigger ? (!a.body && !b.body) : (!dynamicA && !dynamicB)) return;
   ShapeContact contact;
-  if (!OverlapShapes(a.shape, b.shape, trigger ? nullptr : &contact)) return;
+  if (!OverlapShapes(*a.shape, *b.shape, trigger ? nullptr : &contact)) return;
   _pairs.push_back(Pair{a.registration, b.registration, trigger, false, Weak<Collider>(a.collider),
                         Weak<Collider>(b.collider), Weak<Rigidbody>(a.body), Weak<Rigidbody>(b.body), contact,
                         a.body ? a.body->_stepVelocity : Vector3(0), b.body ? b.body->_stepVelocity : Vector3(0)});
@@ -427,49 +618,69 @@ RaycastHit PhysicsSystem::MakeHit(Collider& c, const Ray& ray, float distance, V
 
 bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                             QueryTriggerInteraction triggers) const {
-  Collider* best = nullptr;
+  BuildEntries();
+  const Entry* best = nullptr;
   float bestDistance = maxDistance;
   Vector3 bestNormal{0};
-  for (auto& weak : _colliders) {
-    Collider* c = weak.Get();
-    if (!c || !Accepts(*c, layerMask, triggers)) continue;
+  QueryRay(ray, maxDistance, [&](std::uint32_t index, float reach) {
+    const Entry& e = _entries[index];
+    if (!Accepts(*e.collider, layerMask, triggers)) return reach;
     float d = 0;
     Vector3 n{0};
-    if (RaycastShape(c->ComputeWorldShape(), ray, bestDistance, d, n) && (!best || d < bestDistance)) {
-      best = c;
+    // Ties go to the collider enabled first.
+    if (RaycastShape(*e.shape, ray, bestDistance, d, n) &&
+        (!best || d < bestDistance || (d == bestDistance && e.registration < best->registration))) {
+      best = &e;
       bestDistance = d;
       bestNormal = n;
     }
-  }
+    return best ? bestDistance : reach;
+  });
   if (!best) return false;
-  hit = MakeHit(*best, ray, bestDistance, bestNormal);
+  hit = MakeHit(*best->collider, ray, bestDistance, bestNormal);
   return true;
 }
 
 std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                   QueryTriggerInteraction triggers) const {
-  std::vector<RaycastHit> hits;
-  for (auto& weak : _colliders) {
-    Collider* c = weak.Get();
-    if (!c || !Accepts(*c, layerMask, triggers)) continue;
+  BuildEntries();
+  std::vector<std::pair<std::uint64_t, RaycastHit>> found;
+  QueryRay(ray, maxDistance, [&](std::uint32_t index, float reach) {
+    const Entry& e = _entries[index];
     float d = 0;
     Vector3 n{0};
-    if (RaycastShape(c->ComputeWorldShape(), ray, maxDistance, d, n)) hits.push_back(MakeHit(*c, ray, d, n));
-  }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    if (Accepts(*e.collider, layerMask, triggers) && RaycastShape(*e.shape, ray, maxDistance, d, n))
+      found.emplace_back(e.registration, MakeHit(*e.collider, ray, d, n));
+    return reach;
+  });
+  std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
+    return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
+  });
+  std::vector<RaycastHit> hits;
+  hits.reserve(found.size());
+  for (auto& f : found) hits.push_back(f.second);
   return hits;
 }
 
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 position, float radius, int layerMask,
                                                     QueryTriggerInteraction triggers) const {
-  std::vector<Collider*> found;
+  BuildEntries();
+  std::vector<std::pair<std::uint64_t, Collider*>> found;
   const WorldShape probe = WorldShape::Sphere(position, radius);
-  for (auto& weak : _colliders) {
-    Collider* c = weak.Get();
-    if (c && Accepts(*c, layerMask, triggers) && OverlapShapes(probe, c->ComputeWorldShape())) found.push_back(c);
-  }
-  return found;
+  auto consider = [&](std::uint32_t index) {
+    const Entry& e = _entries[index];
+    if (Accepts(*e.collider, layerMask, triggers) && OverlapShapes(probe, *e.shape))
+      found.emplace_back(e.registration, e.collider);
+  };
+  QueryStatics(probe.boundsMin, probe.boundsMax, consider);
+  for (std::uint32_t m : _movers)
+    if (Overlaps(probe.boundsMin, probe.boundsMax, _entries[m].shape->boundsMin, _entries[m].shape->boundsMax))
+      consider(m);
+  std::sort(found.begin(), found.end());
+  std::vector<Collider*> out;
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
+  return out;
 }
 
 }  // namespace engine

@@ -24,6 +24,13 @@
 // exit: its pairs are forgotten, and enabled again while still overlapping it
 // enters again on the next step. A collider disabled inside a callback hears
 // nothing more in that step.
+//
+// Broad phase: colliders without a body are static; they sit in a bounding
+// volume tree rebuilt only when one of them is added, removed or moved. Colliders
+// with a body are swept against each other on the axis of their largest spread
+// and queried against the tree, so no layout (a column, a grid) makes the step
+// quadratic. Ray casts and overlap queries use the same structure. Shapes are
+// cached by the colliders and made again only when they move.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -89,16 +96,20 @@ class PhysicsSystem final : public WorldSystem {
   struct Entry {
     Collider* collider;
     Rigidbody* body;
-    WorldShape shape;
+    const WorldShape* shape;  // the collider's cache
     std::uint64_t registration;
-    int layer;
-    bool trigger;
-    bool dynamic;  // has a non-kinematic body
+    // Layer, trigger flag and kinematic flag are read where a pair is considered: they are fields.
   };
   // An entry's AABB, kept apart so the sweep reads compact data.
   struct Proxy {
     Vector3 min, max;
     std::uint32_t index;
+  };
+  // A node of the static tree: a leaf holds _staticItems[first, first + count).
+  struct Node {
+    Vector3 min, max;
+    std::uint32_t left = 0, right = 0;  // children, when count is 0
+    std::uint32_t first = 0, count = 0;
   };
   // An overlapping pair; a is the collider enabled first. Keyed by the
   // colliders' registrations (unique per enable), so a collider that was
@@ -128,7 +139,18 @@ class PhysicsSystem final : public WorldSystem {
 
   void Compact();
   void IntegrateBodies(float dt);
-  void BuildEntries();
+  // Brings entries, shapes and the static tree up to date (steps and queries).
+  void BuildEntries() const;
+  // False when the entries must be made anew.
+  bool RefreshEntries() const;
+  void BuildStaticTree() const;
+  std::uint32_t BuildNode(std::uint32_t first, std::uint32_t count) const;
+  // Static entries whose AABB overlaps [min, max].
+  template <typename F>
+  void QueryStatics(Vector3 min, Vector3 max, F&& visit) const;
+  // Entries whose AABB the ray crosses within `reach` (which visit may shorten), statics first.
+  template <typename F>
+  void QueryRay(const Ray& ray, float reach, F&& visit) const;
   void FindPairs();
   void ConsiderPair(const Entry& x, const Entry& y);
   void MakeEvents();
@@ -145,11 +167,20 @@ class PhysicsSystem final : public WorldSystem {
   bool _compactNeeded = false;
   std::uint64_t _nextRegistration = 0;
   bool _simulating = false;
+  std::uint64_t _bodyEpoch = 1;  // bumped when a body comes or goes: colliders look for theirs again
+  std::uint64_t _setEpoch = 0;   // bumped when a collider comes or goes
 
-  // Per-step working sets, kept to reuse their storage.
-  std::vector<Entry> _entries;
-  std::vector<Proxy> _proxies;
-  std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyIndex;
+  // Working sets, kept to reuse their storage. Queries refresh them too, hence mutable.
+  mutable std::vector<Entry> _entries;
+  mutable std::vector<std::uint32_t> _movers;  // entries with a body
+  mutable std::vector<Collider*> _withBody;
+  mutable std::size_t _staticCount = 0;  // entries [0, _staticCount) have no body
+  mutable std::uint64_t _entriesEpoch = 0;
+  mutable std::vector<Proxy> _proxies;
+  mutable std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyIndex;
+  mutable std::uint64_t _bodyIndexEpoch = 0;
+  mutable std::vector<Node> _staticTree;
+  mutable std::vector<Proxy> _staticItems;
   std::vector<Pair> _pairs;     // this step's, sorted by key
   std::vector<Pair> _previous;  // the step before's
   std::vector<Event> _events;

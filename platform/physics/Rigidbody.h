@@ -34,6 +34,8 @@ enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, Con
 
 class Rigidbody : public Component {
  public:
+  // No per-frame calls: the physics system moves the body.
+  Rigidbody() : Component(NoUpdates{}) {}
   float mass = 1;  // values below 1e-7 count as 1e-7
   float drag = 0;
   float angularDrag = 0.05f;

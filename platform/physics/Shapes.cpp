@@ -215,8 +215,18 @@ Vector3 Support(const WorldShape& box, Vector3 dir) {
 }
 
 // Separating axis test over the 15 axes; the contact takes the axis of least overlap.
+bool AxisAligned(const WorldShape& box) {
+  return box.axes[0] == kRight && box.axes[1] == kUp && box.axes[2] == kForward;
+}
+
 bool BoxBox(const WorldShape& a, const WorldShape& b, ShapeContact* out) {
   const Vector3 d = b.center - a.center;
+  if (!out && AxisAligned(a) && AxisAligned(b)) {
+    // The separating-axis test below reduces to the world axes, with the same sums.
+    for (int i = 0; i < 3; ++i)
+      if (a.halfExtents[i] + b.halfExtents[i] - std::abs(d[i]) <= 0) return false;
+    return true;
+  }
   float bestScore = kInfinity, bestDepth = 0;
   Vector3 bestAxis = kUp;
   int bestKind = 0;  // 0 face of a, 1 face of b, 2 edge pair

@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,10 @@ class PrefBackend {
   virtual PrefMap Load() = 0;
   // Replaces everything stored with `values` atomically; false (and logged) on failure.
   virtual bool Store(const PrefMap& values) = 0;
+  // Something stored could not be read as the game asked for it: the next Store
+  // first keeps a copy of what is stored now, so that progress the game could
+  // not read is never lost by being written over.
+  virtual void KeepAsideBeforeNextStore(std::string_view why) = 0;
 };
 
 // Keeps the last stored map in memory; what tests read to see what a save wrote.
@@ -30,17 +36,24 @@ class MemoryPrefBackend final : public PrefBackend {
 
   PrefMap Load() override { return _stored; }
   bool Store(const PrefMap& values) override {
+    if (_keepAside) _keptAside.push_back(_stored);
+    _keepAside = false;
     _stored = values;
     ++_storeCount;
     return true;
   }
+  void KeepAsideBeforeNextStore(std::string_view /*why*/) override { _keepAside = true; }
 
   const PrefMap& Stored() const { return _stored; }
   int StoreCount() const { return _storeCount; }
+  // What each store that had to keep a copy first replaced.
+  const std::vector<PrefMap>& KeptAside() const { return _keptAside; }
 
  private:
   PrefMap _stored;
   int _storeCount = 0;
+  bool _keepAside = false;
+  std::vector<PrefMap> _keptAside;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The game's key-value preferences: typed values by key in memory, written to a
 // back end as a whole on Save or Commit.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,10 @@ class PrefStore {
   // Loads what the back end holds; a null back end means a memory one.
   explicit PrefStore(std::unique_ptr<PrefBackend> backend);
 
-  // A key stored with another type reads as the default.
+  // A whole number stored as exact numeric text or as an exact real reads as
+  // that int (saves of other programs and older versions); a float reads an
+  // int. Anything else stored under the key reads as the default, logged once
+  // per key, and the back end keeps the stored file aside before the next save.
   int GetInt(std::string_view key, int def = 0) const;
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string_view def = "") const;
@@ -39,13 +43,13 @@ class PrefStore {
   const PrefMap& Values() const { return _values; }
 
  private:
-  template <typename T>
-  const T* Find(std::string_view key) const;
   void Set(std::string_view key, PrefValue value);
+  void Unreadable(std::string_view key, const PrefValue& stored, std::string_view wanted) const;
 
   std::unique_ptr<PrefBackend> _backend;
   PrefMap _values;
   int _saveCount = 0;
+  mutable std::set<std::string, std::less<>> _unreadableKeys;  // logged once each
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -44,14 +45,45 @@ class Statement {
   int _rc = SQLITE_OK;
 };
 
-// Runs a statement without parameters, discarding any rows.
-int Exec(sqlite3* db, std::string_view sql) {
+// What went wrong, read before anything else runs on the connection: finalising
+// the failed statement or a rollback resets the message to "not an error".
+std::string ErrorText(sqlite3* db, int rc) {
+  if (db && sqlite3_errcode(db) != SQLITE_OK) return sqlite3_errmsg(db);
+  return sqlite3_errstr(rc);
+}
+
+// Runs a statement without parameters, discarding any rows; on failure `why`
+// (when given) says what went wrong.
+int Exec(sqlite3* db, std::string_view sql, std::string* why = nullptr) {
   Statement s(db, sql);
-  if (s.PrepareResult() != SQLITE_OK) return s.PrepareResult();
-  int rc;
-  while ((rc = sqlite3_step(s.Get())) == SQLITE_ROW) {
+  int rc = s.PrepareResult();
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(s.Get())) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE) return SQLITE_OK;
   }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  if (why) *why = ErrorText(db, rc);
+  return rc;
+}
+
+// Failures that say the file or its directory cannot be written, not that it is bad or busy.
+bool IsNotWritable(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// The path as a file: URI, for the open flags only a URI can carry.
+std::string FileUri(const fs::path& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  std::string uri = "file:";
+  for (const unsigned char c : (ec ? path : absolute).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+      uri += static_cast<char>(c);
+    else
+      uri += fmt::format("%{:02X}", c);
+  }
+  return uri;
 }
 
 std::string ColumnString(sqlite3_stmt* s, int column) {
@@ -76,7 +108,8 @@ void SqlitePrefBackend::Close() {
 
 SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
   auto fail = [&](int rc) {
-    why = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
+    why = ErrorText(_db, rc);
+    _openError = rc;
     return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
   };
   int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -129,18 +162,38 @@ SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
   return rc == SQLITE_OK ? OpenResult::Ok : fail(rc);
 }
 
+bool SqlitePrefBackend::OpenReadOnly(std::string& why) {
+  // An ordinary read-only open also reads a log left beside the file, when its
+  // index can be set up; where it cannot (a read-only directory), the file is
+  // read as immutable, which nothing can change while it cannot be written.
+  for (const bool immutable : {false, true}) {
+    Close();
+    const std::string name = immutable ? FileUri(_path) + "?immutable=1" : _path.string();
+    int rc = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+    if (rc == SQLITE_OK)
+      rc = Exec(_db, "SELECT count(*) FROM prefs", &why);
+    else
+      why = ErrorText(_db, rc);
+    if (rc == SQLITE_OK) return true;
+  }
+  Close();
+  return false;
+}
+
+fs::path SqlitePrefBackend::FreeSideName(std::string_view suffix) const {
+  std::error_code ec;
+  for (int n = 1; n < 100000; ++n) {
+    fs::path candidate = _path;
+    candidate += fmt::format("{}{}", suffix, n);
+    if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) return candidate;
+  }
+  return {};
+}
+
 bool SqlitePrefBackend::MoveAside(const std::string& why) {
   Close();
   std::error_code ec;
-  fs::path target;
-  for (int n = 1; n < 100000; ++n) {
-    fs::path candidate = _path;
-    candidate += fmt::format(".corrupt-{}", n);
-    if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) {
-      target = std::move(candidate);
-      break;
-    }
-  }
+  const fs::path target = FreeSideName(".corrupt-");
   if (target.empty()) {
     Debug::LogErrorFormat("PrefStore: '{}' is unreadable ({}) and no free name to move it aside; not saving",
                           _path.string(), why);
@@ -208,17 +261,27 @@ int SqlitePrefBackend::ReadAll(PrefMap& out) {
       }
       case SQLITE_FLOAT: {
         const double v = sqlite3_column_double(s, 1);
+        // A whole number that another program saved as a real, and that a float
+        // would round, is kept exactly; the getters read an int as a float too.
+        if (v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX && static_cast<double>(static_cast<float>(v)) != v) {
+          out.insert_or_assign(std::move(key), static_cast<int>(v));
+          continue;
+        }
         if (!std::isfinite(v) || std::fabs(v) <= FLT_MAX) {
           out.insert_or_assign(std::move(key), static_cast<float>(v));
           continue;
         }
         break;
       }
-      case SQLITE_TEXT: out.insert_or_assign(std::move(key), ColumnString(s, 1)); continue;
-      default: break;
+      case SQLITE_TEXT:
+        out.insert_or_assign(std::move(key), ColumnString(s, 1));
+        continue;
+      default:
+        break;
     }
     Debug::LogWarningFormat("PrefStore: skipping key '{}' in '{}': value out of range or of no known type", key,
                             _path.string());
+    KeepAsideBeforeNextStore(fmt::format("key '{}' could not be read", key));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -227,29 +290,43 @@ PrefMap SqlitePrefBackend::Load() {
   // A file that could not be read (busy, I/O error) but is not known to be bad may
   // still hold the player's progress: never overwrite it with a fresh start.
   _unreadable = false;
+  _readOnly = false;
   if (!EnsureOpen()) {
-    _unreadable = std::filesystem::exists(_path);
-    return {};
+    std::error_code ec;
+    if (!fs::exists(_path, ec)) return {};
+    std::string why;
+    if (!IsNotWritable(_openError) || !OpenReadOnly(why)) {
+      _unreadable = true;
+      return {};
+    }
+    _readOnly = true;
+    Debug::LogErrorFormat(
+        "PrefStore: '{}' cannot be written; the saved progress is read from it, and progress will "
+        "not be saved",
+        _path.string());
   }
   PrefMap values;
   const int rc = ReadAll(values);
   if (rc == SQLITE_OK) return values;
-  const std::string why = sqlite3_errmsg(_db);
-  if (IsCorruption(rc) && MoveAside(why)) {
+  const std::string why = ErrorText(_db, rc);
+  if (IsCorruption(rc) && !_readOnly && MoveAside(why)) {
     EnsureOpen();
-  } else if (!IsCorruption(rc)) {
+  } else {
     _unreadable = true;
     Debug::LogErrorFormat("PrefStore: cannot read '{}': {}", _path.string(), why);
   }
   return {};
 }
 
-int SqlitePrefBackend::WriteAll(const PrefMap& values) {
-  int rc = Exec(_db, "BEGIN IMMEDIATE");
+int SqlitePrefBackend::WriteAll(const PrefMap& values, std::string& why) {
+  int rc = Exec(_db, "BEGIN IMMEDIATE", &why);
   if (rc != SQLITE_OK) return rc;
-  if ((rc = Exec(_db, "DELETE FROM prefs")) != SQLITE_OK) return rc;
+  if ((rc = Exec(_db, "DELETE FROM prefs", &why)) != SQLITE_OK) return rc;
   Statement insert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2)");
-  if (insert.PrepareResult() != SQLITE_OK) return insert.PrepareResult();
+  if ((rc = insert.PrepareResult()) != SQLITE_OK) {
+    why = ErrorText(_db, rc);
+    return rc;
+  }
   sqlite3_stmt* s = insert.Get();
   for (const auto& [key, value] : values) {
     sqlite3_reset(s);
@@ -267,28 +344,62 @@ int SqlitePrefBackend::WriteAll(const PrefMap& values) {
           },
           value);
     }
-    if (rc != SQLITE_OK) return rc;
-    if ((rc = sqlite3_step(s)) != SQLITE_DONE) return rc;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_DONE) continue;
+    why = ErrorText(_db, rc);
+    return rc;
   }
-  return Exec(_db, "COMMIT");
+  return Exec(_db, "COMMIT", &why);
+}
+
+void SqlitePrefBackend::KeepAsideBeforeNextStore(std::string_view why) {
+  if (_keepAsideReason.empty()) _keepAsideReason = why;
+}
+
+bool SqlitePrefBackend::CopyAside() {
+  const fs::path target = FreeSideName(".kept-");
+  std::string why = "no free name";
+  if (!target.empty()) {
+    // A copy through SQLite takes the file and its log as one consistent database.
+    const std::string name = target.string();  // bound without a copy: outlives the statement's run
+    Statement copy(_db, "VACUUM INTO ?1");
+    int rc = copy.PrepareResult();
+    if (rc == SQLITE_OK) rc = BindText(copy.Get(), 1, name);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(copy.Get())) == SQLITE_DONE) {
+      Debug::LogWarningFormat("PrefStore: {}; kept a copy of '{}' as '{}' before saving over it", _keepAsideReason,
+                              _path.string(), target.string());
+      _keepAsideReason.clear();
+      return true;
+    }
+    why = ErrorText(_db, rc);
+  }
+  Debug::LogErrorFormat("PrefStore: {} and '{}' could not be copied aside ({}); not saving over it", _keepAsideReason,
+                        _path.string(), why);
+  return false;
 }
 
 bool SqlitePrefBackend::Store(const PrefMap& values) {
-  if (_unreadable) {
-    Debug::LogErrorFormat("PrefStore: '{}' could not be read at start; not overwriting it, values kept in memory",
-                          _path.string());
+  // Saves are tried after every frame that changed a value: a failure that goes
+  // on is logged when it starts and when its reason changes.
+  auto failed = [this](std::string why) {
+    if (!_storeFailing || why != _lastStoreError)
+      Debug::LogErrorFormat("PrefStore: save to '{}' failed: {}; values kept in memory", _path.string(), why);
+    _storeFailing = true;
+    _lastStoreError = std::move(why);
     return false;
+  };
+  if (_readOnly) return failed("the file is opened read-only, progress is not saved");
+  if (_unreadable) return failed("it could not be read at start; not overwriting it");
+  if (!EnsureOpen()) return failed("it cannot be opened");
+  if (!_keepAsideReason.empty() && !CopyAside()) return failed("what it holds could not be kept aside first");
+  std::string why;
+  const int rc = WriteAll(values, why);
+  if (rc != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK");
+    return failed(why);
   }
-  if (!EnsureOpen()) {
-    Debug::LogErrorFormat("PrefStore: save to '{}' failed; values kept in memory", _path.string());
-    return false;
-  }
-  const int rc = WriteAll(values);
-  if (rc == SQLITE_OK) return true;
-  const std::string why = sqlite3_errmsg(_db);
-  if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK");
-  Debug::LogErrorFormat("PrefStore: save to '{}' failed: {}; values kept in memory", _path.string(), why);
-  return false;
+  _storeFailing = false;
+  _lastStoreError.clear();
+  return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Preferences in a SQLite file, one transaction per save, so a crash keeps the last save whole;
 // a damaged or foreign file is moved aside to "<path>.corrupt-<n>" and the store starts empty.
+// A file that can be read but not written (a read-only directory) is read and never saved to;
+// a file holding values the game could not read is copied to "<path>.kept-<n>" before the next save.
 #include <filesystem>
 #include <string>
 
@@ -20,22 +22,33 @@ class SqlitePrefBackend final : public PrefBackend {
 
   PrefMap Load() override;
   bool Store(const PrefMap& values) override;
+  void KeepAsideBeforeNextStore(std::string_view why) override;
 
   const std::filesystem::path& Path() const { return _path; }
+  // The file was opened read-only at load: nothing is ever saved to it.
+  bool ReadOnly() const { return _readOnly; }
 
  private:
   enum class OpenResult { Ok, Failed, Corrupt };
 
   bool EnsureOpen();
   OpenResult TryOpen(std::string& why);
+  bool OpenReadOnly(std::string& why);
   bool MoveAside(const std::string& why);
+  bool CopyAside();
+  std::filesystem::path FreeSideName(std::string_view suffix) const;
   int ReadAll(PrefMap& out);
-  int WriteAll(const PrefMap& values);
+  int WriteAll(const PrefMap& values, std::string& why);
   void Close();
 
   std::filesystem::path _path;
   sqlite3* _db = nullptr;
+  int _openError = 0;        // the SQLite result that made the last open fail
   bool _unreadable = false;  // the load failed on a file that may hold progress
+  bool _readOnly = false;
+  bool _storeFailing = false;  // a failed save was logged; the next ones only when the reason changes
+  std::string _lastStoreError;
+  std::string _keepAsideReason;  // not empty: copy the file before the next save
 };
 
 }  // namespace engine

@@ -386,7 +386,9 @@ void TweenSystem::Begin(TweenRecord& r) {
 
 void TweenSystem::Apply(TweenRecord& r, float ratio) {
   float e;
-  if (r.ease == EaseType::Curve && !r.curve.Empty())
+  if (r.ease == EaseType::Linear)  // Ease's own answer, without the call
+    e = ratio <= 0.0f ? 0.0f : (ratio >= 1.0f ? 1.0f : ratio);
+  else if (r.ease == EaseType::Curve && !r.curve.Empty())
     e = r.curve.Evaluate(ratio);
   else
     e = Ease(r.ease, ratio);
@@ -476,6 +478,17 @@ void TweenSystem::Notify(TweenRecord& r) {
   if (std::holds_alternative<std::monostate>(r.onUpdate)) return;
   const Vector4 v = r.current;
   const float one = IsOneNumber(r) ? v.x : r.eased;
+  // The common case, a number: the function alone is moved out and back (see CallOut).
+  if (auto* number = std::get_if<std::function<void(float)>>(&r.onUpdate)) {
+    if (!*number) return;
+    const TweenId id = r.id;
+    const std::uint32_t before = r.editsUpdate;
+    std::function<void(float)> local = std::move(*number);
+    Guarded("update", [&] { local(one); });
+    if (r.live && r.id == id && r.editsUpdate == before)
+      if (auto* still = std::get_if<std::function<void(float)>>(&r.onUpdate)) *still = std::move(local);
+    return;
+  }
   CallOut(r, &TweenRecord::onUpdate, &r.editsUpdate, "update", [&](detail::TweenUpdate& update) {
     std::visit(
         [&](auto& f) {

@@ -89,11 +89,16 @@ void Canvas::Awake() { rectTransform(); }
 
 void Canvas::OnEnable() {
   world().Get<UISystem>().Add(*this);
+  _laidOut = false;
   rectTransform().ApplyTree();
 }
 
 void Canvas::OnDisable() {
-  if (auto* ui = world().TryGet<UISystem>()) ui->Remove(*this);
+  if (auto* ui = world().TryGet<UISystem>()) {
+    ui->Remove(*this);
+    // A nested canvas's subtree goes back to its parent's layout.
+    if (auto* r = GetComponent<RectTransform>()) ui->QueueTree(*r);
+  }
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/render/Rect.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
 
@@ -52,7 +53,11 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
+  friend class UISystem;
   float _scaleFactor = 1.0f;
+  // What the last layout pass laid this canvas out with.
+  bool _laidOut = false;
+  UISystem::CanvasInputs _laidOutWith;
 };
 
 }  // namespace engine

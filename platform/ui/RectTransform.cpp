@@ -5,9 +5,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
 
@@ -37,12 +39,42 @@ Vector2 RectTransform::ReferencePoint(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
+  if (DrivingCanvas()) return RectIn(Rect{});
+  return RectIn(ParentRectValue());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   Vector2 size;
   if (const Canvas* c = DrivingCanvas())
     size = c->screenSize() / c->scaleFactor();
   else
-    size = (_anchorMax - _anchorMin) * ParentRectValue().size() + _sizeDelta;
+    size = (_anchorMax - _anchorMin) * parent.size() + _sizeDelta;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Awake() {
+  transform().SetListener(this);
+  _listening = true;
+  // Children laid out before this rect existed measured against no parent rect.
+  world().Get<UISystem>().QueueTree(*this);
+}
+
+void RectTransform::OnDestroy() {
+  if (_listening) transform().SetListener(nullptr);
+  _listening = false;
+  // Rect children now measure against no parent rect.
+  if (auto* ui = world().TryGet<UISystem>())
+    for (Transform* child : transform().Children())
+      if (auto* r = child->gameObject().GetComponent<RectTransform>()) ui->QueueTree(*r);
+}
+
+void RectTransform::OnTransformChanged(bool reparented) {
+  if (_writing) return;
+  UISystem& ui = world().Get<UISystem>();
+  if (reparented)
+    ui.QueueTree(*this);
+  else
+    ui.QueueSelf(*this);
 }
 
 bool RectTransform::Moved() const { return _written && XY(transform().localPosition()) != _lastWritten; }
@@ -52,16 +84,21 @@ Vector2 RectTransform::anchoredPosition() const {
   return _anchored;
 }
 
-void RectTransform::Adopt() const {
+void RectTransform::Adopt(const Rect& parent) const {
   if (DrivingCanvas()) return;
   if (Moved()) {
-    _anchored = XY(transform().localPosition()) - ReferencePoint(ParentRectValue());
+    _anchored = XY(transform().localPosition()) - ReferencePoint(parent);
     _lastWritten = XY(transform().localPosition());
   }
 }
 
-void RectTransform::ApplySelf() const {
+void RectTransform::ApplySelf(const Rect& parent) const {
   Transform& t = transform();
+  _writing = true;
+  struct Done {
+    const RectTransform& r;
+    ~Done() { r._writing = false; }
+  } done{*this};
   if (const Canvas* c = DrivingCanvas()) {
     const Vector2 screen = c->screenSize();
     const float scale = c->scaleFactor();
@@ -85,8 +122,8 @@ void RectTransform::ApplySelf() const {
     _written = true;
     return;
   }
-  Adopt();
-  const Vector2 p = ReferencePoint(ParentRectValue()) + _anchored;
+  Adopt(parent);
+  const Vector2 p = ReferencePoint(parent) + _anchored;
   const Vector3 local = t.localPosition();
   t.SetLocalPosition({p.x, p.y, local.z});
   _lastWritten = p;
@@ -94,20 +131,34 @@ void RectTransform::ApplySelf() const {
 }
 
 void RectTransform::ApplyChain() const {
-  std::vector<const RectTransform*> chain;
-  for (const Transform* t = &transform(); t; t = t->parent())
-    if (auto* r = t->gameObject().GetComponent<RectTransform>()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplySelf();
+  // From the root down, each rect measured once, against its parent's.
+  std::vector<const Transform*> chain;
+  for (const Transform* t = &transform(); t; t = t->parent()) chain.push_back(t);
+  Rect parent{};
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const RectTransform* r = (*it)->gameObject().GetComponent<RectTransform>();
+    if (!r) {
+      parent = Rect{};
+      continue;
+    }
+    r->ApplySelf(parent);
+    parent = r->RectIn(parent);
+  }
 }
 
 void RectTransform::ApplyTree() const {
-  std::vector<const Transform*> stack{&transform()};
+  // Each node with the rect its children measure against.
+  std::vector<std::pair<const Transform*, Rect>> stack{{&transform(), ParentRectValue()}};
   while (!stack.empty()) {
-    const Transform* t = stack.back();
+    const auto [t, parent] = stack.back();
     stack.pop_back();
-    if (auto* r = t->gameObject().GetComponent<RectTransform>()) r->ApplySelf();
+    Rect own{};
+    if (auto* r = t->gameObject().GetComponent<RectTransform>()) {
+      r->ApplySelf(parent);
+      own = r->RectIn(parent);
+    }
     const auto& kids = t->Children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.emplace_back(*it, own);
   }
 }
 

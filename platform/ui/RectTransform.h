@@ -10,19 +10,23 @@
 // the parent rect's space (relative to the parent pivot). A new rect starts at its
 // anchors (anchored position zero) whatever the Transform held. From then on
 // writes through either side are seen by the other: moving the Transform changes
-// the anchored position, and the layout pass (after LateUpdate, before a UI ray
-// cast, and on any rect change) moves the Transform when a parent's size changed.
+// the anchored position, and the layout pass moves the Transform when a parent's
+// size changed. A rect change lays out its subtree at once; the pass (after
+// LateUpdate and before a UI ray cast) lays out only what changed since the last
+// one: the rects whose Transform moved or was reparented, and whole canvases
+// whose screen size, scale factor, mode or camera changed.
 #include <array>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Rect.h"
 
 namespace engine {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public Component, private TransformListener {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
@@ -72,15 +76,23 @@ class RectTransform : public Component {
   void ApplyChain() const;
   void ApplyTree() const;
 
+  void Awake() override;
   void OnEnable() override { ApplyChain(); }
+  void OnDestroy() override;
 
  private:
+  friend class UISystem;
   Rect ParentRectValue() const;
+  // rect() given the parent's rect, so a pass down the tree computes each rect once.
+  Rect RectIn(const Rect& parent) const;
   Vector2 ReferencePoint(const Rect& parent) const;
   bool Moved() const;
   // Takes a Transform move into the anchored position before a property changes.
-  void Adopt() const;
-  void ApplySelf() const;
+  void Adopt() const { Adopt(ParentRectValue()); }
+  void Adopt(const Rect& parent) const;
+  void ApplySelf() const { ApplySelf(ParentRectValue()); }
+  void ApplySelf(const Rect& parent) const;
+  void OnTransformChanged(bool reparented) override;
   template <typename F>
   void Change(F&& change);
   const Canvas* DrivingCanvas() const;
@@ -93,6 +105,10 @@ class RectTransform : public Component {
   mutable Vector2 _anchored{0.0f, 0.0f};
   mutable Vector2 _lastWritten{0.0f, 0.0f};
   mutable bool _written = false;
+  mutable bool _writing = false;  // the layout's own writes are no moves
+  bool _listening = false;
+  // Waiting in the UI system's queue for the next pass.
+  bool _queuedSelf = false, _queuedTree = false;
 };
 
 }  // namespace engine

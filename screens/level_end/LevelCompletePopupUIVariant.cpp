@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/gamedata/LevelIndex.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/LevelManager.h"
 #include "core/managers/SessionData.h"
@@ -16,7 +17,10 @@ void LevelCompletePopupUIVariant::Initialize(const std::any& parameters) {
     if (MiniGameSystem::UI::UIManager* ui = MiniGameSystem::Managers::GameManager::UIManager())
       ui->ShowTransition(MiniGameSystem::UI::TransitionParticleTypes::PrimarySetParticles);
   if (engine::Text* label = _levelText.Get()) {
-    const int levelNumber = LevelManager::HasSession() ? LevelManager::Session()->CurrentLevelIndex() + 1 : 1;
+    const long long levelNumber =
+        LevelManager::HasSession()
+            ? MiniGameSystem::GameData::DisplayedLevelNumber(LevelManager::Session()->CurrentLevelIndex())
+            : 1;
     label->text += fmt::format(" {}", levelNumber);
   }
 }

@@ -1,8 +1,14 @@
 #include "screens/overlays/FeedbackUI.h"
 
 #include "core/managers/GameManager.h"
+#include "core/minigame/MiniGameScreens.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
+
+void FeedbackUI::OnInitialize() {
+  SaltOverlay::OnInitialize();
+  MiniGameSystem::MiniGameScreens::ToastRequested.Add(this, &FeedbackUI::ShowFeedBackText);
+}
 
 void FeedbackUI::ShowFeedBackText(const std::string& message) {
   if (IsOpen()) {

@@ -19,6 +19,8 @@ class FeedbackUI : public SaltOverlay {
   void ShowFeedBackText(const std::string& message);
 
  protected:
+  // Also says what the core asks through MiniGameScreens::ShowToast.
+  void OnInitialize() override;
   void OnBeforeOpen(const std::any&) override {}
   void OnAfterOpen(const std::any&) override {}
   void OnBeforeClose() override {}

@@ -6,6 +6,7 @@
 #include "core/managers/MicroGameSystemManager.h"
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/managers/SessionData.h"
+#include "core/minigame/MiniGameScreens.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/StaticReset.h"
 
@@ -33,6 +34,8 @@ void MiniGameDescriptionOverlayUI::OnInitialize() {
   // Owned by this overlay: dropped with it.
   MGS::MicroGameSystemManager::MicroGameStarted.Add(
       this, [this](MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager&) { SetGraphicsEnabled(false); });
+  MGS::MicroGameSystemManager::MicroGameFinished.Add(this, [this](bool) { SetGraphicsEnabled(true); });
+  MiniGameSystem::MiniGameScreens::DescriptionRestartRequested.Add(this, [] { RestartDescription(); });
   if (!GameConfig::IsDescriptionsActive()) return;
   if (auto* ui = Ui()) ui->OpenOverlay(_type);
 }
@@ -84,8 +87,7 @@ void MiniGameDescriptionOverlayUI::OnAnimEventOccured(const std::string& name) {
   if (name == "Closed") _isAlreadyFinished = true;
 }
 
-// Hidden under an open micro game; shown again on the micro-game host's finish
-// event once it has one.
+// Hidden under an open micro game, shown again when one finishes.
 void MiniGameDescriptionOverlayUI::SetGraphicsEnabled(bool enabled) {
   for (const auto& graphic : _maskableGraphics)
     if (engine::MaskableGraphic* g = graphic.Get()) g->SetEnabled(enabled);

@@ -1,16 +1,51 @@
 #include "services/ads/LocalAds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/OutsideJson.h"
 #include "platform/sdk/ads/MediationSdk.h"
 #include "services/Orvelle.h"
 #include "services/ads/AdManager.h"
 
 namespace Zembrio::Orvelle {
+
+namespace {
+
+// Longest wait the simulation takes for a load, a show or a banner refresh: an
+// hour is already far past anything an ad network does.
+constexpr double MaxSimulationSeconds = 3600;
+constexpr double MaxRevenue = 1000;  // dollars per impression
+
+// Holds a number of the "simulation" object inside [low, high], saying so when it
+// was outside; anything that is not a number is left to the simulation's reader.
+void Clamp(nlohmann::json& simulation, const char* key, double low, double high, std::string_view origin) {
+  auto it = simulation.find(key);
+  if (it == simulation.end() || !it->is_number()) return;
+  const double value = it->get<double>();
+  const double held = std::clamp(value, low, high);
+  if (held == value) return;
+  engine::Debug::LogWarningFormat("Ad settings {}: simulation \"{}\" {} is outside [{}, {}]; {} is used", origin, key,
+                                  value, low, high, held);
+  *it = held;
+}
+
+void ClampSimulation(nlohmann::json& simulation, std::string_view origin) {
+  Clamp(simulation, "fillRate", 0, 1, origin);
+  Clamp(simulation, "loadSeconds", 0, MaxSimulationSeconds, origin);
+  Clamp(simulation, "showSeconds", 0, MaxSimulationSeconds, origin);
+  Clamp(simulation, "bannerRefreshSeconds", 0, MaxSimulationSeconds, origin);
+  // -1 is the network keeping its revenue undisclosed.
+  if (auto revenue = simulation.find("revenue"); revenue == simulation.end() || *revenue != -1)
+    Clamp(simulation, "revenue", 0, MaxRevenue, origin);
+}
+
+}  // namespace
 
 LocalAdsSettings LocalAdsSettings::Defaults() {
   LocalAdsSettings settings;
@@ -32,15 +67,25 @@ LocalAdsSettings LocalAdsSettings::FromFile(const std::filesystem::path& path) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const std::string origin = path.string();
-  auto config = AdManagerConfig::FromJson(text.str(), origin);
+  return FromText(text.str(), path.string());
+}
+
+LocalAdsSettings LocalAdsSettings::FromText(std::string_view text, std::string_view origin) {
+  // Checked before anything else reads the text, so no reader below meets a deep document.
+  std::string why;
+  std::optional<nlohmann::json> parsed = engine::sdk::ParseOutsideJson(text, why);
+  if (!parsed) {
+    engine::Debug::LogErrorFormat("Ad settings {} are refused: {}; the local defaults are used", origin, why);
+    return Defaults();
+  }
+  auto config = AdManagerConfig::FromJson(text, origin);
   if (!config) return Defaults();
 
   LocalAdsSettings settings;
   settings.config = std::move(*config);
-  const nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (auto simulation = parsed.find("simulation"); simulation != parsed.end()) {
-    if (auto read = engine::sdk::MediationSimulation::FromJson(simulation->dump(), origin + " simulation"))
+  if (auto simulation = parsed->find("simulation"); simulation != parsed->end()) {
+    if (simulation->is_object()) ClampSimulation(*simulation, origin);
+    if (auto read = engine::sdk::MediationSimulation::FromJson(simulation->dump(), std::string(origin) + " simulation"))
       settings.simulation = std::move(*read);
   }
   return settings;

@@ -4,6 +4,7 @@
 // started. The file holds the AdManagerConfig fields and a "simulation" object.
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/sdk/ads/MediationSimulation.h"
 #include "services/ads/AdManagerConfig.h"
@@ -21,6 +22,9 @@ struct LocalAdsSettings {
   // The file's settings; a file that cannot be read or parsed logs an error
   // and gives the defaults.
   static LocalAdsSettings FromFile(const std::filesystem::path& path);
+  // The same from the file's text; simulation numbers out of range are held
+  // at the nearest sensible value, with a warning naming `origin`.
+  static LocalAdsSettings FromText(std::string_view text, std::string_view origin);
 };
 
 // Sets Orvelle::AdManagerConfig and the stand-in's simulation, installs the ad

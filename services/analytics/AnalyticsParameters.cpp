@@ -24,10 +24,12 @@ engine::sdk::AnalyticsEventParameters ToEventParameters(const AnalyticsParameter
   engine::sdk::AnalyticsEventParameters converted;
   converted.reserve(parameters.size());
   for (const auto& [key, value] : parameters) {
+    // A named copy of the key: clang 14 refuses a lambda that captures a structured binding.
+    const std::string& name = key;
     std::visit(
         [&](const auto& v) {
           if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::nullptr_t>)
-            converted.push_back(engine::sdk::AnalyticsParameter{key, v});
+            converted.push_back(engine::sdk::AnalyticsParameter{name, v});
         },
         value);
   }

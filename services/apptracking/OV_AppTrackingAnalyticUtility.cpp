@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturating.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/prefs/Preferences.h"
 #include "services/Orvelle.h"
@@ -66,14 +67,16 @@ int OV_AppTrackingAnalyticUtility::GetAppTrackingAdGoalPoints() {
   return engine::Preferences::GetInt(AdGoalPointsKey, 0);
 }
 
-void OV_AppTrackingAnalyticUtility::AddAdCount() { engine::Preferences::SetInt(AdCountKey, OV_AD_INT_COUNT() + 1); }
+void OV_AppTrackingAnalyticUtility::AddAdCount() {
+  engine::Preferences::SetInt(AdCountKey, engine::SaturatingAdd(OV_AD_INT_COUNT(), 1));
+}
 
 void OV_AppTrackingAnalyticUtility::AddAppTrackingAdGoalIndex() {
-  engine::Preferences::SetInt(AdGoalIndexKey, GetAppTrackingAdGoalIndex() + 1);
+  engine::Preferences::SetInt(AdGoalIndexKey, engine::SaturatingAdd(GetAppTrackingAdGoalIndex(), 1));
 }
 
 void OV_AppTrackingAnalyticUtility::AddAppTrackingAdGoalPoints(int points) {
-  engine::Preferences::SetInt(AdGoalPointsKey, GetAppTrackingAdGoalPoints() + points);
+  engine::Preferences::SetInt(AdGoalPointsKey, engine::SaturatingAdd(GetAppTrackingAdGoalPoints(), points));
 }
 
 void OV_AppTrackingAnalyticUtility::SetInterstitialAdCount() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -52,7 +53,13 @@ std::string RCManager::GetStringSetting(std::string_view key, std::string_view d
 }
 
 int RCManager::GetIntSetting(std::string_view key, int defaultValue) {
-  return static_cast<int>(CloudRCManager::GetLongValue(key, defaultValue));
+  const long long value = CloudRCManager::GetLongValue(key, defaultValue);
+  if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+    return static_cast<int>(value);
+  // Narrowing would turn 4294967296 into 0: a value out of range is as wrong as one that is no number.
+  engine::Debug::LogError(
+      fmt::format("Remote value of \"{}\" is out of range for a 32-bit integer; the default is used", key));
+  return defaultValue;
 }
 
 long long RCManager::GetLongSetting(std::string_view key, long long defaultValue) {
@@ -68,7 +75,10 @@ double RCManager::GetDoubleSetting(std::string_view key, double defaultValue) {
 }
 
 float RCManager::GetFloatSetting(std::string_view key, float defaultValue) {
-  return static_cast<float>(CloudRCManager::GetDoubleValue(key, defaultValue));
+  const double value = CloudRCManager::GetDoubleValue(key, defaultValue);
+  if (std::fabs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+  engine::Debug::LogError(fmt::format("Remote value of \"{}\" is out of range for a float; the default is used", key));
+  return defaultValue;
 }
 
 std::string RCManager::ResponseTimeSegment(double seconds) {

@@ -7,16 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/GameConfig.h"
+
 namespace Zembrio::Orvelle {
 
 class Utilities {
  public:
   // The separator of the string-list format: double quote, comma, double quote.
-  static constexpr std::array<std::string_view, 1> STRINGSEPERATOR{"\",\""};
+  static constexpr std::array<std::string_view, 1> STRINGSEPERATOR =
+      MiniGameSystem::GameData::GameConfig::STRINGSEPERATOR;
 
-  // Double quotes are stripped from both ends of the whole text, then it is split
-  // on STRINGSEPERATOR with empty items kept; nothing is trimmed or unescaped.
-  static std::vector<std::string> CSVToStringArray(std::string_view commaSeparatedValues);
+  // The game's own string-list parser: the level order and the remote lists are one format.
+  static std::vector<std::string> CSVToStringArray(std::string_view commaSeparatedValues) {
+    return MiniGameSystem::GameData::GameConfig::CSVToStringArray(commaSeparatedValues);
+  }
 };
 
 // prefix + message + " " + where the failure was caught (C++ keeps no stack

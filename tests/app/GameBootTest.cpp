@@ -6,9 +6,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "app/DataDirectoryLock.h"
 #include "app/Game.h"
 #include "app/MainScene.h"
 #include "core/config/LevelIDs.h"
@@ -79,8 +81,8 @@ TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsToTheFirstLevelWi
   EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Address of minigame is not valid"));
   EXPECT_EQ(log.Count("has a playable mini-game"), 0);
   ASSERT_TRUE(MGS::LevelManager::HasSession());
-  // The built-in order reaches the first built mini-game (HandCleaning's "AFa") at index 4.
-  EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 4);
+  // The built-in order reaches the first built mini-game (EKGTest's "Pa") at index 2.
+  EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 2);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
   EXPECT_NE(ReadFile(dir.path() / "analytics.jsonl").find(R"("event":"ZB_MGS_NoMinigame_Exception")"),
             std::string::npos);
@@ -140,6 +142,33 @@ TEST(GameBootTest, AnUnusableDataDirectoryIsReportedAndNothingBoots) {
   EXPECT_FALSE(game.Boot());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot be made"));
   EXPECT_EQ(MGS::GameManager::Instance(), nullptr);
+}
+
+// Two instances on one directory: the first one's full save overwrote the
+// second one's progress, and the level went back from 917 to 779.
+TEST(GameBootTest, ASecondInstanceOnTheSameDataDirectoryRefusesToStart) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path());
+  std::string why;
+  std::optional<DataDirectoryLock> other = DataDirectoryLock::Take(dir.path(), why);
+  ASSERT_TRUE(other.has_value()) << why;
+  {
+    engine::LogCapture log;
+    engine::World world;
+    Game game(world, OptionsFor(dir));
+    EXPECT_FALSE(game.Boot());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             fmt::format("the data directory {} is in use by another instance of the game (process {})",
+                                         dir.path().string(), ::getpid())));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.sqlite3")) << "nothing of the directory is touched";
+  }
+  other.reset();
+  engine::LogCapture log;
+  engine::World world;
+  Game game(world, OptionsFor(dir));
+  EXPECT_TRUE(game.Boot()) << "the lock goes with its holder";
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "clinic: data directory " + dir.path().string()));
+  EXPECT_FALSE(DataDirectoryLock::Take(dir.path(), why).has_value()) << "and the running game holds it";
 }
 
 // Same seed, same inputs: the same analytics, bit for bit.

@@ -37,7 +37,8 @@ TEST(ServicesRunTest, ThreeLevelsSendEveryAttributionEventWithATokenAndTheRealRe
   engine::sdk_test::LocalHttpServer server;
   server.Answer("/v2/free/self/countryCode", 200, "TR");
   WriteFile(dir / "services.json", fmt::format(R"([{{"url": "{}"}}])", server.Url("/v2/free/self/countryCode")));
-  WriteFile(dir / "remote.json", R"({"LevelUpSystemGap": "4"})");
+  // No gap between interstitials: one is shown however quickly the levels are played.
+  WriteFile(dir / "remote.json", R"({"LevelUpSystemGap": "4", "InterstitialShowGap": "0"})");
   WriteFile(dir / "ads.json", fmt::format(R"({{"SDKKey": "{}", "InterstitialAdUnits": [{{"id": "int"}}],
       "RewardedAdUnits": [{{"id": "rv"}}], "BannerAdUnits": [{{"id": "banner"}}],
       "simulation": {{"loadSeconds": 1, "showSeconds": 2}}}})",

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Text.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/Recorded.h"
 
 namespace engine::sdk {
 
@@ -96,7 +97,7 @@ void MediationSdk::ShowRewardedAd(const std::string& adUnitId, const std::string
 }
 
 void MediationSdk::Load(AdFormat format, const std::string& adUnitId) {
-  _loads.push_back(Request{format, adUnitId, "", Now()});
+  sdk::Record(_loads, Request{format, adUnitId, "", Now()});
   LoadAnswer answer = NextLoad(format);
   const double delay = answer.delaySeconds;
   Schedule(delay, [this, format, adUnitId, answer = std::move(answer)]() mutable {
@@ -113,7 +114,7 @@ void MediationSdk::Load(AdFormat format, const std::string& adUnitId) {
 }
 
 void MediationSdk::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
-  _shows.push_back(Request{format, adUnitId, placement, Now()});
+  sdk::Record(_shows, Request{format, adUnitId, placement, Now()});
   auto& loaded = LoadedOf(format);
   auto found = loaded.find(adUnitId);
   const auto fail = [this, format, adUnitId](AdErrorCode code, AdInfo info) {
@@ -195,7 +196,7 @@ void MediationSdk::CreateBanner(const std::string& adUnitId, BannerPosition posi
 }
 
 void MediationSdk::LoadBanner(const std::string& adUnitId, int generation) {
-  _loads.push_back(Request{AdFormat::Banner, adUnitId, "", Now()});
+  sdk::Record(_loads, Request{AdFormat::Banner, adUnitId, "", Now()});
   LoadAnswer answer = NextLoad(AdFormat::Banner);
   const double delay = answer.delaySeconds;
   Schedule(delay, [this, adUnitId, generation, answer = std::move(answer)]() mutable {
@@ -262,27 +263,11 @@ std::map<std::string, AdInfo>& MediationSdk::LoadedOf(AdFormat format) {
 }
 
 void MediationSdk::Schedule(double delaySeconds, std::function<void()> deliver) {
-  _pending.push_back(Pending{Now() + (delaySeconds > 0 ? delaySeconds : 0), _nextOrder++, std::move(deliver)});
+  _pending.Schedule(Now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(deliver));
 }
 
 double MediationSdk::Now() const { return _world.Time().realtimeSinceStartup; }
 
-void MediationSdk::InputPhase() {
-  if (_pending.empty()) return;
-  // Answers scheduled while these are delivered wait for a later frame.
-  std::vector<Pending> due;
-  const double now = Now();
-  for (auto it = _pending.begin(); it != _pending.end();) {
-    if (it->due <= now + 1e-9) {
-      due.push_back(std::move(*it));
-      it = _pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  std::sort(due.begin(), due.end(),
-            [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (auto& p : due) p.deliver();
-}
+void MediationSdk::InputPhase() { _pending.DeliverDue(Now()); }
 
 }  // namespace engine::sdk

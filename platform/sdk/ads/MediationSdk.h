@@ -15,6 +15,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/WorldSystem.h"
+#include "platform/sdk/DueAnswers.h"
 #include "platform/sdk/ads/AdInfo.h"
 #include "platform/sdk/ads/MediationSimulation.h"
 
@@ -133,11 +134,6 @@ class MediationSdk final : public WorldSystem {
   void InputPhase() override;
 
  private:
-  struct Pending {
-    double due = 0;
-    long long order = 0;
-    std::function<void()> deliver;
-  };
   struct Showing {
     AdFormat format;
     std::string adUnitId;
@@ -171,8 +167,7 @@ class MediationSdk final : public WorldSystem {
   std::map<std::string, int> _bannerGenerations;  // a destroyed banner's answers are dropped
   std::vector<Request> _loads;
   std::vector<Request> _shows;
-  std::vector<Pending> _pending;
-  long long _nextOrder = 0;
+  DueAnswers _pending;
   int _creatives = 0;
 };
 

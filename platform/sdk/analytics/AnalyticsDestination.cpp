@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/Recorded.h"
 
 namespace engine::sdk {
 
@@ -16,16 +17,16 @@ const AnalyticsParameterValue* RecordingAnalyticsDestination::Event::Find(std::s
 }
 
 void RecordingAnalyticsDestination::LogEvent(const std::string& name, const AnalyticsEventParameters& parameters) {
-  _events.push_back(Event{name, parameters, std::nullopt});
+  sdk::Record(_events, Event{name, parameters, std::nullopt});
 }
 
 void RecordingAnalyticsDestination::LogEventWithValue(const std::string& name, double value,
                                                       const AnalyticsEventParameters& parameters) {
-  _events.push_back(Event{name, parameters, value});
+  sdk::Record(_events, Event{name, parameters, value});
 }
 
 void RecordingAnalyticsDestination::SetUserProperty(const std::string& name, const std::string& value) {
-  _userProperties.emplace_back(name, value);
+  sdk::Record(_userProperties, std::pair<std::string, std::string>(name, value));
 }
 
 int RecordingAnalyticsDestination::Count(std::string_view name) const {

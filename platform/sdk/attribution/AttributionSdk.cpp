@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/Recorded.h"
 
 namespace engine::sdk {
 
@@ -96,12 +97,12 @@ void AttributionSdk::PostAnswer(std::function<void(const std::string&)> answer) 
 void AttributionSdk::TrackEvent(AttributionEvent event) {
   if (!_failure.empty()) throw std::runtime_error(_failure);
   if (_output) _output->WriteLine(Line(SecondsSinceBoot(), event));
-  _events.push_back(std::move(event));
+  sdk::Record(_events, std::move(event));
 }
 
 void AttributionSdk::TrackAdRevenue(AdRevenueReport report) {
   if (_output) _output->WriteLine(Line(SecondsSinceBoot(), report));
-  _adRevenues.push_back(std::move(report));
+  sdk::Record(_adRevenues, std::move(report));
 }
 
 int AttributionSdk::Count(std::string_view token) const {

@@ -57,25 +57,11 @@ void CloudPlatform::CheckAndFixDependenciesAsync(std::function<void(DependencySt
   if (!_answer.answers) return;
   const DependencyStatus status = _answer.status;
   const double delay = _answer.delaySeconds > 0 ? _answer.delaySeconds : 0;
-  _pending.push_back(Pending{Now() + delay, [status, done = std::move(done)] {
-                               if (done) done(status);
-                             }});
+  _pending.Schedule(Now() + delay, [status, done = std::move(done)] {
+    if (done) done(status);
+  });
 }
 
-void CloudPlatform::InputPhase() {
-  if (_pending.empty()) return;
-  // Answers scheduled by a delivered answer wait for a later frame.
-  std::vector<Pending> due;
-  const double now = Now();
-  for (auto it = _pending.begin(); it != _pending.end();) {
-    if (it->due <= now + 1e-9) {
-      due.push_back(std::move(*it));
-      it = _pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& p : due) p.deliver();
-}
+void CloudPlatform::InputPhase() { _pending.DeliverDue(Now()); }
 
 }  // namespace engine::sdk

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/WorldSystem.h"
+#include "platform/sdk/DueAnswers.h"
 
 namespace engine {
 class World;
@@ -71,10 +72,6 @@ class CloudPlatform final : public WorldSystem {
   void InputPhase() override;
 
  private:
-  struct Pending {
-    double due = 0;
-    std::function<void()> deliver;
-  };
   double Now() const;
 
   World& _world;
@@ -82,7 +79,7 @@ class CloudPlatform final : public WorldSystem {
   int _checks = 0;
   CloudLogLevel _logLevel = CloudLogLevel::Info;
   std::optional<CloudUser> _user;
-  std::vector<Pending> _pending;
+  DueAnswers _pending;
 };
 
 }  // namespace engine::sdk

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/World.h"
+#include "platform/sdk/Recorded.h"
 
 namespace engine::sdk {
 
@@ -17,6 +18,7 @@ struct CrashReporter::State {
   bool enabled = true;
   std::vector<CrashReport> reports;
   std::ofstream file;
+  std::chrono::steady_clock::time_point flushed{};
 
   void Record(CrashReport report) {
     std::lock_guard lock(mutex);
@@ -24,9 +26,15 @@ struct CrashReporter::State {
     if (file.is_open()) {
       file << fmt::format("{:%Y-%m-%dT%H:%M:%S}Z {}\n",
                           std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), LineText(report));
-      file.flush();
+      // An exception goes to disk at once, other lines at most a second later
+      // (and when the file closes): a flush per line cost a write call each.
+      const auto now = std::chrono::steady_clock::now();
+      if (report.kind == CrashReport::Kind::Exception || now - flushed >= std::chrono::seconds(1)) {
+        file.flush();
+        flushed = now;
+      }
     }
-    reports.push_back(std::move(report));
+    sdk::Record(reports, std::move(report));
   }
 
   static std::string LineText(const CrashReport& report) {

@@ -44,6 +44,7 @@ class CrashReporter {
   void SetCustomKey(std::string_view key, std::string_view value);
   void SetUserId(std::string_view id);
 
+  // The latest reports (see Recorded.h).
   std::vector<CrashReport> Reports() const;
 
   // Appends one line per report to the file (created with its directories);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/Recorded.h"
+
 #include "platform/sdk/haptics/HapticTypes.h"
 
 namespace engine::sdk {
@@ -48,7 +50,8 @@ struct HapticCall {
 
 class HapticsRecorder {
  public:
-  void Record(HapticCall call) { _calls.push_back(std::move(call)); }
+  // The latest calls stay (see Recorded.h), so a long run keeps flat memory.
+  void Record(HapticCall call) { sdk::Record(_calls, std::move(call)); }
   const std::vector<HapticCall>& Calls() const { return _calls; }
   std::size_t Count() const { return _calls.size(); }
   int Count(HapticCallKind kind) const;

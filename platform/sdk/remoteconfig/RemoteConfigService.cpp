@@ -10,6 +10,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/OutsideJson.h"
 #include "platform/sdk/remoteconfig/HttpGet.h"
 
 namespace engine::sdk {
@@ -58,27 +59,41 @@ bool RemoteConfigService::SetCacheFile(std::filesystem::path path) {
 }
 
 void RemoteConfigService::WriteCache() const {
-  if (!_cacheFile) return;
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [key, text] : _activated) object[key] = text;
+  if (_cacheFile) WriteValuesFile(*_cacheFile, _activated);
+}
+
+bool RemoteConfigService::WriteValuesFile(const std::filesystem::path& path, const RemoteValues& values) {
   std::error_code ec;
-  if (_cacheFile->has_parent_path()) std::filesystem::create_directories(_cacheFile->parent_path(), ec);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   // Written aside and renamed over, so a crash leaves the old cache or the new one.
-  std::filesystem::path temporary = *_cacheFile;
+  std::filesystem::path temporary = path;
   temporary += ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    // Streamed pair by pair in the map's order: one pass, whatever the number of keys.
+    const auto quoted = [](const std::string& text) {
+      return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    out << '{';
+    const char* separator = "\n";
+    for (const auto& [key, text] : values) {
+      out << separator << "  " << quoted(key) << ": " << quoted(text);
+      separator = ",\n";
+    }
+    out << (values.empty() ? "}\n" : "\n}\n");
     out.flush();
     if (!out) {
       Debug::LogErrorFormat("Remote configuration cache {} cannot be written; the next run starts without it",
                             temporary.string());
-      return;
+      return false;
     }
   }
-  std::filesystem::rename(temporary, *_cacheFile, ec);
-  if (ec)
-    Debug::LogErrorFormat("Remote configuration cache {} cannot be replaced: {}", _cacheFile->string(), ec.message());
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    Debug::LogErrorFormat("Remote configuration cache {} cannot be replaced: {}", path.string(), ec.message());
+    return false;
+  }
+  return true;
 }
 
 void RemoteConfigService::QueueFetchAnswer(FetchAnswer answer) { _scripted.push_back(std::move(answer)); }
@@ -174,24 +189,13 @@ void RemoteConfigService::ActivateAsync(std::function<void(bool completed, bool 
 }
 
 void RemoteConfigService::Schedule(double delaySeconds, std::function<void()> deliver) {
-  _pending.push_back(Pending{Now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(deliver)});
+  _pending.Schedule(Now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(deliver));
 }
 
 double RemoteConfigService::Now() const { return _world.Time().realtimeSinceStartup; }
 
 void RemoteConfigService::InputPhase() {
-  // Answers scheduled by a delivered answer wait for a later frame.
-  std::vector<Pending> due;
-  const double now = Now();
-  for (auto it = _pending.begin(); it != _pending.end();) {
-    if (it->due <= now + 1e-9) {
-      due.push_back(std::move(*it));
-      it = _pending.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& p : due) p.deliver();
+  _pending.DeliverDue(Now());
 
   // Worker answers that are in become answers of this frame.
   std::vector<InFlight> finished;
@@ -210,18 +214,28 @@ void RemoteConfigService::InputPhase() {
 }
 
 std::optional<RemoteValues> RemoteConfigService::ParseValues(std::string_view json, std::string_view origin) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    Debug::LogErrorFormat("Remote configuration {} is not valid JSON; it yields no values", origin);
+  std::string why;
+  const std::optional<nlohmann::json> parsed = ParseOutsideJson(json, why);
+  if (!parsed) {
+    Debug::LogErrorFormat("Remote configuration {} is refused: {}; it yields no values", origin, why);
     return std::nullopt;
   }
-  if (!parsed.is_object()) {
+  if (!parsed->is_object()) {
     Debug::LogErrorFormat("Remote configuration {} is not a JSON object of key to value; it yields no values", origin);
     return std::nullopt;
   }
   RemoteValues values;
-  for (const auto& [key, value] : parsed.items())
-    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [key, value] : parsed->items()) {
+    if (value.is_string()) {
+      values.emplace(key, value.get<std::string>());
+    } else if (value.is_number() || value.is_boolean()) {
+      // A typed scalar reads as its text, the way the typed getters would read it back.
+      values.emplace(key, value.dump());
+    } else {
+      Debug::LogErrorFormat("Remote configuration {}: the value of \"{}\" is not a string; the key is left out", origin,
+                            key);
+    }
+  }
   return values;
 }
 

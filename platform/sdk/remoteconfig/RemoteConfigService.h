@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/WorldSystem.h"
+#include "platform/sdk/DueAnswers.h"
 
 namespace engine {
 class World;
@@ -98,16 +99,17 @@ class RemoteConfigService final : public WorldSystem {
 
   void InputPhase() override;
 
-  // {"Key": "value", ...}; a value that is not a string becomes its JSON text.
-  // None, with a logged error naming `origin`, for anything else.
+  // {"Key": "value", ...}; a number or boolean becomes its JSON text, and a key
+  // whose value is null, a list or an object is left out with a logged error.
+  // None, with a logged error naming `origin`, for anything else (not JSON, not
+  // an object, nested too deep).
   static std::optional<RemoteValues> ParseValues(std::string_view json, std::string_view origin);
   static std::optional<RemoteValues> ReadValuesFile(const std::filesystem::path& path);
+  // The values as a JSON object of key to string, written aside and renamed over
+  // `path`; false, logged, when it cannot be written.
+  static bool WriteValuesFile(const std::filesystem::path& path, const RemoteValues& values);
 
  private:
-  struct Pending {
-    double due = 0;
-    std::function<void()> deliver;
-  };
   struct InFlight {
     std::future<FetchAnswer> answer;
     std::function<void(bool)> done;
@@ -128,7 +130,7 @@ class RemoteConfigService final : public WorldSystem {
   std::function<FetchAnswer()> _source;
   std::function<FetchAnswer()> _workerSource;  // runs on a worker thread
   std::shared_ptr<std::atomic<bool>> _cancel = std::make_shared<std::atomic<bool>>(false);
-  std::vector<Pending> _pending;
+  DueAnswers _pending;
   std::vector<InFlight> _inFlight;
   int _fetchCount = 0;
   int _activationCount = 0;

@@ -1,5 +1,6 @@
 #include "core/gamedata/GameDataManager.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -224,6 +225,48 @@ TEST_F(GameDataManagerTest, CompletingALevelCommitsItsMoneyAndMovesPastIt) {
   EXPECT_EQ(GameDataManager::CurrentLevel(), 48);
   EXPECT_EQ(Preferences::GetInt("__FISHLEVELSAVEKEY__"), 48);
   EXPECT_EQ(moneyEvents, 0);
+}
+
+struct SaturationCase {
+  const char* name;
+  const char* key;
+  int saved;
+  void (*play)(GameDataManager&);
+  int expected;
+};
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+
+// Money wrapped to -2147483349 three levels after the largest int.
+TEST_F(GameDataManagerTest, MoneyAndKeysHoldAtTheEndsOfTheRange) {
+  // clang-format off
+  const SaturationCase cases[] = {
+      {"level money", "__SCORESAVEKEY__", IntMax - 100,
+       [](GameDataManager& m) { for (int i = 0; i < 3; ++i) { m.OnScored(100, {}); m.OnLevelSessionCompleted(); } }, IntMax},
+      {"money scored in one level", "__SCORESAVEKEY__", 0,
+       [](GameDataManager& m) { m.OnScored(IntMax, {}); m.OnScored(IntMax, {}); m.OnLevelSessionCompleted(); }, IntMax},
+      {"secondary money", "__SECONDARYSCOREKEY__", IntMax,
+       [](GameDataManager& m) { m.OnSecondaryScored(5, {}); m.OnLevelSessionCompleted(); m.OnChestOpened(5, false, false); }, IntMax},
+      {"meta money", "__SCORESAVEKEY__", IntMax, [](GameDataManager& m) { m.OnBonusGameScored(1); }, IntMax},
+      {"spending", "__SCORESAVEKEY__", IntMin + 1, [](GameDataManager& m) { m.OnSpendMoney(5); }, IntMin},
+      {"spending a price below the range", "__SCORESAVEKEY__", 0, [](GameDataManager& m) { m.OnSpendMoney(IntMin); }, IntMax},
+      {"keys", "__REWARDEDKEYKEY__", IntMax, [](GameDataManager& m) { m.OnChestMetaKeyBubblePopped(); }, IntMax},
+      {"the level at the top of the range", "__FISHLEVELSAVEKEY__", 0,
+       [](GameDataManager& m) { m.OnLevelSessionCompleted(); }, IntMax - 45},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::DeleteAll();
+    Preferences::SetInt(c.key, c.saved);
+    GameDataManager& manager = Start();
+    session = LevelSessionInfo{IntMax, LevelIDs::Aa, 46};
+    c.play(manager);
+    EXPECT_EQ(Preferences::GetInt(c.key), c.expected);
+    world.Destroy(&manager.gameObject());
+    world.Step(0.0f);
+  }
 }
 
 TEST_F(GameDataManagerTest, CompletionWithoutASessionKeepsTheSavedLevel) {

@@ -26,10 +26,10 @@
 #include "services/LocalServices.h"
 #include "services/Orvelle.h"
 #include "services/remoteconfig/RCManager.h"
+#include "tests/services/analytics/AnalyticsTestSupport.h"
 #include "tests/support/RecordingAdManager.h"
 #include "tests/support/TestMiniGame.h"
 #include "tests/support/TestWorld.h"
-#include "tests/services/analytics/AnalyticsTestSupport.h"
 
 namespace clinic::testing {
 
@@ -103,7 +103,7 @@ class LevelFlowTest : public TestWorld {
 
   void BuildMainScene() {
     Assets().RegisterAsset<MGS::MiniGamesPrefabList>(MiniGamesList, miniGames);
-    Assets().RegisterAsset<MGS::MicroGamesPrefabList>(MicroGamesList, std::make_shared<MGS::MicroGamesPrefabList>());
+    Assets().RegisterAsset<MGS::MicroGamesPrefabList>(MicroGamesList, microGames);
     world.Construct([&] {
       engine::GameObject& root = world.CreateObject("GameManager");
       gameManager = &root.AddComponent<MGS::GameManager>();
@@ -116,7 +116,8 @@ class LevelFlowTest : public TestWorld {
       gameData = &child("GameDataManager").AddComponent<MGS::GameDataManager>();
       child("UIManager").AddComponent<MiniGameSystem::UI::UIManager>();
       child("MiniGameSystemManager").AddComponent<MGS::MiniGameSystemManager>();
-      child("MicroGameSystemManager").AddComponent<MGS::MicroGameSystemManager>();
+      microGameHost = &child("MicroGameSystemManager").AddComponent<MGS::MicroGameSystemManager>();
+      microGameHost->_microGameConditions = microGameConditions;
       child("TutorialManager").AddComponent<MGS::TutorialManager>();
       levelManager = &child("LevelManager").AddComponent<MGS::LevelManager>();
       child("RateUsManager").AddComponent<MGS::RateUsManager>();
@@ -141,6 +142,10 @@ class LevelFlowTest : public TestWorld {
   std::string microGamesListAddress = MicroGamesList;
   std::shared_ptr<MGS::LevelDataList> levels = std::make_shared<MGS::LevelDataList>();
   std::shared_ptr<MGS::MiniGamesPrefabList> miniGames = std::make_shared<MGS::MiniGamesPrefabList>();
+  // The micro-game templates by MicroGameTypes value, and the host's condition list.
+  std::shared_ptr<MGS::MicroGamesPrefabList> microGames = std::make_shared<MGS::MicroGamesPrefabList>();
+  std::vector<MGS::MicroGameSystemManager::MicroGameConditionWrapper> microGameConditions;
+  MGS::MicroGameSystemManager* microGameHost = nullptr;
   MGS::GameManager* gameManager = nullptr;
   MGS::GameDataManager* gameData = nullptr;
   MGS::LevelManager* levelManager = nullptr;

@@ -2,6 +2,7 @@
 // the end of a level, the next level and its milestones, restarts.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,6 +166,46 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Assets().SetLoadMode(UnplayableLevelTest::AddressOf(LevelIDs::AHa),
                                                 engine::LoadMode::NextFrame());
                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int TopIndex = std::numeric_limits<int>::max();  // the second place of a list of two
+
+struct TopLevelCase {
+  const char* name;
+  bool saPlayable;
+  int firstIndex;
+  LevelIDs first;
+  int saved;
+};
+
+class TopLevelTest : public LevelManagerTest, public ::testing::WithParamInterface<TopLevelCase> {};
+
+// A saved level at the largest int held there and, when that place of the list
+// could not be played, logged that none of the levels was playable.
+TEST_P(TopLevelTest, MovesOnThroughTheListAndStaysPositive) {
+  const TopLevelCase& c = GetParam();
+  PlayableLevels({LevelIDs::AHa, LevelIDs::Sa});
+  if (!c.saPlayable) miniGames->MiniGamePrefabs[UnplayableLevelTest::KindIndexOf(LevelIDs::Sa)] = "";
+  Prefs().SetInt(GameDataBase::LEVELKEY, TopIndex);
+  Start();
+  StepFrames(3);
+  ASSERT_TRUE(MGS::LevelManager::HasSession());
+  EXPECT_EQ(Session().CurrentLevelIndex(), c.firstIndex);
+  EXPECT_EQ(Session().CurrentLevelID(), c.first);
+
+  FinishMiniGame(true);
+  EXPECT_EQ(Prefs().GetInt(GameDataBase::LEVELKEY), c.saved);
+  levelManager->LoadNextLevel();
+  StepFrames(3);
+  EXPECT_EQ(Session().CurrentLevelID(), LevelIDs::AHa) << "the place after Sa";
+  EXPECT_GT(Session().CurrentLevelIndex(), 0);
+  EXPECT_FALSE(log.Contains("none of the"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedLevels, TopLevelTest,
+    ::testing::Values(TopLevelCase{"EveryLevelPlayable", true, TopIndex, LevelIDs::Sa, TopIndex - 1},
+                      TopLevelCase{"TopPlaceUnplayable", false, TopIndex - 1, LevelIDs::AHa, TopIndex}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagerTest, AFailedTemplateLoadLeavesTheLevelUnloaded) {

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, RateUsRuleTest,
                              RateUsCase{"EveryZerothAfterAnEarlierRun", 1, 0, 3, {}, 9},
                              // The count carries over from an earlier run.
                              RateUsCase{"CountSavedBefore", 1, 3, 1, {2, 5}, 7},
-                             RateUsCase{"BuiltInValuesNeverReached", 9999, 9999, 0, {}, 0}),
+                             RateUsCase{"BuiltInValuesNeverReached", 9999, 9999, 0, {}, 0},
+                             // The count holds at the largest int instead of wrapping negative.
+                             RateUsCase{"CountAtTheLargestInt", 1, 1, 2147483647, {0, 1, 2, 3, 4, 5}, 2147483647}),
                          [](const ::testing::TestParamInfo<RateUsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RateUsManagerTest, WithoutItsOverlayTheCountStillGoes) {

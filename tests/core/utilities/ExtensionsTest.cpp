@@ -149,14 +149,15 @@ TEST_F(ExtensionsTest, GetRandomElementsShufflesAndTakesTheFirstCount) {
   EXPECT_TRUE(GetRandomElements(std::vector<int>{}, 2).empty());
 }
 
-TEST_F(ExtensionsTest, ProbabilityResultIsAnIntegerDrawAtOrBelowThePercentage) {
+TEST_F(ExtensionsTest, ProbabilityResultWinsThatPercentageOfDraws) {
   struct Case {
     float percent;
     double expected;
   };
   constexpr int kDraws = 20000;
-  for (const Case c : {Case{0.0f, 0.01}, Case{49.5f, 0.50}, Case{99.0f, 1.0}, Case{150.0f, 1.0}, Case{-0.5f, 0.0},
-                       Case{25.0f, 0.26}}) {
+  // 0 never wins; a fraction rounds up to the next whole draw.
+  for (const Case c : {Case{0.0f, 0.0}, Case{49.5f, 0.50}, Case{99.0f, 0.99}, Case{100.0f, 1.0}, Case{150.0f, 1.0},
+                       Case{-0.5f, 0.0}, Case{25.0f, 0.25}}) {
     int wins = 0;
     for (int i = 0; i < kDraws; ++i) wins += ReturnProbabilityResult(c.percent) ? 1 : 0;
     if (c.expected == 0.0 || c.expected == 1.0) {

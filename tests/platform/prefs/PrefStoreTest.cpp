@@ -2,24 +2,11 @@
 
 #include <optional>
 
+#include "platform/engine/Log.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace engine {
 namespace {
-
-void Put(PrefStore& prefs, std::string_view key, const PrefValue& value) {
-  std::visit(
-      [&](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, int>)
-          prefs.SetInt(key, v);
-        else if constexpr (std::is_same_v<T, float>)
-          prefs.SetFloat(key, v);
-        else
-          prefs.SetString(key, v);
-      },
-      value);
-}
 
 struct TypedRead {
   const char* name;
@@ -27,29 +14,51 @@ struct TypedRead {
   int asInt;
   float asFloat;
   std::string asString;
+  int unreadable;  // of the three reads, how many could not read what is stored
 };
 
 // Defaults used for every read: -1, -1.5f, "def".
 // clang-format off
 const TypedRead kTypedReads[] = {
-    {"missing key", std::nullopt, -1, -1.5f, "def"},
-    {"int", 7, 7, -1.5f, "def"},
-    {"zero int is still stored", 0, 0, -1.5f, "def"},
-    {"float", 2.5f, -1, 2.5f, "def"},
-    {"string", std::string("7"), -1, -1.5f, "7"},
-    {"empty string is still stored", std::string(), -1, -1.5f, ""},
+    {"missing key", std::nullopt, -1, -1.5f, "def", 0},
+    {"int", 7, 7, 7.0f, "def", 1},
+    {"zero int is still stored", 0, 0, 0.0f, "def", 1},
+    {"float", 2.5f, -1, 2.5f, "def", 2},
+    {"whole float reads as that int", 775.0f, 775, 775.0f, "def", 1},
+    {"float beyond int", 3e9f, -1, 3e9f, "def", 2},
+    {"numeric text reads as that int", std::string("775"), 775, -1.5f, "775", 1},
+    {"negative numeric text", std::string("-12"), -12, -1.5f, "-12", 1},
+    {"text that is not exactly a number", std::string(" 7"), -1, -1.5f, " 7", 2},
+    {"text beyond int", std::string("2147483648"), -1, -1.5f, "2147483648", 2},
+    {"empty string is still stored", std::string(), -1, -1.5f, "", 2},
 };
 // clang-format on
 
-TEST(PrefStoreTest, ReadsReturnTheStoredValueOnlyForItsOwnType) {
+// A saved level of another type read as nothing and the next save wrote over 775 levels of progress.
+TEST(PrefStoreTest, ReadsConvertExactlyOrReadTheDefaultAndKeepTheStoredValuesAside) {
   for (const TypedRead& c : kTypedReads) {
     SCOPED_TRACE(c.name);
-    PrefStore prefs;
-    if (c.stored) Put(prefs, "__SCORESAVEKEY__", *c.stored);
+    auto owned = std::make_unique<MemoryPrefBackend>(c.stored ? PrefMap{{"__SCORESAVEKEY__", *c.stored}} : PrefMap{});
+    MemoryPrefBackend& backend = *owned;
+    PrefStore prefs(std::move(owned));
+    LogCapture log;
     EXPECT_EQ(prefs.HasKey("__SCORESAVEKEY__"), c.stored.has_value());
     EXPECT_EQ(prefs.GetInt("__SCORESAVEKEY__", -1), c.asInt);
     EXPECT_EQ(prefs.GetFloat("__SCORESAVEKEY__", -1.5f), c.asFloat);
     EXPECT_EQ(prefs.GetString("__SCORESAVEKEY__", "def"), c.asString);
+    EXPECT_EQ(prefs.GetInt("__SCORESAVEKEY__", -1), c.asInt) << "read again";
+    EXPECT_EQ(log.Count("PrefStore: '__SCORESAVEKEY__' holds"), c.unreadable > 0 ? 1 : 0) << "logged once per key";
+
+    prefs.SetInt("__SCORESAVEKEY__", 1);
+    prefs.Save();
+    if (c.unreadable > 0) {
+      ASSERT_EQ(backend.KeptAside().size(), 1u);
+      EXPECT_EQ(backend.KeptAside()[0], (PrefMap{{"__SCORESAVEKEY__", *c.stored}}));
+    } else {
+      EXPECT_TRUE(backend.KeptAside().empty());
+    }
+    prefs.Save();
+    EXPECT_LE(backend.KeptAside().size(), 1u) << "one copy, before the first save only";
   }
 }
 

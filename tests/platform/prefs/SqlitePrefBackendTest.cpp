@@ -6,6 +6,11 @@
 #include <functional>
 #include <limits>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/engine/Log.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/SqlitePrefBackend.h"
@@ -222,7 +227,6 @@ TEST(SqlitePrefBackendTest, FailedSaveIsLoggedKeepsTheValuesAndALaterSaveWrites)
   EXPECT_EQ(OpenStore(path).GetInt("coins"), 40);
 }
 
-
 TEST(SqlitePrefBackend, AFileThatCannotBeReadAtStartIsNeverOverwritten) {
   TempDir dir;
   const fs::path path = dir.Path() / "prefs.sqlite3";
@@ -245,6 +249,151 @@ TEST(SqlitePrefBackend, AFileThatCannotBeReadAtStartIsNeverOverwritten) {
   fresh.Save();
   EXPECT_TRUE(log.Contains(LogType::Error, "not overwriting it"));
   EXPECT_EQ(OpenStore(path).GetInt("__SCORESAVEKEY__"), 1234);
+}
+
+// Runs `body` in a child process and returns its exit code: for limits and
+// identities the test process must not take on itself.
+template <typename Body>
+int InChild(Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct ForeignTypeCase {
+  const char* stored;  // SQL literal of the saved level
+  int level;
+};
+
+// Rows written by other programs or older versions: a level saved as TEXT '775'
+// or REAL 775.0 read as nothing, and the next save wrote level 1 over it.
+TEST(SqlitePrefBackendTest, ALevelSavedAsAnotherTypeReadsAsThatLevel) {
+  const ForeignTypeCase cases[] = {
+      {"775", 775}, {"'775'", 775}, {"775.0", 775}, {"'-3'", -3}, {"123456789.0", 123456789}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    RunSql(path, fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                             "INSERT INTO prefs VALUES('__FISHLEVELSAVEKEY__', {});",
+                             c.stored)
+                     .c_str());
+    LogCapture capture;
+    PrefStore prefs = OpenStore(path);
+    EXPECT_EQ(prefs.GetInt("__FISHLEVELSAVEKEY__"), c.level);
+    prefs.SetInt("__FISHLEVELSAVEKEY__", c.level + 1);
+    prefs.Save();
+    EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), c.level + 1);
+    EXPECT_TRUE(capture.Entries().empty()) << Joined(capture);
+    EXPECT_FALSE(fs::exists(dir / "prefs.db.kept-1"));
+  }
+}
+
+TEST(SqlitePrefBackendTest, ValuesTheGameCannotReadAreKeptAsideBeforeTheFirstSaveOverThem) {
+  const char* const rows[] = {"('__FISHLEVELSAVEKEY__', 'seven hundred')", "('__FISHLEVELSAVEKEY__', 4294967296)",
+                              "('__FISHLEVELSAVEKEY__', 775.5)"};
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    TempDir dir;
+    const fs::path path = dir / "prefs.db";
+    RunSql(path,
+           fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES{};", row).c_str());
+    const std::string original = ReadFile(path);
+    LogCapture capture;
+    {
+      PrefStore prefs = OpenStore(path);
+      EXPECT_EQ(prefs.GetInt("__FISHLEVELSAVEKEY__"), 0);
+      prefs.SetInt("__FISHLEVELSAVEKEY__", 1);
+      prefs.Save();
+      prefs.SetInt("__FISHLEVELSAVEKEY__", 2);
+      prefs.Save();
+    }
+    EXPECT_TRUE(capture.Contains(LogType::Warning, "kept a copy of")) << Joined(capture);
+    EXPECT_FALSE(fs::exists(dir / "prefs.db.kept-2")) << "one copy";
+    EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 2);
+    // The copy holds the row as it was.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db.kept-1").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT quote(value) FROM prefs WHERE key = '__FISHLEVELSAVEKEY__'", -1, &q, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    const std::string kept = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    EXPECT_NE(std::string_view(row).find(kept), std::string_view::npos) << kept;
+  }
+}
+
+// Disk full was logged as "not an error": the message was read after the failed
+// statement had been finalised. The save before it stays whole.
+TEST(SqlitePrefBackendTest, ASaveThatRunsOutOfSpaceSaysWhyAndKeepsTheSaveBefore) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  {
+    PrefStore prefs = OpenStore(path);
+    prefs.SetInt("__FISHLEVELSAVEKEY__", 917);
+    prefs.Save();
+  }
+  const int code = InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    // Files may grow by a few pages only: the second save cannot fit.
+    const rlimit limit{256 * 1024, 256 * 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    LogCapture capture;
+    SqlitePrefBackend backend(path);
+    if (backend.Load().size() != 1) return 11;
+    PrefMap big{{"__FISHLEVELSAVEKEY__", 918}};
+    for (int i = 0; i < 20000; ++i) big.emplace(fmt::format("filler-{}", i), std::string(64, 'x'));
+    if (backend.Store(big)) return 12;
+    if (capture.Contains("not an error")) return 13;
+    const bool reason = capture.Contains(LogType::Error, "disk is full") || capture.Contains(LogType::Error, "I/O");
+    return reason ? 0 : 14;
+  });
+  EXPECT_EQ(code, 0) << "10 limit, 11 load, 12 saved, 13 no reason, 14 other reason";
+  LogCapture capture;
+  EXPECT_EQ(OpenStore(path).Values(), (PrefMap{{"__FISHLEVELSAVEKEY__", 917}}));
+  EXPECT_TRUE(capture.Entries().empty()) << Joined(capture);
+}
+
+// A read-only data directory played from level 0: the log set-up failed and the
+// file was never read. The test process is root, so the child drops to nobody.
+TEST(SqlitePrefBackendTest, AFileThatCannotBeWrittenIsReadAndNeverSaved) {
+  TempDir dir;
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  const fs::path path = data / "prefs.db";
+  {
+    PrefStore prefs = OpenStore(path);
+    prefs.SetInt("__FISHLEVELSAVEKEY__", 917);
+    prefs.Save();
+  }
+  const std::string before = ReadFile(path);
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int code = InChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+    LogCapture capture;
+    auto owned = std::make_unique<SqlitePrefBackend>(path);
+    SqlitePrefBackend& backend = *owned;
+    PrefStore prefs(std::move(owned));
+    if (!backend.ReadOnly()) return 11;
+    if (prefs.GetInt("__FISHLEVELSAVEKEY__") != 917) return 12;
+    if (!capture.Contains(LogType::Error, "progress will not be saved")) return 13;
+    prefs.SetInt("__FISHLEVELSAVEKEY__", 918);
+    prefs.Save();
+    prefs.Save();
+    return capture.Count("read-only, progress is not saved") == 1 ? 0 : 14;
+  });
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(code, 0) << "10 identity, 11 not read-only, 12 level, 13 no log line, 14 save not refused once";
+  EXPECT_EQ(ReadFile(path), before);
 }
 
 }  // namespace

@@ -124,10 +124,7 @@ class DescriptionOverlayTest : public OverlaysTest {
  protected:
   void Pause() { GameManagerMiniGames()->PauseMinigame(false); }
   // The host reopens the overlay; the description starts over only if it had not ended.
-  void Resume() {
-    GameManagerMiniGames()->ResumeMinigame(false);
-    MiniGameDescriptionOverlayUI::RestartDescription();
-  }
+  void Resume() { GameManagerMiniGames()->ResumeMinigame(false); }
   static MGS::MiniGameSystemManager* GameManagerMiniGames() { return MGS::GameManager::MiniGameSystemManager(); }
   int Shows() const { return Triggers(description->_animator.Get(), "Show"); }
 };

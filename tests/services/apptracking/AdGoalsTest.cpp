@@ -67,6 +67,15 @@ TEST_F(AdGoalsTest, StoredPointsPastEveryThresholdSendTheGoalsInOrderInOneCheck)
   EXPECT_EQ(sdk.Events().size(), 3u);
 }
 
+TEST_F(AdGoalsTest, CountsAndPointsAtTheLargestIntStayThere) {
+  Prefs().SetInt("OV_AD_INT_COUNT", 2147483647);
+  Prefs().SetInt("AppTrackingAdGoalPoints", 2147483647);
+  OV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
+  OV_AppTrackingAnalyticUtility::SetRewardedAdCount();
+  EXPECT_EQ(OV_AppTrackingAnalyticUtility::OV_AD_INT_COUNT(), 2147483647);
+  EXPECT_EQ(OV_AppTrackingAnalyticUtility::GetAppTrackingAdGoalPoints(), 2147483647);
+}
+
 TEST_F(AdGoalsTest, GoalsGoOutInOrderEvenWhenTheThresholdsDoNot) {
   OV_AppTrackingAnalyticUtility::AppTrackingConfig.GoalThresholdArray = {250, 600, 400};
   Prefs().SetInt("AppTrackingAdGoalPoints", 450);

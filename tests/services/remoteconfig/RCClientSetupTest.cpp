@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/config/GameConfig.h"
@@ -11,6 +12,7 @@
 #include "services/remoteconfig/CloudRCManager.h"
 #include "services/remoteconfig/RCClientSetup.h"
 #include "services/remoteconfig/RCDefaultValues.h"
+#include "services/remoteconfig/RCManager.h"
 #include "services/remoteconfig/RCReportSources.h"
 #include "services/userproperties/UserProperties.h"
 #include "services/utilities/Utilities.h"
@@ -89,6 +91,9 @@ TEST_F(RCClientSetupTest, EachKeyIsAppliedOnlyWhenPresentAndValid) {
       {"a count of 0 is stored", {{"RateUsShowInEachXCall", "0"}}, [](ConfigState& s) { s.rateUsEach = 0; }},
       {"a negative count keeps the field", {{"RateUsShowInEachXCall", "-5"}, {"ShowRateUsAfterLevel", "-1"}}, nullptr},
       {"a count that is no number keeps the field", {{"ShowRateUsAfterLevel", "soon"}}, nullptr},
+      {"a count beyond 32 bits keeps the field", {{"ShowRateUsAfterLevel", "4294967296"}}, nullptr},
+      {"a count beyond 64 bits keeps the field", {{"RateUsShowInEachXCall", "99999999999999999999"}}, nullptr},
+      {"a gap beyond 32 bits keeps the field", {{"LevelUpSystemGap", "-2147483649"}}, nullptr},
       {"rate-us after level", {{"ShowRateUsAfterLevel", "3"}}, [](ConfigState& s) { s.rateUsAfter = 3; }},
       {"a quoted list replaces the list", {{"PrimaryMoneyBubbleGames", R"("AJ","T")"}},
        [](ConfigState& s) { s.primary = {"AJ", "T"}; }},
@@ -122,6 +127,19 @@ TEST_F(RCClientSetupTest, EachKeyIsAppliedOnlyWhenPresentAndValid) {
     if (c.change) c.change(expected);
     Apply(c.values);
     EXPECT_TRUE(ConfigState::Read() == expected);
+  }
+}
+
+TEST_F(RCClientSetupTest, IntegersOutOfRangeKeepTheDefaultWithALogLine) {
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"2147483647", 2147483647, false}, {"-2147483648", -2147483647 - 1, false}, {"2147483648", -1, true},
+      {"4294967296", -1, true},          {"-9223372036854775808", -1, true},      {"99999999999999999999", -1, true},
+  };
+  for (const auto& [text, expected, logged] : cases) {
+    engine::LogCapture capture;
+    Snapshot({{"ShowRateUsAfterLevel", text}});
+    EXPECT_EQ(RCManager::GetIntSetting("ShowRateUsAfterLevel", -1), expected) << text;
+    EXPECT_EQ(capture.Contains(engine::LogType::Error, "\"ShowRateUsAfterLevel\""), logged) << text;
   }
 }
 

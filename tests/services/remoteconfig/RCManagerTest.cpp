@@ -331,7 +331,6 @@ TEST_F(RemoteConfigTest, TypedGettersReadTheSnapshotAndFallBackOnValuesThatDoNot
   ASSERT_TRUE(CloudRCManager::IsInited());
   log.Clear();
   EXPECT_EQ(RCManager::GetIntSetting("Int", -1), 42);
-  EXPECT_EQ(RCManager::GetIntSetting("Big", -1), 1) << "narrowed to 32 bits";
   EXPECT_EQ(RCManager::GetLongSetting("Big", -1), 4294967297LL);
   EXPECT_DOUBLE_EQ(RCManager::GetDoubleSetting("Real", 0), 0.75);
   EXPECT_FLOAT_EQ(RCManager::GetFloatSetting("Real", 0), 0.75f);
@@ -343,7 +342,9 @@ TEST_F(RemoteConfigTest, TypedGettersReadTheSnapshotAndFallBackOnValuesThatDoNot
   EXPECT_EQ(RCManager::GetIntSetting("Word", -1), -1);
   EXPECT_TRUE(RCManager::GetBoolSetting("Word", true));
   EXPECT_EQ(RCManager::GetIntSetting("Real", -1), -1);
+  EXPECT_EQ(RCManager::GetIntSetting("Big", -1), -1) << "out of range, never narrowed";
   EXPECT_EQ(log.Count("Remote value of \"Word\""), 2);
+  EXPECT_EQ(log.Count("Remote value of \"Big\" is out of range"), 1);
   EXPECT_FALSE(log.Contains("maybe")) << "remote values stay out of the log";
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/Recorded.h"
 #include "platform/sdk/cloud/CloudPlatform.h"
 #include "platform/sdk/cloud/CrashReporter.h"
 #include "tests/platform/sdk/TempFiles.h"
@@ -72,6 +73,24 @@ TEST(CrashReporter, ReportsAreKeptAndWrittenWhileCollectionIsOn) {
   EXPECT_NE(lines[1].find("SetCustomKey -> key : level - value : 3"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("SetUserId -> player-1"), std::string::npos) << lines[2];
   EXPECT_NE(lines[3].find("LogException -> null tool in SunBurn"), std::string::npos) << lines[3];
+}
+
+// A long run keeps the latest reports in memory and every line on disk.
+TEST(CrashReporter, ALongRunKeepsTheLatestReportsAndTheWholeFile) {
+  clinic::testing::TempDir dir;
+  {
+    World world;
+    auto& crashes = world.Get<CrashReporter>();
+    crashes.SetLogFile(dir / "crash.log");
+    for (int i = 0; i < 5000; ++i) crashes.Log("level " + std::to_string(i) + " skipped");
+    const auto reports = crashes.Reports();
+    EXPECT_LE(reports.size(), 2 * RecordedKept());
+    EXPECT_GE(reports.size(), RecordedKept());
+    EXPECT_EQ(reports.back().text, "level 4999 skipped");
+  }
+  const auto lines = clinic::testing::ReadLines(dir / "crash.log");
+  ASSERT_EQ(lines.size(), 5000u);
+  EXPECT_NE(lines.back().find("level 4999 skipped"), std::string::npos);
 }
 
 TEST(CrashReporter, FileThatCannotBeOpenedIsLoggedAndReportsStayInMemory) {

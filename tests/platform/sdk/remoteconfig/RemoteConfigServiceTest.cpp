@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+
+#include <fmt/format.h>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -25,8 +28,8 @@ struct ParseCase {
 const ParseCase kParseCases[] = {
     {"strings stay as they are", R"({"LevelOrder": "\"Aa\",\"Ba\"", "Empty": ""})",
      RemoteValues{{"LevelOrder", "\"Aa\",\"Ba\""}, {"Empty", ""}}},
-    {"other values become their JSON text", R"({"Gap": 5, "Ratio": 0.5, "On": true, "Off": null, "List": [1, "a"], "Map": {"k": 1}})",
-     RemoteValues{{"Gap", "5"}, {"Ratio", "0.5"}, {"On", "true"}, {"Off", "null"}, {"List", "[1,\"a\"]"}, {"Map", "{\"k\":1}"}}},
+    {"numbers and booleans become their JSON text", R"({"Gap": 5, "Ratio": 0.5, "On": true})",
+     RemoteValues{{"Gap", "5"}, {"Ratio", "0.5"}, {"On", "true"}}},
     {"an empty object has no values", "{}", RemoteValues{}},
     {"truncated JSON", R"({"Gap": )", std::nullopt},
     {"not JSON at all", "LevelOrder=Aa", std::nullopt},
@@ -34,6 +37,32 @@ const ParseCase kParseCases[] = {
     {"a bare string", R"("Gap")", std::nullopt},
 };
 // clang-format on
+
+std::string Nested(int depth, std::string_view inner) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(inner) +
+         std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(RemoteConfigValues, NullListsAndObjectsAreLeftOutKeyByKeyWithALogLine) {
+  LogCapture log;
+  const auto parsed = RemoteConfigService::ParseValues(
+      R"({"Gap": "30", "Off": null, "List": [1, "a"], "Map": {"k": 1}, "LevelOrder": )" + Nested(20, "\"Aa\"") + "}",
+      "test");
+  EXPECT_EQ(parsed, (RemoteValues{{"Gap", "30"}}));
+  for (const char* key : {"Off", "List", "Map", "LevelOrder"})
+    EXPECT_TRUE(log.Contains(LogType::Error, fmt::format("the value of \"{}\" is not a string", key))) << key;
+}
+
+// 100,000 levels deep took the stack in the recursive dump of the value at every start.
+TEST(RemoteConfigValues, DeeplyNestedTextIsRefusedWhole) {
+  for (const std::string& json : {R"({"LevelOrder": )" + Nested(100000, "") + "}",
+                                  R"({"LevelOrder": )" + Nested(100000, ""),  // truncated as well
+                                  Nested(100000, "")}) {
+    LogCapture log;
+    EXPECT_EQ(RemoteConfigService::ParseValues(json, "test"), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogType::Error, "nests deeper than")) << json.size();
+  }
+}
 
 TEST(RemoteConfigValues, FileTextParsesToKeyAndTextOrIsRefusedWithALogLine) {
   for (const auto& c : kParseCases) {
@@ -109,6 +138,17 @@ TEST(RemoteConfigCache, ActivatedSnapshotIsKeptInTheCacheFileBetweenRuns) {
   EXPECT_TRUE(run.SetCacheFile(cache));
   EXPECT_EQ(run.Activated(), (RemoteValues{{"Gap", "9"}, {"ConfigID", "B"}}));
   EXPECT_EQ(run.AllValues().at("Gap").source, RemoteValueSource::Remote);
+}
+
+TEST(RemoteConfigCache, WrittenValuesReadBackAsTheyWere) {
+  sdk_test::TempDir dir;
+  const auto file = dir / "values.json";
+  for (const RemoteValues& values :
+       {RemoteValues{}, RemoteValues{{"LevelOrder", "\"Aa\",\"Ba\""}, {"Lines", "a\nb\t\\c"}, {"", "empty key"}},
+        RemoteValues{{"Gap", "30"}, {"Name", "\xc3\xa9t\xc3\xa9"}}}) {
+    ASSERT_TRUE(RemoteConfigService::WriteValuesFile(file, values));
+    EXPECT_EQ(RemoteConfigService::ReadValuesFile(file), values);
+  }
 }
 
 TEST_F(RemoteConfigServiceTest, MalformedCacheIsIgnoredWithALogLineAndReplacedByTheNextActivation) {

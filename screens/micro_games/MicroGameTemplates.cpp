@@ -1,0 +1,361 @@
+#include "screens/micro_games/MicroGameTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "core/animation/AnimEventTriggerDetector.h"
+#include "core/ui/Floating3DItemOverlayUIsHandler.h"
+#include "core/ui/UIManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/input/PhysicsRaycaster.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/ScreenBuilding.h"
+#include "screens/micro_games/chest_room/ChestroomMicroGame.h"
+#include "screens/micro_games/key_collection/ChestroomKeySystemMicroGame.h"
+#include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleOverlayUI.h"
+#include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
+#include "screens/micro_games/money_bubble/MoneyBubbleAmountHolder.h"
+#include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
+
+namespace MiniGameSystem::UI::Templates {
+
+namespace Wheels = GameMechBehaviours::MetaGames::WheelOfFortune;
+namespace Chests = GameMechBehaviours::MetaGames::Chestroom;
+namespace Keys = GameMechBehaviours::MetaGames::ChestroomKeySystem;
+namespace Bubbles = GameMechBehaviours::MetaGames::MoneyBubble;
+
+namespace {
+
+std::vector<engine::AnimationEvent> EndEvent(const char* function, engine::AnimationEventArg arg = {}) {
+  return {{1.0f, function, std::move(arg)}};
+}
+
+// Micro games run while the game clock may stand still: their animations run on real time.
+engine::Animator& RealTimeAnimator(engine::GameObject& object, std::shared_ptr<engine::AnimatorController> controller) {
+  auto& animator = object.AddComponent<engine::Animator>(std::move(controller));
+  animator.updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  return animator;
+}
+
+engine::Button& PlacedButton(engine::World& world, std::string_view name, engine::GameObject& parent,
+                             std::string caption, engine::Vector2 position, engine::Vector2 size = {420.0f, 160.0f}) {
+  engine::Button& button = MakeButton(world, name, parent, std::move(caption));
+  if (auto* rect = button.GetComponent<engine::RectTransform>()) {
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+  }
+  return button;
+}
+
+// The interface of a 3D micro game: a canvas of its own above the game's screens.
+engine::GameObject& MicroGameCanvas(engine::World& world, engine::GameObject& parent) {
+  engine::GameObject& object = UiObject(world, "Canvas", &parent);
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  canvas.sortingOrder = 30;
+  return object;
+}
+
+engine::Camera& SceneCamera(engine::World& world, engine::GameObject& parent, engine::Vector3 position) {
+  engine::GameObject& object = world.CreateObject("Camera", &parent.transform());
+  object.transform().SetLocalPosition(position);
+  return object.AddComponent<engine::Camera>();
+}
+
+// The holder root (inactive until shown), the manager's object and the content under "Main".
+struct MicroGameSkeleton {
+  engine::GameObject& root;
+  engine::GameObject& manager;
+  engine::GameObject& main;
+};
+
+MicroGameSkeleton SaltSkeleton(engine::World& world, const char* name) {
+  engine::GameObject& root = world.CreateObject(name);
+  root.SetActive(false);
+  engine::GameObject& manager = world.CreateObject(std::string(name) + "Manager", &root.transform());
+  engine::GameObject& main = world.CreateObject("Main", &root.transform());
+  main.SetActive(false);
+  return {root, manager, main};
+}
+
+// ---- wheel of fortune ----
+
+template <typename W>
+W& BuildWheel(engine::World& world, engine::GameObject& parent, const char* name, const int (&prizes)[6], float radius,
+              bool mega) {
+  engine::GameObject& object = world.CreateObject(name, &parent.transform());
+  auto& wheel = object.AddComponent<W>();
+  engine::GameObject& disc = world.CreateObject("Disc", &object.transform());
+  disc.transform().SetLocalEulerAngles({0.0f, 0.0f, -30.0f});
+  wheel.WheelObject = &disc;
+  for (int i = 0; i < Wheels::Wheel::SliceCount; ++i) {
+    engine::GameObject& sliceObject = world.CreateObject("Slice" + std::to_string(i), &disc.transform());
+    const float angle = glm::radians(90.0f + 60.0f * static_cast<float>(i));
+    sliceObject.transform().SetLocalPosition({radius * std::cos(angle), radius * std::sin(angle), 0.0f});
+    Wheels::Slice* slice = nullptr;
+    if (mega && i == 0) {
+      auto& main = sliceObject.AddComponent<Wheels::MainSlice>();
+      engine::GameObject& image = world.CreateObject("ItemImage", &sliceObject.transform());
+      image.SetActive(false);
+      main._objImage = &world.CreateObject("Sprite", &image.transform()).AddComponent<engine::SpriteRenderer>();
+      slice = &main;
+    } else {
+      slice = &sliceObject.AddComponent<Wheels::Slice>();
+    }
+    slice->_money = prizes[i];
+    slice->_obj = &world.CreateObject("Coins", &sliceObject.transform());
+    auto& label = world.CreateObject("Label", &sliceObject.transform()).AddComponent<engine::Text>();
+    label.text = std::to_string(prizes[i]);
+    slice->_text = &label;
+    wheel.Slices.emplace_back(slice);
+  }
+  engine::GameObject& particles = world.CreateObject("Particles", &object.transform());
+  particles.AddComponent<Wheels::Particles>();
+  particles.SetActive(false);
+  wheel.Particles = &particles;
+  return wheel;
+}
+
+Wheels::Wheel3DButton& WheelButton3D(engine::World& world, engine::GameObject& parent, const char* name) {
+  engine::GameObject& object = world.CreateObject(name, &parent.transform());
+  auto& button = object.AddComponent<Wheels::Wheel3DButton>();
+  button._animator = &RealTimeAnimator(
+      object, TriggerController(name, {{"Open", "ButtonOpen", 0.3f},
+                                       {"Close", "ButtonClose", 0.3f,
+                                        EndEvent("OnAnimEvent", engine::AnimationEventArg::String("Closed"))},
+                                       {"Spin", "ButtonSpin", 0.3f},
+                                       {"StartDeactivated", "ButtonHidden", 0.01f}}));
+  button._animEventTriggerDetector = &object.AddComponent<Utilities::AnimEventTriggerDetector>();
+  return button;
+}
+
+// ---- chest room ----
+
+Chests::BaseChestBehaviour& ChestObject(engine::World& world, engine::GameObject& parent, bool mega,
+                                        const ChestroomSettings& s, int index) {
+  engine::GameObject& object =
+      world.CreateObject(mega ? std::string("MegaChest") : "Chest" + std::to_string(index), &parent.transform());
+  object.SetLayer(ChestroomLayer);
+  Chests::BaseChestBehaviour* chest = nullptr;
+  if (mega)
+    chest = &object.AddComponent<Chests::RewardedChestBehaviour>();
+  else
+    chest = &object.AddComponent<Chests::ChestBehaviour>();
+  auto& collider = object.AddComponent<engine::BoxCollider>();
+  collider.size = {1.6f, 1.4f, 1.2f};
+  chest->_animator = &RealTimeAnimator(
+      object,
+      TriggerController(object.name(), {{"Open", "ChestOpen", s.openClip,
+                                         EndEvent("OnAnimEvent", engine::AnimationEventArg::String("Opened"))}}));
+  chest->_animEventTriggerDetector = &object.AddComponent<Utilities::AnimEventTriggerDetector>();
+  auto& label = world.CreateObject("Amount", &object.transform()).AddComponent<engine::Text>();
+  chest->_moneyAmountText = &label;
+  return *chest;
+}
+
+// ---- floating overlays ----
+
+std::shared_ptr<engine::AnimatorController> BubbleController(const char* name, float popClip) {
+  return TriggerController(name, {{"Open", "BubbleOpen", 0.3f},
+                                  {"Reset", "BubbleIdle", 0.1f},
+                                  {"Hit", "BubbleHit", 0.2f},
+                                  {"Pop", "BubblePop", popClip, EndEvent("OnAnimEventNonParam")}});
+}
+
+engine::SphereCollider& BubbleCollider(engine::GameObject& object, float radius) {
+  object.SetLayer(FloatingOverlayLayer);
+  auto& collider = object.AddComponent<engine::SphereCollider>();
+  collider.radius = radius;
+  collider.isTrigger = true;
+  return collider;
+}
+
+}  // namespace
+
+engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
+  return {"Spinner", [s](engine::World& world) -> engine::GameObject& {
+            MicroGameSkeleton k = SaltSkeleton(world, "WheelOfFortune");
+            auto& wheel = k.manager.AddComponent<Wheels::WheelOfFortuneManager>();
+            wheel._mainObject = &k.main;
+            SceneCamera(world, k.main, s.cameraPosition);
+
+            engine::GameObject& levelObject = world.CreateObject("Level", &k.main.transform());
+            auto& level = levelObject.AddComponent<Wheels::WheelOfFortuneLevelManager>();
+            level.SoftWheel =
+                &BuildWheel<Wheels::SoftWheel>(world, levelObject, "SoftWheel", s.slicePrizes, s.sliceRadius, false);
+            auto& mega = BuildWheel<Wheels::RewardedWheel>(world, levelObject, "RewardedWheel", s.megaSlicePrizes,
+                                                           s.sliceRadius, true);
+            auto shine = TriggerController("MegaWheel", {});
+            shine->AddFloat("Direction");
+            shine->AddClip({"Mega_Wheel_Gold_Shine", 1.0f, {}});
+            shine->AddState({.name = "Mega_Wheel_Gold_Shine", .clip = "Mega_Wheel_Gold_Shine"});
+            mega._animator = &RealTimeAnimator(mega.gameObject(), shine);
+            mega._mainSlice = dynamic_cast<Wheels::MainSlice*>(mega.Slices.front().Get());
+            level.RewardedWheel = &mega;
+            level.TurnButton = &WheelButton3D(world, levelObject, "TurnButton3D");
+            level.NoThanksButton = &WheelButton3D(world, levelObject, "NoThanksButton3D");
+            level.RewardedButton = &WheelButton3D(world, levelObject, "RewardedButton3D");
+            wheel._currentLevel = &level;
+
+            engine::GameObject& canvas = MicroGameCanvas(world, k.main);
+            wheel._freeSpinButton = &PlacedButton(world, "SpinButton", canvas, "Spin", {0.0f, -600.0f});
+            engine::Button& rewarded = PlacedButton(world, "MegaSpinButton", canvas, "Mega Spin", {0.0f, -550.0f});
+            engine::Button& decline = PlacedButton(world, "WheelNoThanksButton", canvas, "No thanks", {0.0f, -760.0f});
+            wheel._rewardedButton = &rewarded;
+            wheel._rewardedButtonObject = &rewarded.gameObject();
+            wheel._noThanksButton = &decline;
+            wheel._noThanksButtonObject = &decline.gameObject();
+            return k.root;
+          }};
+}
+
+engine::Prefab ChestroomTemplate(ChestroomSettings s) {
+  return {"Chestroom", [s](engine::World& world) -> engine::GameObject& {
+            MicroGameSkeleton k = SaltSkeleton(world, "Chestroom");
+            auto& room = k.manager.AddComponent<Chests::ChestroomMicroGame>();
+            room._mainObject = &k.main;
+            engine::Camera& camera = SceneCamera(world, k.main, s.cameraPosition);
+            camera.depth = 10.0f;
+            camera.gameObject().AddComponent<engine::PhysicsRaycaster>().eventMask = 1 << ChestroomLayer;
+
+            engine::GameObject& places = world.CreateObject("ChestPlaces", &k.main.transform());
+            for (int i = 0; i < s.places; ++i) {
+              engine::GameObject& place = world.CreateObject("Place" + std::to_string(i), &places.transform());
+              const float column = static_cast<float>(i % 4) - 1.5f;
+              const float row = i < 4 ? 1.0f : -1.0f;
+              place.transform().SetLocalPosition({column * s.placeSpacing, row * s.placeSpacing * 0.6f, 0.0f});
+              room._chestParents.emplace_back(&place.transform());
+            }
+            engine::GameObject& chests = world.CreateObject("Chests", &k.main.transform());
+            for (int i = 0; i < s.keyChests; ++i) room._chests.emplace_back(&ChestObject(world, chests, false, s, i));
+            room._chests.emplace_back(&ChestObject(world, chests, true, s, 0));
+
+            engine::GameObject& keys = world.CreateObject("Keys", &k.main.transform());
+            for (int i = 0; i < 3; ++i) {
+              engine::GameObject& keyObject = world.CreateObject("Key" + std::to_string(i), &keys.transform());
+              auto& key = keyObject.AddComponent<Chests::KeyBehaviour>();
+              key._animator = &RealTimeAnimator(
+                  keyObject, TriggerController("Key", {{"Use", "KeyUse", 0.3f}, {"Reset", "KeyReset", 0.3f}}));
+              room._keyBehaviours.emplace_back(&key);
+            }
+
+            engine::GameObject& canvas = MicroGameCanvas(world, k.main);
+            engine::Button& moreKeys = PlacedButton(world, "MoreKeysButton", canvas, "3 more keys", {0.0f, -600.0f});
+            engine::Button& decline = PlacedButton(world, "ChestNoThanksButton", canvas, "No thanks", {0.0f, -780.0f});
+            room._rewardedButton = &moreKeys;
+            room._rewardedButtonObject = &moreKeys.gameObject();
+            room._noThanksButton = &decline;
+            room._noThanksButtonObject = &decline.gameObject();
+            return k.root;
+          }};
+}
+
+engine::Prefab ChestroomKeySystemTemplate(KeyCollectionSettings s) {
+  return {"ChestroomKeySystem", [s](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& root = world.CreateObject("ChestroomKeySystem");
+            root.SetActive(false);
+            // A 2D micro game: the host lays its rectangle over the overlays before it moves to the floating ones.
+            root.AddComponent<engine::RectTransform>();
+            auto& keys = root.AddComponent<Keys::ChestroomKeySystemMicroGame>();
+            keys.Is2DGame = true;
+            // It stays open over the running level: the level's clock must go on.
+            keys._timeScale = 1.0f;
+
+            engine::GameObject& bubbleOverlay = world.CreateObject("KeyBubbleOverlay", &root.transform());
+            auto& bubbles = bubbleOverlay.AddComponent<Keys::Floating3DRewardedKeyBubbleOverlayUI>();
+            bubbles._type = OverlayTypes::ChestKeySystemOverlayUI;
+            engine::GameObject& bubbleObject = world.CreateObject("KeyBubble", &bubbleOverlay.transform());
+            auto& bubble = bubbleObject.AddComponent<Keys::Floating3DRewardedKeyBubbleUIElement>();
+            bubble._speed = s.bubbleSpeed;
+            bubble._collider = &BubbleCollider(bubbleObject, s.bubbleRadius);
+            bubble._colliders = {bubble._collider.Get()};
+            bubble._animator = &RealTimeAnimator(bubbleObject, BubbleController("KeyBubble", s.popClip));
+            bubble._animEventTriggerDetector = &bubbleObject.AddComponent<Utilities::AnimEventTriggerDetector>();
+            bubble._keyObject = &world.CreateObject("Key", &bubbleObject.transform());
+            bubbles._floating3DItemOverlayUiElement = &bubble;
+            keys._keyBubbleOverlayUI = &bubbles;
+
+            engine::GameObject& slotsObject = world.CreateObject("KeySlotsOverlay", &root.transform());
+            auto& slots = slotsObject.AddComponent<Keys::KeySlotsRect3DOverlayUI>();
+            slots._type = OverlayTypes::ChestKeySystemOverlayUI;
+            engine::GameObject& moving = world.CreateObject("MovingKey", &slotsObject.transform());
+            moving.SetActive(false);
+            slots._movingKey = &moving.transform();
+            for (int i = 0; i < Keys::KeySlotsRect3DOverlayUI::SlotCount; ++i) {
+              engine::GameObject& slotObject =
+                  world.CreateObject("KeySlot" + std::to_string(i), &slotsObject.transform());
+              auto& element = slotObject.AddComponent<Keys::KeySlotRect3DOverlayUIElement>();
+              element.Anchor = {0.0f, 1.0f};
+              element.Pivot = {0.0f, 1.0f};
+              element.RectTransform = {s.slotSpacing * static_cast<float>(i) + 0.2f, -0.2f, s.slotSize, s.slotSize};
+              engine::GameObject& slotView = world.CreateObject("Slot", &slotObject.transform());
+              auto& slot = slotView.AddComponent<Keys::KeySlot>();
+              engine::GameObject& active = world.CreateObject("ActiveKey", &slotView.transform());
+              active.SetActive(false);
+              slot._activeKey = &active;
+            }
+            keys._keySlots = &slots;
+            return root;
+          }};
+}
+
+engine::Prefab MoneyBubbleOverlayTemplate(OverlayTypes type, MoneyBubbleSettings s) {
+  const std::string name(ToString(type));
+  return {name, [type, s, name](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& root = world.CreateObject(name);
+            auto& overlay = root.AddComponent<Bubbles::Floating3DRewardedMoneyBubbleOverlayUI>();
+            overlay._type = type;
+            engine::GameObject& elementObject = world.CreateObject("MoneyBubble", &root.transform());
+            auto& element = elementObject.AddComponent<Bubbles::Floating3DRewardedMoneyBubbleUIElement>();
+            element._moneyBubbleType = type;
+            element._speed = s.speed;
+            element._onlyBounceFromEdges = true;
+            element._moneyBubblePrefab = {"PrizeBalloon", [s](engine::World& w) -> engine::GameObject& {
+                                            engine::GameObject& balloon = w.CreateObject("PrizeBalloon");
+                                            BubbleCollider(balloon, s.radius);
+                                            RealTimeAnimator(balloon, BubbleController("PrizeBalloon", s.popClip));
+                                            balloon.AddComponent<Utilities::AnimEventTriggerDetector>();
+                                            balloon.AddComponent<Bubbles::MoneyBubbleAmountHolder>().RewardAmount =
+                                                s.rewardAmount;
+                                            return balloon;
+                                          }};
+            overlay._floating3DItemOverlayUiElement = &element;
+            return root;
+          }};
+}
+
+void RegisterMicroGameTemplates(engine::AssetRegistry& assets) {
+  assets.RegisterPrefab(std::string(SpinnerAddress), WheelOfFortuneTemplate());
+  assets.RegisterPrefab(std::string(ChestroomAddress), ChestroomTemplate());
+  assets.RegisterPrefab(std::string(ChestroomKeySystemAddress), ChestroomKeySystemTemplate());
+}
+
+std::vector<GameMechBehaviours::MicroGames::MicroGameConditionWrapper> MainSceneMicroGameConditions() {
+  using GameData::MicroGameTypes;
+  return {{MicroGameTypes::Spinner}, {MicroGameTypes::ChestroomKeySystem}, {MicroGameTypes::Chestroom}};
+}
+
+engine::GameObject& BuildFloatingOverlays(engine::World& world, UIManager& uiManager, FloatingOverlaySettings s) {
+  engine::GameObject& object = world.CreateObject("Floating3DItemOverlayUIsHandler", &uiManager.transform());
+  object.transform().SetPosition(s.position);
+  auto& handler = object.AddComponent<Overlays::Floating3DItemOverlayUIsHandler>();
+  engine::GameObject& cameraObject = world.CreateObject("OverlayCamera", &object.transform());
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.depth = s.cameraDepth;
+  cameraObject.AddComponent<engine::PhysicsRaycaster>().eventMask = 1 << FloatingOverlayLayer;
+  engine::GameObject& overlays = world.CreateObject("Floating3DOverlays", &object.transform());
+  // At the camera's distance along its view, so a screen point at that depth lands on the overlays.
+  overlays.transform().SetLocalPosition({0.0f, 0.0f, s.overlayDistance});
+  handler._camera = &camera;
+  handler._overlaysParent = &overlays.transform();
+  uiManager._floating3DItemOverlayUIsHandler = &handler;
+  uiManager.Floating3DItemOverlayUIsHandlerParent = &overlays.transform();
+  return overlays;
+}
+
+}  // namespace MiniGameSystem::UI::Templates

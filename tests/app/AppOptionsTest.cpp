@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace clinic {
+namespace {
+
+struct OptionsCase {
+  std::vector<std::string> arguments;
+  bool accepted;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+};
+
+// NaN and 1e18 seconds passed the check and became a negative frame count; a
+// frame count past the largest value was clamped and ran for ever.
+TEST(AppOptionsTest, RunLengthsOutsideAYearOfFramesAreRefused) {
+  // clang-format off
+  const OptionsCase cases[] = {
+      {{"--frames", "600"}, true, 600, std::nullopt},
+      {{"--frames", "0"}, true, 0, std::nullopt},
+      {{"--frames", "1892160000"}, true, 1892160000LL, std::nullopt},
+      {{"--seconds", "10.5"}, true, std::nullopt, 10.5},
+      {{"--seconds", "31536000"}, true, std::nullopt, 31536000.0},
+      {{"--frames", "1892160001"}, false, std::nullopt, std::nullopt},
+      {{"--frames", "99999999999999999999"}, false, std::nullopt, std::nullopt},
+      {{"--frames", "-1"}, false, std::nullopt, std::nullopt},
+      {{"--frames", "12x"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "nan"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "inf"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "1e18"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "1e300"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "-0.5"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", ""}, false, std::nullopt, std::nullopt},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+    std::vector<std::string> words{"clinic"};
+    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    AppOptions options;
+    const std::optional<int> exit = ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
+    if (c.accepted) {
+      EXPECT_EQ(exit, std::nullopt);
+      EXPECT_EQ(options.frames, c.frames);
+      EXPECT_EQ(options.seconds, c.seconds);
+    } else {
+      ASSERT_TRUE(exit.has_value());
+      EXPECT_NE(*exit, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace clinic

@@ -1,0 +1,54 @@
+// Every game of the table, played to a win through the real level flow by its
+// scripted player: the stages it reports, its in-level scores in order (the
+// end-game score last) and the finish delay it asks for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/config/LevelIDs.h"
+#include "core/config/MiniGameTypes.h"
+#include "tests/minigames/common/LevelFlowFixture.h"
+
+namespace minigame_test {
+namespace {
+
+struct ScriptedWin {
+  GD::MiniGameTypes type;
+  GD::LevelIDs level;
+  int stages;
+  std::vector<int> scores;
+  float finishDelay;  // what the game asks for; the score feedback may hold the close longer
+};
+
+std::string Name(const ::testing::TestParamInfo<ScriptedWin>& info) {
+  return std::string(GD::ToString(info.param.type));
+}
+
+class ScriptedWinsTest : public LevelFlowTest, public ::testing::WithParamInterface<ScriptedWin> {};
+
+TEST_P(ScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
+  const ScriptedWin& row = GetParam();
+  ASSERT_TRUE(Boot(row.type, {row.level})) << "the level flow never started the game";
+  auto player = PlayerOf(row.type);
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(PlayToEnd(*player));
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(stagesAtClose, std::vector<int>{row.stages});
+  EXPECT_EQ(scores, row.scores);
+  // The delayed call takes the delta of the frame it starts in.
+  EXPECT_GE(finishDelay, row.finishDelay - FrameTime - 1e-4);
+  EXPECT_LT(finishDelay, row.finishDelay + 1.5) << "only the score feedback may lengthen it";
+  EXPECT_EQ(LevelGained(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ScriptedWinsTest,
+    ::testing::Values(ScriptedWin{GD::MiniGameTypes::BearTrap, GD::LevelIDs::AJa, 2, {100}, 1.0f},
+                      ScriptedWin{GD::MiniGameTypes::CheckDraw, GD::LevelIDs::AOa, 1, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f}),
+    Name);
+
+}  // namespace
+}  // namespace minigame_test
