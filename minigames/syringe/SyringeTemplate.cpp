@@ -4,9 +4,9 @@
 #include <numbers>
 #include <utility>
 
-#include "core/config/FeedbackType.h"
 #include "minigames/common/MiniGameTemplate.h"
 #include "minigames/common/TemplateBuilder.h"
+#include "minigames/stage_based/StageScene.h"
 #include "minigames/stage_based/TriggerStates.h"
 #include "minigames/syringe/Fiske_HandController.h"
 #include "minigames/syringe/SyringeChain.h"
@@ -19,7 +19,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
 
 namespace MiniGames::Syringe {
 
@@ -137,28 +136,15 @@ Suck_Stage& BuildSuck(engine::World& world, GameObject& stages, const Scene& sce
 }  // namespace
 
 GameObject& BuildSyringe(engine::World& world, const SyringeSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<Syringe_MinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::Syringe;
-  manager._endGameScore = s.endGameScore;
-  manager._gainScoreFeedbackTypes = {MiniGameSystem::GameData::FeedbackType::TextFeedback};
-
-  engine::Camera& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
-  auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(TriggerStates("SyringeCamera", {}));
-  GameObject& touchArea = Common::TouchAreaObject(world, camera.gameObject(), Names::TouchArea, s.touchArea);
-
-  auto& canvas = Child(world, root, "SyringeCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
-
-  auto& gameplay = Child(world, root, "Gameplay").AddComponent<Syringe_Gameplay>();
-  manager._gameplay = &gameplay;
-  for (const SyringeLevelSettings& variant : s.levels)
-    gameplay._levelsList.push_back(
-        &Child(world, gameplay.gameObject(), Common::VariantObjectName(variant.id)).AddComponent<Syringe_Level>());
-  if (gameplay._levelsList.empty()) return root;
-  auto& level = static_cast<Syringe_Level&>(*gameplay._levelsList.front().Get());
+  const auto top = StageBased::BuildStageScene<Syringe_MinigameManager, Syringe_Gameplay, Syringe_Level>(
+      world, {Names::Root, Names::Camera}, MiniGameSystem::GameData::MiniGameTypes::Syringe, s.endGameScore, s.camera,
+      s.levels);
+  GameObject& root = *top.root;
+  GameObject& cameraObject = top.camera->gameObject();
+  auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(TriggerStates("SyringeCamera", {}));
+  GameObject& touchArea = Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea);
+  if (!top.firstLevel) return root;
+  Syringe_Level& level = *top.firstLevel;
   level._camAnimator = &cameraAnimator;
 
   const Scene scene{
