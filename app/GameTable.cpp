@@ -36,6 +36,8 @@ GameEntry Game(MiniGameTypes type) {
                   {},
                   []() -> std::unique_ptr<autoplay::Player> { return std::make_unique<PlayerT>(); }};
   for (const auto& level : Settings{}.levels) entry.variants.push_back(level.id);
+  if constexpr (requires { Settings::kOneSceneForAllVariants; })
+    entry.oneSceneForAllVariants = Settings::kOneSceneForAllVariants;
   return entry;
 }
 

@@ -20,6 +20,8 @@ struct GameEntry {
   // The level ids whose variants the template lays out, in variant-index order.
   std::vector<std::string> variants;
   std::unique_ptr<autoplay::Player> (*makePlayer)();
+  // Every variant plays the same scene, so the template holds no object per variant.
+  bool oneSceneForAllVariants = false;
 };
 
 const std::vector<GameEntry>& GameTable();

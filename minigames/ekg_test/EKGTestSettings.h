@@ -22,6 +22,8 @@ struct EKGTestLevel {
 };
 
 struct EKGTestSettings {
+  // The level index is not used: every level plays the same scene.
+  static constexpr bool kOneSceneForAllVariants = true;
   int endGameScore = 100;
 
   // About one world unit of drag per 500 pixels: the electrode stays under the finger.

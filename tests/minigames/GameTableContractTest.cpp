@@ -74,7 +74,9 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
     ASSERT_GE(index, 0);
     ASSERT_LT(index, static_cast<int>(game.variants.size()));
     EXPECT_EQ(game.variants[static_cast<std::size_t>(index)], id);
-    EXPECT_TRUE(names.count(MiniGames::Common::VariantObjectName(id))) << "no variant object for " << id;
+    if (!game.oneSceneForAllVariants) {
+      EXPECT_TRUE(names.count(MiniGames::Common::VariantObjectName(id))) << "no variant object for " << id;
+    }
   }
   EXPECT_GT(levels, 0) << "the level list plays the game";
 
