@@ -11,6 +11,7 @@
 #include "app/autoplay/ElectricityGroundingPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/SyringePlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
 #include "minigames/bear_trap/BearTrapTemplate.h"
@@ -22,6 +23,7 @@
 #include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
 
@@ -54,6 +56,7 @@ namespace BD = MiniGames::BabyDetector;
 namespace HC = MiniGames::HandCleaning;
 namespace EW = MiniGames::Earwax_Minigame;
 namespace EG = MiniGames::ElectricityGrounding_Minigame;
+namespace SY = MiniGames::Syringe;
 
 }  // namespace
 
@@ -74,6 +77,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<EW::EarWaxSettings, autoplay::EarWaxPlayer, &EW::EarWaxTemplate>(MiniGameTypes::EarWax),
       Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
           MiniGameTypes::ElectricityGrounding),
+      Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
   };
   return table;
 }

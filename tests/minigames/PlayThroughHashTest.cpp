@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "0223bcddd395e8920a79e96c51450ecae32f11773d048987a586b42a368a2f86");
+  EXPECT_EQ(digest.Hex(), "dbb30a07197bfe7d45698fc21fdd9bb4ce0516575f8f7c6384682c0f72be3a68");
 }
 
 }  // namespace

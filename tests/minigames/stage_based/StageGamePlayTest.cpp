@@ -1,5 +1,5 @@
 // Each stage game on its own, played by its scripted player through touches:
-// the three stages are won, with the game's in-level money and its own finish
+// every stage is won, with the game's in-level money and its own finish
 // delay (the host's longer reward feedback is not in this world).
 #include <gtest/gtest.h>
 
@@ -11,9 +11,11 @@
 #include "app/autoplay/BabyDetectorPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/SyringePlayer.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/syringe/SyringeTemplate.h"
 #include "tests/minigames/stage_based/StageGameFixture.h"
 
 namespace stage_test {
@@ -31,7 +33,7 @@ void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
 
 class StageGamePlayTest : public StageGameTest, public ::testing::WithParamInterface<PlayCase> {};
 
-TEST_P(StageGamePlayTest, PlayedByTouchesAllThreeStagesAreWon) {
+TEST_P(StageGamePlayTest, PlayedByTouchesEveryStageIsWon) {
   const PlayCase& c = GetParam();
   Start(c.type, c.makeTemplate());
   auto player = c.makePlayer();
@@ -69,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                                [] { return MiniGames::HandCleaning::HandCleaningTemplate(); },
                                [] { return std::make_unique<clinic::autoplay::HandCleaningPlayer>(); },
                                {50, 50},
+                               0.5f},
+                      PlayCase{"Syringe",
+                               MiniGameSystem::GameData::MiniGameTypes::Syringe,
+                               [] { return MiniGames::Syringe::SyringeTemplate(); },
+                               [] { return std::make_unique<clinic::autoplay::SyringePlayer>(); },
+                               {},
                                0.5f}),
     [](const auto& info) { return info.param.name; });
 

@@ -45,6 +45,8 @@ struct WinCase {
   // "stage" for each stage report, "score N" for each in-level gain, in order.
   std::vector<std::string> reports;
   float finishDelay;
+  // The "StageIndex" of each stage event: one per stage but the last.
+  std::vector<std::string> stageEvents{"0", "1"};
 };
 
 void PrintTo(const WinCase& c, std::ostream* out) { *out << c.name; }
@@ -137,7 +139,7 @@ TEST_P(StageLevelFlowTest, TheScriptedPlayerWinsWithTheGamesReportsAndFinishDela
     if (r.rfind("score ", 0) == 0) money += std::stoi(r.substr(6));
   EXPECT_EQ(MGS::GameDataManager::Score() - moneyBefore, money);
   EXPECT_EQ(MGS::GameDataManager::CurrentLevel(), 1) << "the won level is saved as passed";
-  EXPECT_EQ(StageEventsInAnalytics(), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(StageEventsInAnalytics(), c.stageEvents);
 }
 
 // A restart from the game panel in the middle of the second stage: the new run
@@ -178,7 +180,14 @@ INSTANTIATE_TEST_SUITE_P(Wins, StageLevelFlowTest,
                                                    GD::MiniGameTypes::HandWash,
                                                    "HandCleaning",
                                                    {"score 50", "stage", "score 50", "stage"},
-                                                   0.5f}),
+                                                   0.5f},
+                                           WinCase{"Syringe",
+                                                   GD::LevelIDs::Na,
+                                                   GD::MiniGameTypes::Syringe,
+                                                   "Syringe",
+                                                   {"stage", "stage", "stage"},
+                                                   0.5f,
+                                                   {"0", "1", "2"}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
