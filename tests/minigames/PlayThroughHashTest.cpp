@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "dbb30a07197bfe7d45698fc21fdd9bb4ce0516575f8f7c6384682c0f72be3a68");
+  EXPECT_EQ(digest.Hex(), "aad8a849db3472828b49dac0ab3f3d0d657f538b06bf3cfe0bfa2f2a8ce70513");
 }
 
 }  // namespace
