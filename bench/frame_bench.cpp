@@ -37,8 +37,8 @@ std::unique_ptr<engine::World> BuildBusyWorld() {
     auto& go = world->CreateObject("object");
     go.transform().SetPosition({static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
     go.AddComponent<Spinner>();
-    if (i < 800) engine::Tween::Move(go, {static_cast<float>(i % 40), 5, static_cast<float>(i / 40)}, 2.0f)
-                     .SetLoopPingPong();
+    if (i < 800)
+      engine::Tween::Move(go, {static_cast<float>(i % 40), 5, static_cast<float>(i / 40)}, 2.0f).SetLoopPingPong();
   }
   for (int i = 0; i < 200; ++i) {
     auto& go = world->CreateObject("collider");

@@ -115,7 +115,7 @@ class Component : public Object {
   bool _started = false;
   bool _enableCalled = false;  // OnEnable ran and OnDisable has not since
   bool _destroying = false;
-  bool _updates = true;        // takes part in Start/Update/LateUpdate/FixedUpdate
+  bool _updates = true;          // takes part in Start/Update/LateUpdate/FixedUpdate
   bool _hostedRoutines = false;  // a routine was ever started on it: stopping needs a look
 };
 

@@ -40,8 +40,7 @@ struct HandlerKey {
   std::array<unsigned char, 2 * sizeof(void*)> function{};
 
   bool operator==(const HandlerKey& o) const {
-    return receiver == o.receiver && function == o.function &&
-           (type == o.type || (type && o.type && *type == *o.type));
+    return receiver == o.receiver && function == o.function && (type == o.type || (type && o.type && *type == *o.type));
   }
   bool Empty() const { return type == nullptr; }
 
@@ -94,8 +93,7 @@ class BasicEvent {
   // A free or static function; removable by the same pointer. (A template, so a
   // captureless lambda goes to the callable overload instead of being ambiguous.)
   template <typename F>
-    requires std::is_same_v<F, void (*)(Args...)>
-  EventToken Add(F function) {
+  requires std::is_same_v<F, void (*)(Args...)> EventToken Add(F function) {
     return AddEntry(function, detail::HandlerKey::Of(nullptr, function), nullptr);
   }
 
@@ -113,7 +111,7 @@ class BasicEvent {
   }
 
   template <typename F>
-    requires std::is_same_v<F, void (*)(Args...)>
+  requires std::is_same_v<F, void (*)(Args...)>
   void Remove(F function) {
     const auto key = detail::HandlerKey::Of(nullptr, function);
     RemoveLast([&](const Entry& e) { return e.key == key; });

@@ -7,11 +7,16 @@ namespace engine {
 
 std::string_view LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Log:
+      return "info";
+    case LogType::Exception:
+      return "exception";
   }
   return "info";
 }
@@ -50,9 +55,12 @@ int Severity(LogType t) {
   switch (t) {
     case LogType::Error:
     case LogType::Exception:
-    case LogType::Assert: return 0;
-    case LogType::Warning: return 1;
-    case LogType::Log: return 2;
+    case LogType::Assert:
+      return 0;
+    case LogType::Warning:
+      return 1;
+    case LogType::Log:
+      return 2;
   }
   return 2;
 }

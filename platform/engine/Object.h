@@ -44,8 +44,7 @@ class Weak {
   }
   Weak(T& object) : Weak(&object) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Weak(const Weak<U>& other) : Weak(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other) : Weak(other.Get()) {}
 
   T* Get() const { return _life.expired() ? nullptr : _ptr; }
   T* operator->() const { return Get(); }

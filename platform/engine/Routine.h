@@ -3,9 +3,9 @@
 // frame loop. The code before the first wait runs inside StartCoroutine; a
 // routine ends with its host (destroyed, or its object deactivated).
 #include <coroutine>
-#include <utility>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 
 namespace engine {

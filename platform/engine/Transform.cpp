@@ -68,9 +68,7 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
   return _worldToLocal;
 }
 
-Vector3 Transform::position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 

@@ -38,11 +38,9 @@ struct TypeInfo {
   // Registers a static event of any signature.
   template <typename... Args>
   TypeInfo& Event(std::string name, engine::Event<Args...>& event) {
-    events.push_back(EventInfo{std::move(name),
-                               [&event](std::function<void()> h) {
-                                 return event.Add([h = std::move(h)](Args...) { h(); });
-                               },
-                               [&event](EventToken t) { event.Remove(t); }});
+    events.push_back(EventInfo{
+        std::move(name), [&event](std::function<void()> h) { return event.Add([h = std::move(h)](Args...) { h(); }); },
+        [&event](EventToken t) { event.Remove(t); }});
     return *this;
   }
   TypeInfo& Property(std::string name, std::function<std::any()> get) {

@@ -176,7 +176,7 @@ class World {
   Scene* _dontDestroyScene = nullptr;
   Scene* _assetScene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _objects;
-  std::vector<Component*> _behaviours;  // creation order; null once destroyed
+  std::vector<Component*> _behaviours;    // creation order; null once destroyed
   std::vector<Component*> _pendingStart;  // may hold destroyed components until compaction
   // Destroyed components wait here, and destroyed objects in _objects, until the
   // frame's compaction frees them (or the end of the traversal that destroyed them).

@@ -13,10 +13,10 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ray.h"
-#include "platform/engine/Bounds.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Shapes.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 
 namespace engine {

@@ -67,18 +67,19 @@ TEST_P(BootSceneTest, BootSceneStartsServicesThenTheMainSceneAndItsFirstLevel) {
   EXPECT_TRUE(log.Contains(c.firstLevelLine)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RemoteFiles, BootSceneTest,
-    ::testing::Values(BootCase{"built-in order", "{}", "LevelManager: loading level 0 (AHa)"},
-                      BootCase{"remote order", R"({"LevelOrder": "\"Ba\",\"Aa\""})", "LevelManager: loading level 0 (Ba)"},
-                      BootCase{"missing file", nullptr, "LevelManager: loading level 0 (AHa)"},
-                      BootCase{"unreadable file", "not json", "LevelManager: loading level 0 (AHa)"}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (ch == ' ' || ch == '-') ch = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(RemoteFiles, BootSceneTest,
+                         ::testing::Values(BootCase{"built-in order", "{}", "LevelManager: loading level 0 (AHa)"},
+                                           BootCase{"remote order", R"({"LevelOrder": "\"Ba\",\"Aa\""})",
+                                                    "LevelManager: loading level 0 (Ba)"},
+                                           BootCase{"missing file", nullptr, "LevelManager: loading level 0 (AHa)"},
+                                           BootCase{"unreadable file", "not json",
+                                                    "LevelManager: loading level 0 (AHa)"}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (ch == ' ' || ch == '-') ch = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace clinic

@@ -14,7 +14,8 @@ struct Wanderer : Component {
   Vector3 velocity{0};
   void Start() override { StartCoroutine(Spawner()); }
   void Update() override {
-    velocity += Vector3(Random::Shared().Range(-1.0f, 1.0f), 0, Random::Shared().Range(-1.0f, 1.0f)) * Time::deltaTime();
+    velocity +=
+        Vector3(Random::Shared().Range(-1.0f, 1.0f), 0, Random::Shared().Range(-1.0f, 1.0f)) * Time::deltaTime();
     transform().Translate(velocity * Time::deltaTime(), true);
   }
   Routine Spawner() {

@@ -61,8 +61,8 @@ TEST(Event, RaiseRunsOverTheListAsItWasWhenTheRaiseBegan) {
   EventToken second;
   e.Add([&] {
     log.push_back("first");
-    e.Remove(second);                                 // removed during the raise: still called in it
-    e.Add([&] { log.push_back("added-late"); });      // added during the raise: not called in it
+    e.Remove(second);                             // removed during the raise: still called in it
+    e.Add([&] { log.push_back("added-late"); });  // added during the raise: not called in it
   });
   second = e.Add([&] { log.push_back("second"); });
   e.Raise();

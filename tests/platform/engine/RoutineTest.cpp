@@ -51,18 +51,55 @@ TEST_F(RoutineTest, WaitsResumeAtTheirFrames) {
     long long expectedFrame;  // -1: never within 20 frames
   };
   const Case cases[] = {
-      {"frames 3", [](RoutineTest& t) -> Routine { co_await WaitFrames{3}; t.Mark("x"); }, 0.1f, 1, 3},
-      {"seconds 0.25 at 0.1", [](RoutineTest& t) -> Routine { co_await WaitSeconds{0.25f}; t.Mark("x"); }, 0.1f, 1, 3},
-      {"seconds 0 waits a frame", [](RoutineTest& t) -> Routine { co_await WaitSeconds{0}; t.Mark("x"); }, 0.1f, 1, 1},
-      {"scaled seconds never at scale 0", [](RoutineTest& t) -> Routine { co_await WaitSeconds{0.1f}; t.Mark("x"); }, 0.1f, 0, -1},
-      {"real seconds at scale 0", [](RoutineTest& t) -> Routine { co_await WaitRealSeconds{0.3f}; t.Mark("x"); }, 0.1f, 0, 3},
-      {"until 4 frames on", [](RoutineTest& t) -> Routine {
+      {"frames 3",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitFrames{3};
+         t.Mark("x");
+       },
+       0.1f, 1, 3},
+      {"seconds 0.25 at 0.1",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitSeconds{0.25f};
+         t.Mark("x");
+       },
+       0.1f, 1, 3},
+      {"seconds 0 waits a frame",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitSeconds{0};
+         t.Mark("x");
+       },
+       0.1f, 1, 1},
+      {"scaled seconds never at scale 0",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitSeconds{0.1f};
+         t.Mark("x");
+       },
+       0.1f, 0, -1},
+      {"real seconds at scale 0",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitRealSeconds{0.3f};
+         t.Mark("x");
+       },
+       0.1f, 0, 3},
+      {"until 4 frames on",
+       [](RoutineTest& t) -> Routine {
          const long long until = t.world.Time().frameCount + 4;
          co_await WaitUntil{[&t, until] { return t.world.Time().frameCount >= until; }};
          t.Mark("x");
-       }, 0.1f, 1, 4},
-      {"end of frame in the same frame", [](RoutineTest& t) -> Routine { co_await WaitEndOfFrame{}; t.Mark("x"); }, 0.1f, 1, 1},
-      {"fixed step", [](RoutineTest& t) -> Routine { co_await WaitFixedStep{}; t.Mark("x"); }, 0.02f, 1, 1},
+       },
+       0.1f, 1, 4},
+      {"end of frame in the same frame",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitEndOfFrame{};
+         t.Mark("x");
+       },
+       0.1f, 1, 1},
+      {"fixed step",
+       [](RoutineTest& t) -> Routine {
+         co_await WaitFixedStep{};
+         t.Mark("x");
+       },
+       0.02f, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

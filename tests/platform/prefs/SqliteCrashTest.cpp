@@ -29,9 +29,15 @@ PrefMap Generation(int generation) {
   for (int i = 0; i < kKeys; ++i) {
     std::string key = fmt::format("key-{:05}", i);
     switch (i % 3) {
-      case 0: values.emplace(std::move(key), generation * 100000 + i); break;
-      case 1: values.emplace(std::move(key), static_cast<float>(generation) + static_cast<float>(i) / 32.0f); break;
-      default: values.emplace(std::move(key), fmt::format("g{}-{}", generation, i)); break;
+      case 0:
+        values.emplace(std::move(key), generation * 100000 + i);
+        break;
+      case 1:
+        values.emplace(std::move(key), static_cast<float>(generation) + static_cast<float>(i) / 32.0f);
+        break;
+      default:
+        values.emplace(std::move(key), fmt::format("g{}-{}", generation, i));
+        break;
     }
   }
   return values;

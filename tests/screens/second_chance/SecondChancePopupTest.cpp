@@ -19,8 +19,8 @@
 #include "services/Orvelle.h"
 #include "services/ads/IAdManager.h"
 #include "services/ads/OV_AdUtility.h"
-#include "tests/support/RecordingAdManager.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/support/RecordingAdManager.h"
 
 namespace clinic::testing {
 namespace {

@@ -121,25 +121,24 @@ TEST_P(FacadeRegistrationTest, OnlyADifferentRegisteredFacadeMakesOneGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FacadeRegistrationTest,
-    ::testing::Values(
-        FacadeCase{"RegisteredBySceneSearchBeforeItsAwake",
-                   [](engine::World&, Orvelle& first) -> Orvelle* {
-                     // The initializer's lookup when it runs first.
-                     EXPECT_EQ(Orvelle::Instance(), &first);
-                     return nullptr;
-                   }},
-        FacadeCase{"AwakeRunAgain",
-                   [](engine::World&, Orvelle& first) -> Orvelle* {
-                     first.gameObject().SetActive(true);
-                     first.Awake();
-                     return nullptr;
-                   }},
-        FacadeCase{"SecondObjectWithItsOwnFacade",
-                   [](engine::World& w, Orvelle& first) -> Orvelle* {
-                     first.gameObject().SetActive(true);
-                     engine::GameObject& again = w.CreateObject("OrvelleParent");
-                     return &w.CreateObject("Orvelle", &again.transform()).AddComponent<Orvelle>();
-                   }}),
+    ::testing::Values(FacadeCase{"RegisteredBySceneSearchBeforeItsAwake",
+                                 [](engine::World&, Orvelle& first) -> Orvelle* {
+                                   // The initializer's lookup when it runs first.
+                                   EXPECT_EQ(Orvelle::Instance(), &first);
+                                   return nullptr;
+                                 }},
+                      FacadeCase{"AwakeRunAgain",
+                                 [](engine::World&, Orvelle& first) -> Orvelle* {
+                                   first.gameObject().SetActive(true);
+                                   first.Awake();
+                                   return nullptr;
+                                 }},
+                      FacadeCase{"SecondObjectWithItsOwnFacade",
+                                 [](engine::World& w, Orvelle& first) -> Orvelle* {
+                                   first.gameObject().SetActive(true);
+                                   engine::GameObject& again = w.CreateObject("OrvelleParent");
+                                   return &w.CreateObject("Orvelle", &again.transform()).AddComponent<Orvelle>();
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
