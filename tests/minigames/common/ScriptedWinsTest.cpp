@@ -25,9 +25,9 @@ std::string Name(const ::testing::TestParamInfo<ScriptedWin>& info) {
   return std::string(GD::ToString(info.param.type));
 }
 
-class ScriptedWinsTest : public LevelFlowTest, public ::testing::WithParamInterface<ScriptedWin> {};
+class LevelFlowScriptedWinsTest : public LevelFlowTest, public ::testing::WithParamInterface<ScriptedWin> {};
 
-TEST_P(ScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
+TEST_P(LevelFlowScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
   const ScriptedWin& row = GetParam();
   ASSERT_TRUE(Boot(row.type, {row.level})) << "the level flow never started the game";
   auto player = PlayerOf(row.type);
@@ -43,7 +43,7 @@ TEST_P(ScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Games, ScriptedWinsTest,
+    Games, LevelFlowScriptedWinsTest,
     ::testing::Values(ScriptedWin{GD::MiniGameTypes::BearTrap, GD::LevelIDs::AJa, 2, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::CheckDraw, GD::LevelIDs::AOa, 1, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100}, 0.01f},
