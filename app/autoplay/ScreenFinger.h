@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/autoplay/PlayerFinger.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ class World;
 
 namespace clinic::autoplay {
 
-class ScreenFinger {
+// The stage players' finger: the shared player finger with their gentler steering.
+class ScreenFinger : public PlayerFinger {
  public:
   struct Steering {
     float gain = 0.1f;       // share of the on-screen error the finger moves each frame
@@ -22,22 +24,15 @@ class ScreenFinger {
     float tolerance = 8.0f;  // pixels: on the goal
   };
 
-  explicit ScreenFinger(int fingerId = 0) : _id(fingerId) {}
+  using PlayerFinger::PlayerFinger;
 
-  void Press(engine::World& world, engine::Vector2 at);
-  // Moves the finger by the delta, kept on the screen.
-  void MoveBy(engine::World& world, engine::Vector2 delta);
-  void Lift(engine::World& world);
-  bool IsDown() const { return _down; }
-  engine::Vector2 Position() const { return _at; }
+  bool IsDown() const { return Down(); }
+  engine::Vector2 Position() const { return At(); }
 
   // Moves the finger so that `tool` on screen closes in on `goal`; true when it is there.
-  bool Steer(engine::World& world, engine::Vector2 tool, engine::Vector2 goal, const Steering& s);
-
- private:
-  int _id;
-  bool _down = false;
-  engine::Vector2 _at{0, 0};
+  bool Steer(engine::World& world, engine::Vector2 tool, engine::Vector2 goal, const Steering& s) {
+    return PlayerFinger::Steer(world, tool, goal, {s.gain, s.maxStep, s.tolerance});
+  }
 };
 
 // Where an active object of the scene shows through the camera, when it is on screen.
