@@ -18,7 +18,6 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::BugTherapy_Minigame::BugTherapyNames;
 
 namespace {
-constexpr int Finger = 0;
 // Frames an object must keep still to count as arrived.
 constexpr int SettleFrames = 6;
 // Closer than this on screen, a tool is on its goal.
@@ -201,12 +200,12 @@ void BugTherapyPlayer::Step(engine::World& world) {
 bool BugTherapyPlayer::FindGame(engine::World& world) {
   engine::GameObject* root = world.Find(Names::Root);
   if (!root) {
-    if (_game && _fingerDown) Lift(world);
+    if (_game && _hand.Down()) Lift(world);
     return false;
   }
   if (_game.Get() == root) return static_cast<bool>(_camera);
   // A new scene: the level started (again) from the spray.
-  if (_fingerDown) Lift(world);
+  if (_hand.Down()) Lift(world);
   _game = root;
   engine::Transform* cameraTransform = root->transform().Find(Names::Camera);
   _camera = cameraTransform ? cameraTransform->gameObject().GetComponent<engine::Camera>() : nullptr;
@@ -259,40 +258,17 @@ void BugTherapyPlayer::Enter(engine::World& world, Phase phase) {
   _watched = {};
 }
 
-void BugTherapyPlayer::Press(engine::World& world, engine::Vector2 at) {
-  if (_fingerDown) Lift(world);
-  _finger = at;
-  _fingerDown = true;
-  world.Get<engine::InputSystem>().TouchDown(Finger, _finger);
-}
+void BugTherapyPlayer::Press(engine::World& world, engine::Vector2 at) { _hand.Press(world, at); }
 
-void BugTherapyPlayer::MoveBy(engine::World& world, engine::Vector2 delta) {
-  if (!_fingerDown || glm::length(delta) < 0.5f) return;
-  const auto& screen = world.Get<engine::ScreenState>();
-  const engine::Vector2 next{std::clamp(_finger.x + delta.x, 0.0f, static_cast<float>(screen.width())),
-                             std::clamp(_finger.y + delta.y, 0.0f, static_cast<float>(screen.height()))};
-  if (next == _finger) return;
-  _finger = next;
-  world.Get<engine::InputSystem>().TouchMove(Finger, _finger);
-}
+void BugTherapyPlayer::MoveBy(engine::World& world, engine::Vector2 delta) { _hand.MoveBy(world, delta); }
 
-void BugTherapyPlayer::Lift(engine::World& world) {
-  if (!_fingerDown) return;
-  _fingerDown = false;
-  world.Get<engine::InputSystem>().TouchUp(Finger, _finger);
-}
+void BugTherapyPlayer::Lift(engine::World& world) { _hand.Lift(world); }
 
 bool BugTherapyPlayer::Steer(engine::World& world, std::string_view tool, std::string_view goal) {
   auto from = OnScreen(world, tool);
   auto to = OnScreen(world, goal);
   if (!from || !to) return false;
-  const engine::Vector2 error = *to - *from;
-  const float distance = glm::length(error);
-  if (distance <= OnTargetPixels) return true;
-  engine::Vector2 step = error * _options.steerGain;
-  if (glm::length(step) > _options.maxFingerStep) step = glm::normalize(error) * _options.maxFingerStep;
-  MoveBy(world, step);
-  return false;
+  return _hand.Steer(world, *from, *to, {_options.steerGain, _options.maxFingerStep, OnTargetPixels});
 }
 
 void BugTherapyPlayer::GiveUp(engine::World& world) {

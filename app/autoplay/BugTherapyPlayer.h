@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/autoplay/Player.h"
+#include "app/autoplay/PlayerFinger.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
@@ -92,8 +93,7 @@ class BugTherapyPlayer : public Player {
   int _starts = 0;
   bool _gaveUp = false;
 
-  bool _fingerDown = false;
-  engine::Vector2 _finger{0, 0};
+  PlayerFinger _hand;
 
   double _phaseStart = 0;
   double _onTargetSince = -1;  // when the tool first reached its goal in this phase
