@@ -88,22 +88,43 @@ PlasterController& BuildPlaster(engine::World& world, GameObject& head, std::str
   return plaster;
 }
 
+// A tool's parts: the controller and its moving point rest on the patch; the pivot with the
+// shown model waits out of view until the entrance slides it in.
+template <typename Tool>
+struct ToolRig {
+  Tool* controller;
+  GameObject* pivot;
+  GameObject* model;
+};
+
+template <typename Tool>
+ToolRig<Tool> BuildToolRig(engine::World& world, GameObject& root, GenericInputHandler& input, std::string_view name,
+                           std::string_view pivotName, std::string_view mesh, const Common::DragToolSettings& drag,
+                           const ToolExitSettings& exit, const Common::ToolSlide& entrance, float pivotStartX,
+                           engine::Vector3 modelOffset) {
+  GameObject& object = ChildAt(world, root, name, {0.0f, 0.0f, 0.0f});
+  auto& tool = object.AddComponent<Tool>();
+  Common::Tune(tool, drag);
+  Common::Tune(tool, exit);
+  tool._entrance = entrance;
+  tool._inputManager = &input;
+  tool._targetPosWithoutLerp = &Child(world, object, std::string(name) + "Target").transform();
+  GameObject& moving = Child(world, object, std::string(name) + "Moving");
+  tool._movingObject = &moving;
+  GameObject& pivot = Child(world, moving, pivotName, {pivotStartX, 0.0f, 0.0f});
+  GameObject& model = Child(world, pivot, std::string(name) + "Model", modelOffset);
+  model.AddComponent<engine::MeshRenderer>().mesh = std::string(mesh);
+  return {&tool, &pivot, &model};
+}
+
 HairRollOnController& BuildRollOn(engine::World& world, GameObject& root, GenericInputHandler& input,
                                   engine::paint::PaintSurface& patch, const HairImplantSettings& s) {
-  // The controller and its moving point rest on the patch; the pivot with the tool waits out of view.
-  GameObject& object = ChildAt(world, root, Names::RollOn, {0.0f, 0.0f, 0.0f});
-  auto& rollOn = object.AddComponent<HairRollOnController>();
-  Common::Tune(rollOn, s.rollOnDrag);
-  Common::Tune(rollOn, s.rollOnExit);
-  rollOn._entrance = s.rollOnEntrance;
-  rollOn._inputManager = &input;
-  rollOn._targetPosWithoutLerp = &Child(world, object, "RollOnTarget").transform();
-  GameObject& moving = Child(world, object, "RollOnMoving");
-  rollOn._movingObject = &moving;
-  GameObject& pivot = Child(world, moving, Names::RollOnPivot, {s.rollOnPivotStartX, 0.0f, 0.0f});
-  rollOn._rotatingPivot = &pivot;
-  Child(world, pivot, "RollOnModel", s.rollOnModelOffset).AddComponent<engine::MeshRenderer>().mesh = "RollOn";
-  auto& brush = Brush(pivot, patch, s.rollOnColor, s);
+  const auto rig =
+      BuildToolRig<HairRollOnController>(world, root, input, Names::RollOn, Names::RollOnPivot, "RollOn", s.rollOnDrag,
+                                         s.rollOnExit, s.rollOnEntrance, s.rollOnPivotStartX, s.rollOnModelOffset);
+  HairRollOnController& rollOn = *rig.controller;
+  rollOn._rotatingPivot = rig.pivot;
+  auto& brush = Brush(*rig.pivot, patch, s.rollOnColor, s);
   brush.SetEnabled(false);  // until the roll-on is in place
   rollOn._painter = &brush;
   return rollOn;
@@ -116,20 +137,13 @@ struct HairToolObjects {
 
 HairToolObjects BuildHairTool(engine::World& world, GameObject& root, GenericInputHandler& input,
                               engine::paint::PaintSurface& hair, const HairImplantSettings& s) {
-  GameObject& object = ChildAt(world, root, Names::HairTool, {0.0f, 0.0f, 0.0f});
-  auto& tool = object.AddComponent<HairToolController>();
-  Common::Tune(tool, s.hairToolDrag);
-  Common::Tune(tool, s.hairToolExit);
-  tool._entrance = s.hairToolEntrance;
-  tool._inputManager = &input;
-  tool._targetPosWithoutLerp = &Child(world, object, "HairToolTarget").transform();
-  GameObject& moving = Child(world, object, "HairToolMoving");
-  tool._movingObject = &moving;
-  GameObject& body = Child(world, moving, Names::HairToolPivot, {s.hairToolPivotStartX, 0.0f, 0.0f});
+  const auto rig = BuildToolRig<HairToolController>(world, root, input, Names::HairTool, Names::HairToolPivot,
+                                                    "LaserHairTool", s.hairToolDrag, s.hairToolExit, s.hairToolEntrance,
+                                                    s.hairToolPivotStartX, s.hairToolModelOffset);
+  HairToolController& tool = *rig.controller;
+  GameObject& body = *rig.pivot;
   tool._rotatingObject = &body;
-  GameObject& model = Child(world, body, "HairToolModel", s.hairToolModelOffset);
-  model.AddComponent<engine::MeshRenderer>().mesh = "LaserHairTool";
-  auto& animator = model.AddComponent<engine::Animator>(Common::TriggerController("HairTool", {}));
+  auto& animator = rig.model->AddComponent<engine::Animator>(Common::TriggerController("HairTool", {}));
   animator.SetEnabled(false);  // runs only while pressed
   tool._animator = &animator;
 

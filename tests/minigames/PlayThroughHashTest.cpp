@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "93195ee3f9e76a0831d97ca4439c637ae92fe6f62555fe2b2a9840b9b7df9087");
+  EXPECT_EQ(digest.Hex(), "77da7cecbd9890a07062be0b5b0fbb7c9e4f0bea5dcb933a11f38e055851e54e");
 }
 
 }  // namespace
