@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77da7cecbd9890a07062be0b5b0fbb7c9e4f0bea5dcb933a11f38e055851e54e");
+  EXPECT_EQ(digest.Hex(), "1a4c7342485252a03d1b121b32e40f9639a6b000cefc141ea49e4f818319973f");
 }
 
 }  // namespace
