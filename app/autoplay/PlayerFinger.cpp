@@ -23,8 +23,14 @@ engine::GameObject* PlayerFinger::FindUnder(engine::GameObject& root, std::strin
 
 std::optional<engine::Vector2> PlayerFinger::OnScreen(engine::World& world, const engine::Camera* camera,
                                                       const engine::GameObject* object) {
-  if (!camera || !object || !object->activeInHierarchy()) return std::nullopt;
-  const engine::Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  return OnScreen(world, camera, object->transform().position());
+}
+
+std::optional<engine::Vector2> PlayerFinger::OnScreen(engine::World& world, const engine::Camera* camera,
+                                                      engine::Vector3 point) {
+  if (!camera) return std::nullopt;
+  const engine::Vector3 p = camera->WorldToScreenPoint(point);
   const auto& screen = world.Get<engine::ScreenState>();
   if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width()) ||
       p.y > static_cast<float>(screen.height()))
@@ -104,6 +110,10 @@ std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_v
 
 std::optional<engine::Vector2> GameView::See(engine::World& world, const engine::GameObject* object) const {
   return PlayerFinger::OnScreen(world, _camera.Get(), object);
+}
+
+std::optional<engine::Vector2> GameView::See(engine::World& world, engine::Vector3 point) const {
+  return PlayerFinger::OnScreen(world, _camera.Get(), point);
 }
 
 bool GameView::Settled(engine::World& world, std::string_view name) {

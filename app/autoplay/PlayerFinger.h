@@ -34,6 +34,9 @@ class PlayerFinger {
   // The object's screen position through the camera; none when off screen or behind it.
   static std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Camera* camera,
                                                  const engine::GameObject* object);
+  // A world point's screen position through the camera; none when off screen or behind it.
+  static std::optional<engine::Vector2> OnScreen(engine::World& world, const engine::Camera* camera,
+                                                 engine::Vector3 point);
 
   // The lower middle of the screen, clear of the game panel: where a finger works a
   // tool that follows drags from anywhere on the game's touch area.
@@ -72,6 +75,7 @@ class GameView {
   engine::GameObject* Object(std::string_view name) const;
   std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
   std::optional<engine::Vector2> See(engine::World& world, const engine::GameObject* object) const;
+  std::optional<engine::Vector2> See(engine::World& world, engine::Vector3 point) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   void ForgetSettling() { _watched.clear(); }

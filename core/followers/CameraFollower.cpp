@@ -101,7 +101,7 @@ void CameraFollowerBase::FollowRotation(engine::Transform& camera, const engine:
 
 void CameraFollowerBase::FollowEulerAngles(engine::Transform& camera, const engine::Transform& target) const {
   const float t = FollowSpeed / 60.0f;
-  Vector3 result = target.eulerAngles();
+  Vector3 result = target.eulerAngles() + FollowOffset;
   if (_followTypeMethod == FollowType::Lerp)
     result = engine::Lerp(camera.eulerAngles(), result, t);
   else if (_followTypeMethod == FollowType::Slerp)

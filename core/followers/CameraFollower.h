@@ -30,7 +30,7 @@ enum class FollowClamp {
 };
 
 struct CameraFollowerSettings {
-  engine::Vector3 FollowOffset{0.0f, 0.0f, -10.0f};  // position followers only
+  engine::Vector3 FollowOffset{0.0f, 0.0f, -10.0f};  // added to the target's position or Euler angles
   float FollowSpeed = 5.0f;
   FollowType FollowMethod = FollowType::Lerp;
   // Clamp bounds (clamping followers only).

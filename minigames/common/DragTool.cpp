@@ -126,7 +126,7 @@ void DragToolController::Initialize() {
     return;
   }
   engine::Weak<DragToolController> self(this);
-  SlideIn(gameObject(), _entrance, [self] {
+  SlideIn(Sliding(), _entrance, [self] {
     if (self) self->TakeFinger();
   });
 }
@@ -150,7 +150,7 @@ void DragToolController::Dispose() {
   }
   OnDisposed();
   DragTool::_enabled = false;
-  if (_hasExit) SlideOut(gameObject(), _exit);
+  if (_hasExit) SlideOut(Sliding(), _exit);
 }
 
 void DragToolController::Update() {

@@ -132,6 +132,8 @@ class DragToolController : public engine::Component, public DragTool {
   ToolSlide _exit{};
   bool _hasEntrance = false;
   bool _hasExit = false;
+  // What the entrance and exit move: the tool's own object when none.
+  engine::Weak<engine::GameObject> _slidingObject;
   // Smoothing every frame, not only while _enabled.
   bool _smoothEveryFrame = false;
 
@@ -154,6 +156,7 @@ class DragToolController : public engine::Component, public DragTool {
 
  private:
   void TakeFinger();
+  engine::GameObject& Sliding() { return _slidingObject ? *_slidingObject.Get() : gameObject(); }
   void Selected(engine::PointerEventData& data) { OnObjectSelected(data); }
   void Released(engine::PointerEventData& data) { OnObjectRelease(data); }
 };

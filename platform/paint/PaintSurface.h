@@ -28,10 +28,11 @@ class PaintSurface : public Component {
   // Bumped by every paint that changed a texel.
   std::uint64_t Version() const { return _version; }
   const std::vector<Color>& Texels() const;
+  // The centre of texel (x, y) in local units.
+  Vector2 TexelCentre(int x, int y) const;
 
  private:
   void EnsureTexels() const;
-  Vector2 TexelCentre(int x, int y) const;
 
   mutable std::vector<Color> _texels;
   std::uint64_t _version = 0;
