@@ -16,7 +16,8 @@ class HairImplantCameraFollower : public Common::RotationCameraFollower {
 class CameraAngleFollower : public Common::CameraFollower {
  public:
   using FollowType = Common::FollowType;
-  CameraAngleFollower() : CameraFollower(Form{Common::FollowKind::EulerAngles, Common::FollowClamp::None, true}) {}
+  CameraAngleFollower()
+      : Common::CameraFollower(Form{Common::FollowKind::EulerAngles, Common::FollowClamp::None, true}) {}
 };
 
 class HairHitPoint : public engine::Component {};

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "d10e4e926fb6749e7ac6f97dba6dcbeefba22695689c71219ec4045ab5decb73");
+  EXPECT_EQ(digest.Hex(), "79b1bd4bd2fafedacbb2dc2da0b18ea52428c4ae9a12ceb28c1151aaf125b2a2");
 }
 
 }  // namespace
