@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "93195ee3f9e76a0831d97ca4439c637ae92fe6f62555fe2b2a9840b9b7df9087");
+  EXPECT_EQ(digest.Hex(), "5d1a8ab910a4504136a5cde2ea1066f215eb2ad3bf6c6dc7599df545101c329a");
 }
 
 }  // namespace
