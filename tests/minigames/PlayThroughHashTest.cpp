@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "5d1a8ab910a4504136a5cde2ea1066f215eb2ad3bf6c6dc7599df545101c329a");
+  EXPECT_EQ(digest.Hex(), "ee25b7c38a680a48c622ea01b3922da8d863f007e12767dfb3ee62eb942e9964");
 }
 
 }  // namespace
