@@ -1,7 +1,6 @@
 #include "minigames/eye_test/EyeTestCamBehaviour.h"
 
 #include "minigames/common/Angles.h"
-#include "minigames/common/DelayedCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
