@@ -199,6 +199,19 @@ TEST_F(EyeTestTest, OnlyTheLeftWheelOnItsLensEndsTheStageTheRightOneOnlyLocks) {
   EXPECT_TRUE(phoropter._leftShaft.IsLocked());
 }
 
+TEST_F(EyeTestTest, ATurnWhileTheGreenGlowFadesInCancelsTheLock) {
+  Start();  // one tap brings the left wheel's lens in front
+  WaitForWheels();
+  Gesture({});
+  Run(1.1);
+  ASSERT_GT(Glow(std::string(Names::LeftShaft) + "GreenGlow"), 0.0f);
+  ASSERT_LT(Glow(std::string(Names::LeftShaft) + "GreenGlow"), 1.0f) << "still fading in";
+  Gesture({});
+  Run(2.5);
+  EXPECT_FALSE(Phoropter()._leftShaft.IsLocked()) << "it turned away from the lens";
+  EXPECT_TRUE(scored.empty());
+}
+
 // ---- the hammer ----
 
 TEST_F(EyeTestTest, EachBrokenPieceCountsOnceEvenWhenTheHammerMeetsItAgain) {
