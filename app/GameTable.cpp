@@ -9,6 +9,7 @@
 #include "app/autoplay/EKGTestPlayer.h"
 #include "app/autoplay/EarWaxPlayer.h"
 #include "app/autoplay/ElectricityGroundingPlayer.h"
+#include "app/autoplay/EyeTestPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
@@ -22,6 +23,7 @@
 #include "minigames/earwax/EarWaxTemplate.h"
 #include "minigames/ekg_test/EKGTestTemplate.h"
 #include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
+#include "minigames/eye_test/EyeTestTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
@@ -58,6 +60,7 @@ namespace BD = MiniGames::BabyDetector;
 namespace HC = MiniGames::HandCleaning;
 namespace EW = MiniGames::Earwax_Minigame;
 namespace EG = MiniGames::ElectricityGrounding_Minigame;
+namespace ET = MiniGames::EyeTest_Minigame;
 namespace SY = MiniGames::Syringe;
 namespace HI = MiniGames::HairImplant_Minigame;
 
@@ -80,6 +83,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<EW::EarWaxSettings, autoplay::EarWaxPlayer, &EW::EarWaxTemplate>(MiniGameTypes::EarWax),
       Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
           MiniGameTypes::ElectricityGrounding),
+      Game<ET::EyeTestSettings, autoplay::EyeTestPlayer, &ET::EyeTestTemplate>(MiniGameTypes::EyeTest),
       Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
       Game<HI::HairImplantSettings, autoplay::HairImplantPlayer, &HI::HairImplantTemplate>(MiniGameTypes::HairImplant),
   };

@@ -116,8 +116,10 @@ std::optional<engine::Vector2> GameView::See(engine::World& world, engine::Vecto
   return PlayerFinger::OnScreen(world, _camera.Get(), point);
 }
 
-bool GameView::Settled(engine::World& world, std::string_view name) {
-  auto at = See(world, name);
+bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Object(name)); }
+
+bool GameView::Settled(engine::World& world, std::string_view name, const engine::GameObject* object) {
+  auto at = See(world, object);
   if (!at) {
     _watched.clear();
     return false;

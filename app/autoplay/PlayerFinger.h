@@ -78,6 +78,8 @@ class GameView {
   std::optional<engine::Vector2> See(engine::World& world, engine::Vector3 point) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
+  // The same for an object found another way; `key` tells the watched objects apart.
+  bool Settled(engine::World& world, std::string_view key, const engine::GameObject* object);
   void ForgetSettling() { _watched.clear(); }
 
  private:

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f},
                       ScriptedWin{GD::MiniGameTypes::EarWax, GD::LevelIDs::Ja, 0, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::ElectricityGrounding, GD::LevelIDs::APa, 2, {100}, 0.01f},
-                      ScriptedWin{GD::MiniGameTypes::HairImplant, GD::LevelIDs::Va, 3, {50, 50, 50, 50}, 2.0f}),
+                      ScriptedWin{GD::MiniGameTypes::HairImplant, GD::LevelIDs::Va, 3, {50, 50, 50, 50}, 2.0f},
+                      ScriptedWin{GD::MiniGameTypes::EyeTest, GD::LevelIDs::Ka, 4, {50, 50, 100}, 1.0f}),
     Name);
 
 }  // namespace

@@ -1,0 +1,216 @@
+#include "app/autoplay/EyeTestPlayer.h"
+
+#include <limits>
+
+#include "minigames/eye_test/EyeTestSettings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace clinic::autoplay {
+
+namespace Names = MiniGames::EyeTest_Minigame::EyeTestNames;
+
+namespace {
+// A glow this bright has faded in.
+constexpr float GlowShown = 0.9f;
+// A turn takes a second; before this long the old glow may still show.
+constexpr float TurnLook = 0.2f;
+// A piece moved this far on screen has been knocked out.
+constexpr float KnockedPixels = 8.0f;
+const Steering HammerSteering{0.35f, 20.0f, 6.0f};
+const Steering LensSteering{0.35f, 20.0f, 6.0f};
+
+std::string Slot(std::string_view lens) { return std::string(lens) + std::string(Names::SlotSuffix); }
+}  // namespace
+
+EyeTestPlayer::EyeTestPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+
+engine::GameObject* EyeTestPlayer::Level() const {
+  engine::GameObject* root = _view.Root();
+  engine::GameObject* levels = root ? PlayerFinger::FindUnder(*root, "Levels") : nullptr;
+  if (!levels) return nullptr;
+  engine::Transform& t = levels->transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (t.GetChild(i)->gameObject().activeSelf()) return &t.GetChild(i)->gameObject();
+  return nullptr;
+}
+
+engine::GameObject* EyeTestPlayer::InLevel(std::string_view name) const {
+  engine::GameObject* level = Level();
+  return level ? PlayerFinger::FindUnder(*level, name) : nullptr;
+}
+
+std::optional<engine::Vector2> EyeTestPlayer::See(engine::World& world, std::string_view name) const {
+  return _view.See(world, InLevel(name));
+}
+
+bool EyeTestPlayer::Settled(engine::World& world, std::string_view name) {
+  return _view.Settled(world, name, InLevel(name));
+}
+
+float EyeTestPlayer::GlowAlpha(std::string_view glow) const {
+  engine::GameObject* object = InLevel(glow);
+  const auto* sprite = object && object->activeInHierarchy() ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return sprite ? sprite->color.a : 0.0f;
+}
+
+void EyeTestPlayer::NotePieces(engine::World& world) {
+  _pieces.clear();
+  engine::GameObject* frame = InLevel(Names::BrokenSunglasses);
+  if (!frame) return;
+  for (int i = 0;; ++i) {
+    engine::GameObject* piece = PlayerFinger::FindUnder(*frame, std::string(Names::PiecePrefix) + std::to_string(i));
+    if (!piece) break;
+    if (auto at = _view.See(world, piece)) _pieces.push_back({piece, *at});
+  }
+}
+
+const EyeTestPlayer::Piece* EyeTestPlayer::NextPiece(engine::World& world, engine::Vector2 head) const {
+  const Piece* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const Piece& piece : _pieces) {
+    auto at = _view.See(world, piece.object.Get());
+    if (!at || glm::length(*at - piece.seenAt) > KnockedPixels) continue;
+    const float d = glm::length(*at - head);
+    if (d < best) {
+      best = d;
+      nearest = &piece;
+    }
+  }
+  return nearest;
+}
+
+bool EyeTestPlayer::OnItsSlot(engine::World& world, std::string_view lens) const {
+  auto at = See(world, lens);
+  auto slot = See(world, Slot(lens));
+  return at && slot && glm::length(*at - *slot) <= LensSteering.onTarget * 2.0f;
+}
+
+bool EyeTestPlayer::NextLens(engine::World& world) {
+  for (std::string_view lens : {Names::LeftLens, Names::RightLens}) {
+    if (OnItsSlot(world, lens)) continue;
+    _lens = std::string(lens);
+    return true;
+  }
+  return false;
+}
+
+void EyeTestPlayer::Step(engine::World& world) {
+  if (_phase == Phase::Done) return;
+  if (!FindGame(world)) return;
+  const double now = world.Time().unscaledTime;
+  ++_frames;
+  if (now - _phaseStart > _options.phaseTimeout) {
+    engine::Debug::LogWarningFormat("EyeTestPlayer: no progress in phase {} for {} s, giving up",
+                                    static_cast<int>(_phase), _options.phaseTimeout);
+    _finger.Lift(world);
+    _gaveUp = true;
+    _phase = Phase::Done;
+    return;
+  }
+  const std::string leftRed = std::string(Names::LeftShaft) + "RedGlow";
+  const std::string leftGreen = std::string(Names::LeftShaft) + "GreenGlow";
+
+  switch (_phase) {
+    case Phase::WaitPhoropter:
+      if (Settled(world, Names::Phoropter) && GlowAlpha(leftRed) >= GlowShown) Enter(world, Phase::Tap);
+      return;
+
+    case Phase::Tap:
+      if (_frames == 1) {
+        // Beside the phoropter, on the game's touch area.
+        _finger.Press(world, PlayerFinger::ClearSpot(world));
+        ++_taps;
+      } else if (_frames > _options.tapFrames) {
+        _finger.Lift(world);
+        Enter(world, Phase::WaitTurn);
+      }
+      return;
+
+    case Phase::WaitTurn:
+      if (now - _phaseStart < TurnLook) return;
+      if (GlowAlpha(leftGreen) >= GlowShown)
+        Enter(world, Phase::WaitHammer);
+      else if (GlowAlpha(leftRed) >= GlowShown)
+        Enter(world, Phase::Tap);
+      return;
+
+    case Phase::WaitHammer:
+      // The hammer has come and the camera has turned to the glasses.
+      if (!Settled(world, Names::HammerHead)) return;
+      NotePieces(world);
+      // On the hammer: the finger has room wherever the hammer can go.
+      _finger.Press(world, *See(world, Names::HammerHead));
+      Enter(world, Phase::Hammer);
+      return;
+
+    case Phase::Hammer: {
+      auto head = See(world, Names::HammerHead);
+      if (!head) return;
+      const Piece* piece = NextPiece(world, *head);
+      if (!piece) {
+        _finger.Lift(world);
+        Enter(world, Phase::WaitLenses);
+        return;
+      }
+      _finger.Steer(world, *head, *_view.See(world, piece->object.Get()), HammerSteering);
+      return;
+    }
+
+    case Phase::WaitLenses:
+      if (!Settled(world, Names::LeftLens)) return;
+      [[fallthrough]];
+    case Phase::WaitFit:
+      if (_phase == Phase::WaitFit && now - _phaseStart < _options.fitWait) return;
+      // The frame leaves with the last lens in it.
+      if (!NextLens(world) || !See(world, Names::BrokenSunglasses)) {
+        Enter(world, Phase::Done);
+        return;
+      }
+      if (auto lens = See(world, _lens)) {
+        _finger.Press(world, *lens);
+        Enter(world, Phase::HoldLens);
+      }
+      return;
+
+    case Phase::HoldLens:
+      // A lens counts as held a moment after the touch.
+      if (_frames >= _options.holdFrames) Enter(world, Phase::DragLens);
+      return;
+
+    case Phase::DragLens: {
+      auto lens = See(world, _lens);
+      auto slot = See(world, Slot(_lens));
+      if (!lens || !slot) return;
+      if (_finger.Steer(world, *lens, *slot, LensSteering)) {
+        _finger.Lift(world);
+        Enter(world, Phase::WaitFit);
+      }
+      return;
+    }
+
+    case Phase::Done:
+      return;
+  }
+}
+
+bool EyeTestPlayer::FindGame(engine::World& world) {
+  // A new scene: the level started (again) from the beginning.
+  return _view.Follow(world, _finger, [&] {
+    _taps = 0;
+    _pieces.clear();
+    Enter(world, Phase::WaitPhoropter);
+  });
+}
+
+void EyeTestPlayer::Enter(engine::World& world, Phase phase) {
+  _phase = phase;
+  _phaseStart = world.Time().unscaledTime;
+  _frames = 0;
+  _view.ForgetSettling();
+}
+
+}  // namespace clinic::autoplay

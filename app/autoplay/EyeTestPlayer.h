@@ -1,0 +1,77 @@
+#pragma once
+// Plays an EyeTest level as a person would, with one finger: taps beside the
+// phoropter and watches the left wheel's glow after each turn until it shows
+// green; then drags the hammer onto each broken piece still in the frame;
+// then picks up each new lens, waits until it is in hand, drags it onto its
+// slot in the frame and lets go, picking it up again if it flies back. It sees
+// only the screen: positions through the game camera and what glows.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/autoplay/Player.h"
+#include "app/autoplay/PlayerFinger.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace clinic::autoplay {
+
+class EyeTestPlayer : public Player {
+ public:
+  struct Options {
+    int tapFrames = 4;     // frames a tap stays down
+    int holdFrames = 14;   // frames a lens is held still before it is dragged
+    float fitWait = 0.4f;  // seconds after letting a lens go before looking where it went
+    float phaseTimeout = 30.0f;
+  };
+
+  enum class Phase { WaitPhoropter, Tap, WaitTurn, WaitHammer, Hammer, WaitLenses, HoldLens, DragLens, WaitFit, Done };
+
+  EyeTestPlayer() : EyeTestPlayer(Options{}) {}
+  explicit EyeTestPlayer(Options options);
+
+  void Step(engine::World& world) override;
+  bool Done() const override { return _phase == Phase::Done; }
+  Phase CurrentPhase() const { return _phase; }
+  bool GaveUp() const { return _gaveUp; }
+  int Taps() const { return _taps; }
+
+ private:
+  struct Piece {
+    engine::Weak<engine::GameObject> object;
+    engine::Vector2 seenAt;
+  };
+
+  bool FindGame(engine::World& world);
+  // The set-up on screen: the one level of the scene that is shown.
+  engine::GameObject* Level() const;
+  engine::GameObject* InLevel(std::string_view name) const;
+  std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
+  bool Settled(engine::World& world, std::string_view name);
+  float GlowAlpha(std::string_view glow) const;
+  void NotePieces(engine::World& world);
+  // The nearest piece still where it was, to the hammer's head on screen.
+  const Piece* NextPiece(engine::World& world, engine::Vector2 head) const;
+  // The first lens not yet on its slot; false when both are.
+  bool NextLens(engine::World& world);
+  bool OnItsSlot(engine::World& world, std::string_view lens) const;
+  void Enter(engine::World& world, Phase phase);
+
+  Options _options;
+  Phase _phase = Phase::WaitPhoropter;
+  GameView _view;
+  PlayerFinger _finger;
+  double _phaseStart = 0;
+  int _frames = 0;
+  int _taps = 0;
+  bool _gaveUp = false;
+  std::vector<Piece> _pieces;
+  std::string _lens;
+};
+
+}  // namespace clinic::autoplay
