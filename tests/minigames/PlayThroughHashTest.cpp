@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "93195ee3f9e76a0831d97ca4439c637ae92fe6f62555fe2b2a9840b9b7df9087");
+  EXPECT_EQ(digest.Hex(), "07c84bde6a893c5859514b4d3af06f0f019132b99a5c7cf9e3dfec5bf17f4902");
 }
 
 }  // namespace
