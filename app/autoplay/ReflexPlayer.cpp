@@ -42,8 +42,6 @@ void ReflexPlayer::Restart() {
   _circlesLit = 0;
   _taps = 0;
   _tapFrames = 0;
-  _lightingFor = 0;
-  _liftedOnce = false;
 }
 
 void ReflexPlayer::Enter(engine::World& world, Phase phase) {
@@ -68,12 +66,6 @@ void ReflexPlayer::Light(engine::World& world) {
   }
   if (!_finger.IsDown()) {
     _finger.Press(world, ThumbSpot(world));
-    return;
-  }
-  _lightingFor += world.Time().deltaTime;
-  if (_options.liftLightAfter > 0 && !_liftedOnce && _lightingFor >= _options.liftLightAfter) {
-    _liftedOnce = true;
-    _finger.Lift(world);
     return;
   }
   const auto light = Seen(world, Names::Penlight);

@@ -20,8 +20,6 @@ class ReflexPlayer : public StageGamePlayer {
   struct Options {
     // Taps only outside the zone (a player who never strikes right).
     bool missHits = false;
-    // Lifts the finger once while lighting, after this many seconds (0: never).
-    float liftLightAfter = 0;
     int tapFrames = 3;  // frames down, then frames up, for each tap
     float phaseTimeout = 30.0f;
     ScreenFinger::Steering steering{};
@@ -55,8 +53,6 @@ class ReflexPlayer : public StageGamePlayer {
   int _circlesLit = 0;
   int _taps = 0;
   int _tapFrames = 0;  // frames into the current tap; 0 when none is under way
-  double _lightingFor = 0;
-  bool _liftedOnce = false;
 };
 
 }  // namespace clinic::autoplay

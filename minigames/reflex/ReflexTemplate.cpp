@@ -209,14 +209,13 @@ GameObject& BuildReflex(engine::World& world, const ReflexSettings& s) {
       s.levels);
   GameObject& root = *top.root;
   GameObject& cameraObject = top.camera->gameObject();
-  auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(
-      TriggerStates("ReflexCamera", {{"Stage2", "Stage2"}, {"Stage3", "Stage3"}, {"Exit", "Exit"}}));
   auto& input =
       Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea).AddComponent<Reflex_Input>();
   if (!top.firstLevel) return root;
   Reflex_Level& level = *top.firstLevel;
   Common::Tune(level, s.level);
-  level._camAnimator = &cameraAnimator;
+  level._camAnimator = &cameraObject.AddComponent<engine::Animator>(
+      TriggerStates("ReflexCamera", {{"Stage2", "Stage2"}, {"Stage3", "Stage3"}, {"Exit", "Exit"}}));
 
   GameObject& face = ChildAt(world, root, Names::Face, s.facePosition);
   face.AddComponent<engine::MeshRenderer>().mesh = "GirlFace";

@@ -22,6 +22,7 @@ class Reflex_Circle : public engine::Component, public Reflex_CircleSettings {
   engine::Weak<engine::Animator> _anim;
   engine::Weak<engine::SpriteRenderer> _fillSprite;  // "_Fill" shows 1 - value
   engine::Event<> CircleCompleted;
+  float _currentTime = 0;  // kept with the scene's data, not read
 
   void EnableCircle();
   void FillCircle();
@@ -40,5 +41,4 @@ class Reflex_Circle : public engine::Component, public Reflex_CircleSettings {
   float _fillValue = 0;
   bool _circleCompleted = false;
   bool _counterWorks = false;
-  float _currentTime = 0;  // kept with the scene's copy, not read
 };
