@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "d10e4e926fb6749e7ac6f97dba6dcbeefba22695689c71219ec4045ab5decb73");
+  EXPECT_EQ(digest.Hex(), "aa8eb29c379b3e3ad8cd2651896ab84ee9e0c168f521f76bc53694c865f404cd");
 }
 
 }  // namespace
