@@ -13,6 +13,7 @@
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -27,6 +28,7 @@
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
@@ -63,6 +65,7 @@ namespace EG = MiniGames::ElectricityGrounding_Minigame;
 namespace ET = MiniGames::EyeTest_Minigame;
 namespace SY = MiniGames::Syringe;
 namespace HI = MiniGames::HairImplant_Minigame;
+namespace RX = MiniGames::Reflex;
 
 }  // namespace
 
@@ -86,6 +89,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<ET::EyeTestSettings, autoplay::EyeTestPlayer, &ET::EyeTestTemplate>(MiniGameTypes::EyeTest),
       Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
       Game<HI::HairImplantSettings, autoplay::HairImplantPlayer, &HI::HairImplantTemplate>(MiniGameTypes::HairImplant),
+      Game<RX::ReflexSettings, autoplay::ReflexPlayer, &RX::ReflexTemplate>(MiniGameTypes::Reflex),
   };
   return table;
 }

@@ -1,7 +1,5 @@
 #include "minigames/syringe/SyringeTemplate.h"
 
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "minigames/common/MiniGameTemplate.h"
@@ -45,12 +43,6 @@ engine::Animator& Prop(engine::World& world, GameObject& root, std::string_view 
   return object.AddComponent<engine::Animator>(std::move(controller));
 }
 
-// Where the arrow's tip is at that local z angle: the arrow points up at 0.
-Vector3 ArrowPoint(float degrees, float length) {
-  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-  return {-std::sin(radians) * length, std::cos(radians) * length, 0.0f};
-}
-
 // The arrow swings in its animator's looping "Swing" state from its first "ReadyToHit" on.
 std::shared_ptr<engine::AnimatorController> ArrowController(const SyringeSettings& s) {
   auto controller = std::make_shared<engine::AnimatorController>("GaugeArrow");
@@ -78,8 +70,8 @@ Fiske_Stage& BuildFlick(engine::World& world, GameObject& root, GameObject& stag
   hand._speedometer = &gauge.transform();
   hand._spriteAnimator =
       &gauge.AddComponent<engine::Animator>(TriggerStates("Gauge", {{"Enter", "Enter"}, {"Exit", "Exit"}}));
-  Child(world, gauge, Names::ZoneLow, ArrowPoint(s.hand._lowAngle, s.arrowLength));
-  Child(world, gauge, Names::ZoneHigh, ArrowPoint(s.hand._highAngle, s.arrowLength));
+  Child(world, gauge, Names::ZoneLow, StageBased::SwingingArrow::TipAt(s.hand._lowAngle, s.arrowLength));
+  Child(world, gauge, Names::ZoneHigh, StageBased::SwingingArrow::TipAt(s.hand._highAngle, s.arrowLength));
 
   GameObject& pivot = Child(world, gauge, Names::ArrowPivot);
   auto& arrowAnimator = pivot.AddComponent<engine::Animator>(ArrowController(s));
@@ -91,7 +83,7 @@ Fiske_Stage& BuildFlick(engine::World& world, GameObject& root, GameObject& stag
   hand._angleChecker = &pivot.transform();
   GameObject& arrow = Child(world, pivot, Names::Arrow);
   arrow.AddComponent<engine::SpriteRenderer>().sprite = "GaugeArrow";
-  Child(world, arrow, Names::ArrowTip, ArrowPoint(0, s.arrowLength));
+  Child(world, arrow, Names::ArrowTip, StageBased::SwingingArrow::TipAt(0, s.arrowLength));
   arrow.SetActive(false);
   hand._arrow = &arrow;
 

@@ -1,26 +1,15 @@
 #pragma once
-// The gauge arrow's swing as its animator plays it: the arrow's local z angle
-// follows the animator's looping "Swing" state, so stopping the animator (speed
-// 0) holds the arrow where it is.
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
-
-namespace engine {
-class Animator;
-}
+// The gauge arrow's swing as its animator plays it: the shared swinging arrow,
+// swinging in the animator's looping "Swing" state.
+#include "minigames/stage_based/SwingingArrow.h"
 
 namespace MiniGames::Syringe {
 
-struct Syringe_ArrowSwingSettings {
-  float amplitude = 60.0f;  // degrees either side of upright
-  float period = 1.2f;      // seconds of one swing there and back (the clip's length)
-};
+using Syringe_ArrowSwingSettings = StageBased::SwingingArrowSettings;
 
-class Syringe_ArrowSwing : public engine::Component, public Syringe_ArrowSwingSettings {
+class Syringe_ArrowSwing : public StageBased::SwingingArrow {
  public:
-  engine::Weak<engine::Animator> _animator;
-
-  void LateUpdate() override;
+  Syringe_ArrowSwing() { _swingStates = {"Swing"}; }
 };
 
 }  // namespace MiniGames::Syringe
