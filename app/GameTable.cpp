@@ -10,6 +10,7 @@
 #include "app/autoplay/EarWaxPlayer.h"
 #include "app/autoplay/ElectricityGroundingPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
+#include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
@@ -22,6 +23,7 @@
 #include "minigames/ekg_test/EKGTestTemplate.h"
 #include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
+#include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
@@ -57,6 +59,7 @@ namespace HC = MiniGames::HandCleaning;
 namespace EW = MiniGames::Earwax_Minigame;
 namespace EG = MiniGames::ElectricityGrounding_Minigame;
 namespace SY = MiniGames::Syringe;
+namespace FV = MiniGames::FixMyVaricosis_Minigame;
 
 }  // namespace
 
@@ -78,6 +81,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
           MiniGameTypes::ElectricityGrounding),
       Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
+      Game<FV::FixMyVaricosisSettings, autoplay::FixMyVaricosisPlayer, &FV::FixMyVaricosisTemplate>(
+          MiniGameTypes::FixMyVaricosis),
   };
   return table;
 }
