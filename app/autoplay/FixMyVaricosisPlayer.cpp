@@ -88,8 +88,8 @@ void FixMyVaricosisPlayer::Step(engine::World& world) {
 
     case Phase::WaitNeedle:
       if (!needleAt) {
-        // The needle may come and go at once when there is no vein to drain.
-        if (now - _phaseStart > 2.0 && !shaverAt) {
+        // The needle comes as the shaver goes, and leaves at once when there is no vein to drain.
+        if (now - _phaseStart > 0.5 && !shaverAt) {
           _finger.Lift(world);
           Enter(world, Phase::Done);
         }

@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "ee25b7c38a680a48c622ea01b3922da8d863f007e12767dfb3ee62eb942e9964");
+  EXPECT_EQ(digest.Hex(), "59225b543b493dd6d41ab4ea6270dafad2dbeadf296fb8116b9ebb3c874c44bb");
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f},
                       ScriptedWin{GD::MiniGameTypes::EarWax, GD::LevelIDs::Ja, 0, {100}, 0.01f},
-                      ScriptedWin{GD::MiniGameTypes::ElectricityGrounding, GD::LevelIDs::APa, 2, {100}, 0.01f}),
+                      ScriptedWin{GD::MiniGameTypes::ElectricityGrounding, GD::LevelIDs::APa, 2, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::FixMyVaricosis, GD::LevelIDs::Ha, 2, {100}, 0.01f}),
     Name);
 
 }  // namespace
