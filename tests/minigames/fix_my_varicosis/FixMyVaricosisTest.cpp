@@ -74,6 +74,10 @@ TEST_F(FixMyVaricosisTest, TheScriptedPlayerWinsWithTwoStagesTheEndScoreOnlyAndA
   EXPECT_EQ(scored, (std::vector<int>{settings.endGameScore}));
   ASSERT_EQ(closingTimes.size(), 1u);
   EXPECT_NEAR(closingTimes[0] - lastVein, 1.5, 2 * FrameTime) << "the finish animations play first";
+  int successes = 0;
+  for (const auto& call : Haptics().Calls())
+    successes += call.kind == engine::sdk::HapticCallKind::Pattern && call.type == engine::sdk::HapticTypes::Success;
+  EXPECT_EQ(successes, 5) << "the shaving's end, three veins before the last, the finish";
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_FLOAT_EQ(Fill(VeinAt(i)), 0.0f);
     EXPECT_DOUBLE_EQ(VeinAt(i)._tubeGenerator->ClipFrom(), 1.0) << "vein " << i << " emptied from its start";
@@ -125,9 +129,7 @@ TEST_F(FixMyVaricosisTest, SevenOfTenHairsEndTheShavingOnceAndTheRestGoUncounted
   EXPECT_EQ(Controller().ShavedHairCount(), 8);
   EXPECT_EQ(stages, 1);
   EXPECT_EQ(ActiveVeinTriggers(), 1);
-  EXPECT_FALSE(
-      Controller().Shaver()->gameObject().GetComponentInChildren<Game::ShaverMovement>(true)->gameObject().activeSelf())
-      << "the shaver stays put away";
+  EXPECT_FALSE(Controller().Shaver()->_shaverMovement->gameObject().activeSelf()) << "the shaver stays put away";
 }
 
 TEST_F(FixMyVaricosisTest, ANeedleLiftedOutOfAVeinKeepsItsCountAndResumesFromThere) {
