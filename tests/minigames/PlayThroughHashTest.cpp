@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "d10e4e926fb6749e7ac6f97dba6dcbeefba22695689c71219ec4045ab5decb73");
+  EXPECT_EQ(digest.Hex(), "cdd7cbf1be8d9408116847a28fecc4cf6271e7147b71d9dd7953705621d6059f");
 }
 
 }  // namespace
