@@ -11,6 +11,7 @@
 #include "app/autoplay/ElectricityGroundingPlayer.h"
 #include "app/autoplay/EyeTestPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
+#include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
@@ -26,6 +27,7 @@
 #include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
 #include "minigames/eye_test/EyeTestTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
+#include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
@@ -66,6 +68,7 @@ namespace ET = MiniGames::EyeTest_Minigame;
 namespace SY = MiniGames::Syringe;
 namespace HI = MiniGames::HairImplant_Minigame;
 namespace RX = MiniGames::Reflex;
+namespace FV = MiniGames::FixMyVaricosis_Minigame;
 
 }  // namespace
 
@@ -90,6 +93,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
       Game<HI::HairImplantSettings, autoplay::HairImplantPlayer, &HI::HairImplantTemplate>(MiniGameTypes::HairImplant),
       Game<RX::ReflexSettings, autoplay::ReflexPlayer, &RX::ReflexTemplate>(MiniGameTypes::Reflex),
+      Game<FV::FixMyVaricosisSettings, autoplay::FixMyVaricosisPlayer, &FV::FixMyVaricosisTemplate>(
+          MiniGameTypes::FixMyVaricosis),
   };
   return table;
 }
