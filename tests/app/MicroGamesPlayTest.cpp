@@ -60,9 +60,10 @@ TEST(MicroGamesPlayTest, TheScriptedPlayerMeetsEveryMicroGameAndItsMoneyAndKeysA
   EXPECT_NE(analytics.find(R"("ScreenName":"Chestroom")"), std::string::npos);
 }
 
-// The item offer on BabyDetector (the built game with rewarded items), the character popups on the other two.
+// The item offer on BabyDetector (the built game with rewarded items), the character popups on the other two;
+// a first level without an offer gives the rewarded ad its time to load.
 constexpr const char* MetaGamesConfig = R"({
-  "LevelOrder": "\"1Ba\",\"11Aa\",\"12ACa\"",
+  "LevelOrder": "\"Aa\",\"1Ba\",\"11ACa\",\"12Ab\"",
   "RateUsShowInEachXCall": "9999",
   "ShowRateUsAfterLevel": "9999"
 })";
@@ -78,22 +79,22 @@ TEST(MicroGamesPlayTest, TheScriptedPlayerTakesTheOffersAndThePiecesWhileTheProg
     engine::World world;
     using MiniGameSystem::GameData::GameConfig;
     using HeadSlotTypes = MiniGameSystem::Managers::GameDataManager::HeadSlotTypes;
-    GameConfig::SetProgressionCycle(3);
+    GameConfig::SetProgressionCycle(4);
     GameConfig::SetCustomizableCharacterRewardedItemUnlockOrder(
         {MiniGameSystem::GameData::EnumValue(HeadSlotTypes::FirstItem),
          MiniGameSystem::GameData::EnumValue(HeadSlotTypes::SecondItem)});
     Game game(world, options);
     ASSERT_TRUE(game.Boot());
     autoplay::Autoplay player(world, autoplay::AutoplaySettings{true});
-    for (int frame = 0; frame < 60 * 60 * 10 && player.CompletedLevels() < 3; ++frame) {
+    for (int frame = 0; frame < 60 * 60 * 10 && player.CompletedLevels() < 4; ++frame) {
       player.Step();
       game.Step(1.0f / 60.0f);
     }
-    ASSERT_EQ(player.CompletedLevels(), 3);
+    ASSERT_EQ(player.CompletedLevels(), 4);
     game.CommitSavedValues();
     EXPECT_EQ(engine::Preferences::GetInt("BabyDetector_RewardedItem_1", -1), 0) << "the offered item is selected";
     EXPECT_EQ(engine::Preferences::GetInt("__HEADSLOTTYPEKEY__", -1), 2) << "both pieces taken, the second worn";
-    EXPECT_EQ(engine::Preferences::GetInt("__PROGRESSION_DATA__", -1), 1) << "the third level earns the badge";
+    EXPECT_EQ(engine::Preferences::GetInt("__PROGRESSION_DATA__", -1), 1) << "the fourth level earns the badge";
   }
 
   const std::string analytics = testing::ReadFile(dir.Path() / "analytics.jsonl");
