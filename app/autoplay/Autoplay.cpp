@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/sdk/ads/MediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
@@ -53,6 +54,8 @@ Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
 Autoplay::~Autoplay() { LevelManager::LevelSessionCompleted.Remove(_completed); }
 
 void Autoplay::Step() {
+  // A full-screen ad covers the game: the player waits for it to close.
+  if (_world.Get<engine::sdk::MediationSdk>().IsShowing()) return;
   // A micro game over the level (the wheel, the chest room) is played first.
   if (_microGames.Step(_world)) return;
   if (!TapOpenPopupButton()) FollowMiniGame();

@@ -100,7 +100,9 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
   }
   std::ifstream analytics(dir.Path() / "analytics.jsonl");
   ASSERT_TRUE(analytics.good());
-  digest.Add(std::string(std::istreambuf_iterator<char>(analytics), {}));
+  const std::string written(std::istreambuf_iterator<char>(analytics), {});
+  EXPECT_EQ(written.find("AlreadyShowing"), std::string::npos) << "the players wait while an ad covers the screen";
+  digest.Add(written);
   for (const auto& [key, value] : engine::Preferences::Store().Values()) {
     digest.Add(key + "=");
     std::visit(
@@ -111,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "ee25b7c38a680a48c622ea01b3922da8d863f007e12767dfb3ee62eb942e9964");
+  EXPECT_EQ(digest.Hex(), "d10e4e926fb6749e7ac6f97dba6dcbeefba22695689c71219ec4045ab5decb73");
 }
 
 }  // namespace
