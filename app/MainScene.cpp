@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include <string>
 #include <utility>
 
 #include "app/UiAssembly.h"
@@ -56,6 +57,9 @@ const MGS::TikTokEventKeyHolder& LevelEndKeys() {
   return keys;
 }
 
+// Positions of the character's unlock order that have a picture.
+constexpr int CharacterPiecePictures = 8;
+
 }  // namespace
 
 MGS::LevelDataList BuildLevelDataList() {
@@ -84,6 +88,8 @@ MainSceneData DefaultMainSceneData() {
     data.miniGameTemplateAddresses.push_back(MiniGames::Common::MiniGameTemplateAddress(type));
   for (const auto& [type, name] : GD::EnumInfo<GD::MicroGameTypes>::Table().Entries())
     data.microGameTemplateAddresses.push_back("MicroGames/" + std::string(name));
+  for (int position = 0; position < CharacterPiecePictures; ++position)
+    data.characterPieceSprites.push_back("CharacterPiece_" + std::to_string(position));
   return data;
 }
 
@@ -110,7 +116,8 @@ void BuildMainScene(engine::World& world, const MainSceneData& data) {
     gameManager._tikTokEventKeyHolder = data.tikTokKeys;
 
     AddManager<MGS::AssetsManager>(world, root, "AssetsManager");
-    AddManager<MGS::GameDataManager>(world, root, "GameDataManager");
+    AddManager<MGS::GameDataManager>(world, root, "GameDataManager").RewardedObjectSpritesHideable.Object =
+        data.characterPieceSprites;
     AssembleUi(world, AddManager<MiniGameSystem::UI::UIManager>(world, root, "UIManager"));
     AddManager<MGS::MiniGameSystemManager>(world, root, "MiniGameSystemManager");
     AddManager<MGS::MicroGameSystemManager>(world, root, "MicroGameSystemManager")._microGameConditions =

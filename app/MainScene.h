@@ -29,11 +29,13 @@ struct MainSceneData {
   // Where each kind's template is registered, by MiniGameTypes and MicroGameTypes value.
   std::vector<std::string> miniGameTemplateAddresses;
   std::vector<std::string> microGameTemplateAddresses;
+  // The customizable character's pieces, one picture per position of its unlock order.
+  std::vector<std::string> characterPieceSprites;
 };
 
 // The game's data: one level per LevelIDs value whose game letter names a mini-game
 // kind, "MiniGames/<kind>" and "MicroGames/<kind>" template addresses, the sounds,
-// the attribution keys of the first levels.
+// the attribution keys of the first levels, the character pieces' pictures.
 MainSceneData DefaultMainSceneData();
 
 // One record per LevelIDs value whose game letter names a MiniGameTypes value:

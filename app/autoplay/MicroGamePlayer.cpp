@@ -18,6 +18,7 @@
 #include "screens/micro_games/level_up/LevelUpSystemMicroGameManager.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "screens/micro_games/rewarded_object/RewardedItemOffer.h"
+#include "screens/micro_games/toolset/ToolsetMicroGame.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
 namespace clinic::autoplay {
@@ -80,7 +81,10 @@ bool MicroGamePlayer::Step(engine::World& world) {
     return true;
   }
   _megaChestTried = false;
-  if (idle) TapBubbles(world);
+  if (!idle) return false;
+  for (auto* tools : world.FindObjectsOfType<Meta::Toolset::ToolsetMicroGame>())
+    if (tools->IsOpen() && !tools->IsClosing() && PlayToolset(world, *tools)) return false;
+  TapBubbles(world);
   return false;
 }
 
@@ -172,6 +176,17 @@ void MicroGamePlayer::PlayOffer(engine::World& world, Meta::RewardedItemOffer& o
       TapButton(world, offer._buyMoneyButton.Get(), "buying the offered item"))
     return;
   TapButton(world, offer._noThanksButton.Get(), "declining the offered item");
+}
+
+bool MicroGamePlayer::PlayToolset(engine::World& world, Meta::Toolset::ToolsetMicroGame& tools) {
+  if (_toolChosenOn == &tools) return false;
+  _toolChosenOn = &tools;
+  if (_watchRewardedAds && TapButton(world, tools._toolsetRewardedButton.Get(), "choosing the rewarded tool")) {
+    _cooldownAfterTap = kAdCooldownFrames;
+    return true;
+  }
+  return MiniGameSystem::Managers::GameDataManager::DoesPlayerHaveXPrimaryMoney(tools.Prize()) &&
+         TapButton(world, tools._toolsetBuyMoneyButton.Get(), "buying the second tool");
 }
 
 void MicroGamePlayer::TapBubbles(engine::World& world) {

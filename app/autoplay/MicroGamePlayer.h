@@ -1,8 +1,8 @@
 #pragma once
 // Plays the micro games on screen as a person would, with taps only: spins the
-// wheel, chooses the doctor's gender and claims or declines on the level-up screen, takes or declines the item offers,
-// opens the chests with the keys, taps the key bubble and the prize balloon, and watches the offered ads or declines
-// them by its setting.
+// wheel, chooses the doctor's gender and claims or declines on the level-up screen, takes or declines the item and
+// character offers, picks a tool of the toolset once, opens the chests with the keys, taps the key bubble and the
+// prize balloon, and watches the offered ads or declines them by its setting. The progression bar needs no touch.
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -23,6 +23,9 @@ class ChestroomMicroGame;
 }
 namespace LevelUpSystem {
 class LevelUpSystemMicroGameManager;
+}
+namespace Toolset {
+class ToolsetMicroGame;
 }
 class RewardedItemOffer;
 }  // namespace MiniGameSystem::GameMechBehaviours::MetaGames
@@ -46,6 +49,9 @@ class MicroGamePlayer {
   void PlayChestroom(engine::World& world, Chestroom& room);
   void PlayLevelUp(engine::World& world, LevelUp& levelUp);
   void PlayOffer(engine::World& world, MiniGameSystem::GameMechBehaviours::MetaGames::RewardedItemOffer& offer);
+  // One tool per toolset: the ad's tool when ads are watched, else the bought one when affordable.
+  bool PlayToolset(engine::World& world,
+                   MiniGameSystem::GameMechBehaviours::MetaGames::Toolset::ToolsetMicroGame& tools);
   // Asks for the ad once per micro game: one refused is not asked for again.
   bool WatchOnce(engine::World& world, const void* microGame, engine::Button* button, std::string_view what);
   void TapBubbles(engine::World& world);
@@ -62,6 +68,7 @@ class MicroGamePlayer {
   int _cooldownAfterTap = 0;
   bool _megaChestTried = false;
   const void* _adAskedOn = nullptr;
+  const void* _toolChosenOn = nullptr;
 };
 
 }  // namespace clinic::autoplay

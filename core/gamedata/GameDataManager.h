@@ -17,6 +17,7 @@
 #include "core/gamedata/CustomizableCharacterData.h"
 #include "core/gamedata/GameDataClass.h"
 #include "core/gamedata/ItemStatus.h"
+#include "core/minigame/HideableSpriteList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 
@@ -56,6 +57,11 @@ class GameDataManager : public engine::Component {
   // The level being played; installed by the level manager, none before the first level.
   static inline std::function<std::optional<LevelSessionInfo>()> SessionSource;
   static std::optional<LevelSessionInfo> CurrentSession();
+
+  // ---- set with the scene ----
+  // Pictures of the customizable character's pieces, one per position of the unlock order.
+  HideableSpriteList RewardedObjectSpritesHideable;
+  const std::vector<std::string>& RewardedObjectSprites() const { return RewardedObjectSpritesHideable.Object; }
 
   // ---- instance and start-up ----
   static GameDataManager* Instance() { return _instance; }

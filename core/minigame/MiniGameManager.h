@@ -11,6 +11,7 @@
 #include "core/config/FeedbackType.h"
 #include "core/config/MiniGameTypes.h"
 #include "core/gamedata/AttributeLevels.h"
+#include "core/minigame/HideableSpriteList.h"
 #include "core/minigame/LightAndShadowOverrides.h"
 #include "core/utilities/TweenWrapper.h"
 #include "platform/engine/Component.h"
@@ -35,11 +36,6 @@ namespace MiniGameSystem {
 // Scene objects of the rewarded objects a mini-game shows.
 struct HideableSceneObjectList {
   std::vector<engine::Weak<engine::GameObject>> Object;
-};
-
-// Sprite ids of the rewarded objects a mini-game shows.
-struct HideableSpriteList {
-  std::vector<std::string> Object;
 };
 
 // What a mini-game may hand to FinishMiniGame for the level-complete analytics;

@@ -1,6 +1,7 @@
 #include "screens/micro_games/MicroGameTemplates.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/animation/AnimEventTriggerDetector.h"
@@ -14,9 +15,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenBuilding.h"
 #include "screens/micro_games/chest_room/ChestroomMicroGame.h"
+#include "screens/micro_games/customizable_character/CustomizableCharacterPopup.h"
 #include "screens/micro_games/key_collection/ChestroomKeySystemMicroGame.h"
 #include "screens/micro_games/level_up/FirstSettingsMenuController.h"
 #include "screens/micro_games/level_up/LevelUpAnalyticsEventSender.h"
@@ -25,8 +28,10 @@
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleOverlayUI.h"
 #include "screens/micro_games/money_bubble/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "screens/micro_games/money_bubble/MoneyBubbleAmountHolder.h"
+#include "screens/micro_games/progression/ProgressionSystemMicroGame.h"
 #include "screens/micro_games/rewarded_object/MysteryBox.h"
 #include "screens/micro_games/rewarded_object/RewardedObjectPopup.h"
+#include "screens/micro_games/toolset/ToolsetMicroGame.h"
 #include "screens/micro_games/wheel_of_fortune/WheelOfFortuneManager.h"
 
 namespace MiniGameSystem::UI::Templates {
@@ -36,6 +41,8 @@ namespace Chests = GameMechBehaviours::MetaGames::Chestroom;
 namespace Keys = GameMechBehaviours::MetaGames::ChestroomKeySystem;
 namespace Bubbles = GameMechBehaviours::MetaGames::MoneyBubble;
 namespace LevelUp = GameMechBehaviours::MetaGames::LevelUpSystem;
+namespace Progression = GameMechBehaviours::MicroGames::ProgressionSystem;
+namespace Tools = GameMechBehaviours::MetaGames::Toolset;
 
 namespace {
 
@@ -222,6 +229,9 @@ constexpr GameData::MicroGameTypes RewardedObjectPopupTypes[] = {
     GameData::MicroGameTypes::RewardedObjectPopupItemWithMoney,
     GameData::MicroGameTypes::RewardedObjectPopupCharacterWithMoney,
     GameData::MicroGameTypes::RewardedObjectPopupItemRW};
+constexpr GameData::MicroGameTypes CustomizableCharacterPopupTypes[] = {
+    GameData::MicroGameTypes::CustomizableCharacterPopupRW,
+    GameData::MicroGameTypes::CustomizableCharacterPopupWithMoney};
 
 // The offer's animator and its relay on the manager's object, the item and the buttons on a canvas under "Main".
 template <typename Offer>
@@ -260,17 +270,11 @@ OfferParts<Offer> BuildRewardedItemOffer(engine::World& world, const char* name,
   return {k.root, canvas, offer};
 }
 
-}  // namespace
-
-std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type) {
-  return "MicroGames/" + std::string(GameData::ToString(type));
-}
-
-engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings s) {
-  return {std::string(GameData::ToString(type)), [type, s](engine::World& world) -> engine::GameObject& {
-            auto parts =
-                BuildRewardedItemOffer<GameMechBehaviours::MetaGames::RewardedObjectPopup::RewardedObjectPopup>(
-                    world, "RewardedObjectPopup", s);
+// An offer with both the ad button and the buy button; the offer shows the one its type uses.
+template <typename Offer>
+engine::Prefab BuyableOfferTemplate(GameData::MicroGameTypes type, const char* name, RewardedItemOfferSettings s) {
+  return {std::string(GameData::ToString(type)), [type, name, s](engine::World& world) -> engine::GameObject& {
+            auto parts = BuildRewardedItemOffer<Offer>(world, name, s);
             parts.offer.SetMicroGameType(type);
             engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -550.0f});
             parts.offer._buyMoneyButton = &buy;
@@ -278,6 +282,24 @@ engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, Reward
             parts.offer._moneyText = &Label(world, "Price", buy.gameObject(), "");
             return parts.root;
           }};
+}
+
+}  // namespace
+
+std::string MicroGameAddress(GameData::MicroGameTypes type) {
+  return "MicroGames/" + std::string(GameData::ToString(type));
+}
+
+std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type) { return MicroGameAddress(type); }
+
+engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings s) {
+  return BuyableOfferTemplate<GameMechBehaviours::MetaGames::RewardedObjectPopup::RewardedObjectPopup>(
+      type, "RewardedObjectPopup", s);
+}
+
+engine::Prefab CustomizableCharacterPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings s) {
+  return BuyableOfferTemplate<GameMechBehaviours::MetaGames::CustomizableCharacterPopup::CustomizableCharacterPopup>(
+      type, "CustomizableCharacterPopup", s);
 }
 
 engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings s) {
@@ -441,6 +463,139 @@ engine::Prefab MoneyBubbleOverlayTemplate(OverlayTypes type, MoneyBubbleSettings
           }};
 }
 
+// ---- progression bar ----
+
+namespace {
+
+engine::Image& Picture(engine::GameObject& object, float size) {
+  object.GetComponent<engine::RectTransform>()->SetSizeDelta({size, size});
+  auto& image = object.AddComponent<engine::Image>();
+  image.raycastTarget = false;  // the bar sits over the level and takes no touch
+  return image;
+}
+
+template <typename Point>
+engine::Prefab ProgressionPointTemplate(const char* name, ProgressionSettings s) {
+  return {name, [name, s](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& object = UiObject(world, name, nullptr, false);
+            Picture(object, s.pointSize);
+            auto& point = object.AddComponent<Point>();
+            point._animator = &RealTimeAnimator(
+                object,
+                TriggerController(name, {{"StartOpened", "PointOpened", 0.01f},
+                                         {"Open", "PointOpen", s.openClip,
+                                          EndEvent("OnAnimEvent", engine::AnimationEventArg::String("Closed"))}}));
+            point._animEventTriggerDetector = &object.AddComponent<Utilities::AnimEventTriggerDetector>();
+            if constexpr (std::is_same_v<Point, Progression::ProgressionSystemBarEndPoint>)
+              point._image = &Picture(UiObject(world, "Badge", &object, false), s.pointSize);
+            return object;
+          }};
+}
+
+}  // namespace
+
+engine::Prefab ProgressionSystemTemplate(ProgressionSettings s) {
+  return {"ProgressionSystem", [s](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& root = Hidden(world.CreateObject("ProgressionSystem"));
+            root.AddComponent<engine::RectTransform>();
+            auto& micro = root.AddComponent<Progression::ProgressionSystemMicroGame>();
+            micro.Is2DGame = true;
+            // It stays on screen over the running level: the level's clock must go on.
+            micro._timeScale = 1.0f;
+            micro._sprites = s.badgeSprites;
+
+            engine::GameObject& canvas = MicroGameCanvas(world, root);
+            auto& ui = UiObject(world, "ProgressionUI", &canvas).AddComponent<Progression::ProgressionSystemUI>();
+            micro._progressionUI = &ui;
+            engine::GameObject& barObject = UiObject(world, "ProgressionBar", &ui.gameObject(), false);
+            auto& rect = *barObject.GetComponent<engine::RectTransform>();
+            rect.SetAnchorMin({0.5f, 1.0f});
+            rect.SetAnchorMax({0.5f, 1.0f});
+            rect.SetAnchoredPosition({0.0f, s.barTop});
+            rect.SetSizeDelta({0.0f, s.pointSize});
+            auto& layout = barObject.AddComponent<engine::HorizontalLayoutGroup>();
+            layout.spacing = s.spacing;
+            layout.childForceExpandWidth = false;
+            layout.childForceExpandHeight = false;
+            auto& bar = barObject.AddComponent<Progression::ProgressionSystemBar>();
+            bar._progressionSystemProgressionPointPrefab =
+                ProgressionPointTemplate<Progression::ProgressionSystemProgressionPoint>("ProgressionPoint", s);
+            bar._progressionSystemProgressionEndPointPrefab =
+                ProgressionPointTemplate<Progression::ProgressionSystemBarEndPoint>("ProgressionEndPoint", s);
+            ui._progressionBar = &bar;
+            ui._achievementPrefab = {
+                "ProgressionAchievement", [s](engine::World& w) -> engine::GameObject& {
+                  engine::GameObject& object = UiObject(w, "ProgressionAchievement", nullptr, false);
+                  auto& achievement = object.AddComponent<Progression::ProgressionSystemAchievement>();
+                  achievement._image = &Picture(object, 4.0f * s.pointSize);
+                  achievement._animator = &RealTimeAnimator(
+                      object,
+                      TriggerController("ProgressionAchievement",
+                                        {{"Open", "BadgeEarned", s.badgeClip,
+                                          EndEvent("OnAnimEvent", engine::AnimationEventArg::String("Closed"))}}));
+                  achievement._animEventTriggerDetector = &object.AddComponent<Utilities::AnimEventTriggerDetector>();
+                  return object;
+                }};
+            return root;
+          }};
+}
+
+// ---- toolset ----
+
+engine::Prefab ToolsetTemplate(ToolsetSettings s) {
+  return {"Toolset", [s](engine::World& world) -> engine::GameObject& {
+            MicroGameSkeleton k = SaltSkeleton(world, "Toolset");
+            auto& tools = k.manager.AddComponent<Tools::ToolsetMicroGame>();
+            tools._mainObject = &k.main;
+            tools.Is2DGame = true;
+            // On screen over the running level: its clock goes on, and buying or watching keeps the panel.
+            tools._timeScale = 1.0f;
+            tools._stayOpen = true;
+            tools._animator = &RealTimeAnimator(
+                k.manager,
+                TriggerController("Toolset", {{"Open", "ToolsetOpen", s.openClip},
+                                              {"Close", "ToolsetClose", s.closeClip,
+                                               EndEvent("OnAnimEvent", engine::AnimationEventArg::String("Closed"))},
+                                              {"BuyPaid", "ToolsetBuyPaid", 0.4f},
+                                              {"GetRewarded", "ToolsetGetRewarded", 0.4f}}));
+            tools._animEventTriggerDetector = &k.manager.AddComponent<Utilities::AnimEventTriggerDetector>();
+
+            engine::GameObject& canvas = MicroGameCanvas(world, k.main);
+            const char* names[] = {"FreeTool", "BoughtTool", "RewardedTool"};
+            engine::Weak<engine::Button>* buttons[] = {&tools._toolsetNoThanksButton, &tools._toolsetBuyMoneyButton,
+                                                       &tools._toolsetRewardedButton};
+            for (std::size_t i = 0; i < static_cast<std::size_t>(Tools::ToolsetMicroGame::ToolCount); ++i) {
+              const engine::Vector2 at{s.firstToolPosition.x,
+                                       s.firstToolPosition.y - s.toolSpacing * static_cast<float>(i)};
+              engine::Button& button = PlacedButton(world, names[i], canvas, "", at, {s.toolSize, s.toolSize});
+              *buttons[i] = &button;
+              auto& frame = UiObject(world, "Frame", &button.gameObject()).AddComponent<engine::Image>();
+              frame.raycastTarget = false;
+              tools._selectedFrameRenderers[i] = &frame;
+              auto& picture = UiObject(world, "Picture", &button.gameObject()).AddComponent<engine::Image>();
+              picture.raycastTarget = false;
+              tools._rewardedObjectImages[i] = &picture;
+              if (i == 0) continue;  // the free tool has no lock and no tag
+              tools._locks[i] = &Hidden(UiObject(world, "Lock", &button.gameObject()));
+              engine::GameObject& tag = Hidden(UiObject(world, "Tag", &button.gameObject()));
+              tools._tags[i] = &tag;
+              if (i == 1) {
+                engine::GameObject& available = UiObject(world, "PriceAvailable", &tag);
+                engine::GameObject& locked = Hidden(UiObject(world, "PriceLocked", &tag));
+                tools._coinItemPriceAvailable = &Label(world, "Price", available, "");
+                tools._coinItemPriceLocked = &Label(world, "Price", locked, "");
+                tools._priceTagAvailable = &available;
+                tools._priceTagLocked = &locked;
+              } else {
+                Label(world, "Ad", tag, "AD");
+                tools._rewardedAnimator = &RealTimeAnimator(
+                    button.gameObject(), TriggerController("ToolsetRewarded", {{"Play", "ToolsetRewardedPlay", 0.6f}}));
+              }
+            }
+            return k.root;
+          }};
+}
+
 engine::Prefab LevelUpSystemTemplate(LevelUpSettings s) {
   return {
       "LevelUpSystem", [s](engine::World& world) -> engine::GameObject& {
@@ -535,19 +690,27 @@ void RegisterMicroGameTemplates(engine::AssetRegistry& assets) {
   assets.RegisterPrefab(std::string(MysteryBoxAddress), MysteryBoxTemplate());
   for (GameData::MicroGameTypes type : RewardedObjectPopupTypes)
     assets.RegisterPrefab(RewardedObjectPopupAddress(type), RewardedObjectPopupTemplate(type));
+  assets.RegisterPrefab(std::string(ProgressionSystemAddress), ProgressionSystemTemplate());
+  assets.RegisterPrefab(std::string(ToolsetAddress), ToolsetTemplate());
+  for (GameData::MicroGameTypes type : CustomizableCharacterPopupTypes)
+    assets.RegisterPrefab(MicroGameAddress(type), CustomizableCharacterPopupTemplate(type));
 }
 
 std::vector<GameMechBehaviours::MicroGames::MicroGameConditionWrapper> MainSceneMicroGameConditions() {
   using GameData::MicroGameTypes;
   return {{MicroGameTypes::Spinner},
           {MicroGameTypes::ChestroomKeySystem},
+          {MicroGameTypes::ProgressionSystem},
+          {MicroGameTypes::Toolset},
           {MicroGameTypes::Chestroom},
           {MicroGameTypes::LevelUpSystem},
           {MicroGameTypes::RewardedObjectPopupCharacterRW},
           {MicroGameTypes::MysteryBox},
           {MicroGameTypes::RewardedObjectPopupItemWithMoney},
           {MicroGameTypes::RewardedObjectPopupCharacterWithMoney},
-          {MicroGameTypes::RewardedObjectPopupItemRW}};
+          {MicroGameTypes::RewardedObjectPopupItemRW},
+          {MicroGameTypes::CustomizableCharacterPopupRW},
+          {MicroGameTypes::CustomizableCharacterPopupWithMoney}};
 }
 
 engine::GameObject& BuildFloatingOverlays(engine::World& world, UIManager& uiManager, FloatingOverlaySettings s) {

@@ -1,7 +1,8 @@
 #pragma once
 // The micro-game templates by address (wheel of fortune, chest room, key
-// collection, level-up screen, rewarded object popups, mystery box), the money-bubble overlays and the floating-overlay
-// space the UI manager sets up. Every tuning value sits in the settings structs below.
+// collection, level-up screen, rewarded object popups, mystery box, customizable
+// character popups, progression bar, toolset), the money-bubble overlays and the floating-overlay space the
+// UI manager sets up. Every tuning value sits in the settings structs below.
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,10 @@ inline constexpr std::string_view ChestroomAddress = "MicroGames/Chestroom";
 inline constexpr std::string_view ChestroomKeySystemAddress = "MicroGames/ChestroomKeySystem";
 inline constexpr std::string_view LevelUpSystemAddress = "MicroGames/LevelUpSystem";
 inline constexpr std::string_view MysteryBoxAddress = "MicroGames/MysteryBox";
-// The rewarded object popups: "MicroGames/<type name>".
+inline constexpr std::string_view ProgressionSystemAddress = "MicroGames/ProgressionSystem";
+inline constexpr std::string_view ToolsetAddress = "MicroGames/Toolset";
+// "MicroGames/<type name>": where the main scene's template list looks.
+std::string MicroGameAddress(GameData::MicroGameTypes type);
 std::string RewardedObjectPopupAddress(GameData::MicroGameTypes type);
 
 // Layers of the micro games' tap targets, each seen by its own camera only.
@@ -81,6 +85,25 @@ struct RewardedItemOfferSettings {
   float closeClip = 0.4f;   // "Close", then "FinishUnwatched"
 };
 
+struct ProgressionSettings {
+  // One per badge that can be earned; once they are all earned the last one stays.
+  std::vector<std::string> badgeSprites{"BadgeBronze", "BadgeSilver", "BadgeGold", "BadgePlatinum", "BadgeDiamond"};
+  float openClip = 0.5f;   // a point's "Open", then "Closed"
+  float badgeClip = 1.2f;  // the badge animation, then "Closed"
+  float pointSize = 56.0f;
+  float spacing = 16.0f;
+  float barTop = -230.0f;  // below the game panel's top row
+};
+
+struct ToolsetSettings {
+  float openClip = 0.3f;
+  float closeClip = 0.3f;  // "Close", then "Closed"
+  float toolSize = 150.0f;
+  // Down the right edge, clear of the lower middle where the mini-games are played.
+  engine::Vector2 firstToolPosition{430.0f, 350.0f};
+  float toolSpacing = 180.0f;
+};
+
 struct FloatingOverlaySettings {
   // Far from the level scenes, so the overlay camera sees only the overlays.
   engine::Vector3 position{0.0f, 500.0f, 0.0f};
@@ -96,6 +119,11 @@ engine::Prefab LevelUpSystemTemplate(LevelUpSettings settings = {});
 // RewardedObjectPopupCharacterWithMoney and RewardedObjectPopupItemRW.
 engine::Prefab RewardedObjectPopupTemplate(GameData::MicroGameTypes type, RewardedItemOfferSettings settings = {});
 engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings settings = {});
+// Types CustomizableCharacterPopupRW and CustomizableCharacterPopupWithMoney.
+engine::Prefab CustomizableCharacterPopupTemplate(GameData::MicroGameTypes type,
+                                                  RewardedItemOfferSettings settings = {});
+engine::Prefab ProgressionSystemTemplate(ProgressionSettings settings = {});
+engine::Prefab ToolsetTemplate(ToolsetSettings settings = {});
 engine::Prefab MoneyBubbleOverlayTemplate(OverlayTypes type, MoneyBubbleSettings settings = {});
 
 void RegisterMicroGameTemplates(engine::AssetRegistry& assets);

@@ -2,6 +2,7 @@
 // scripted player as the executable runs it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "app/HarnessScene.h"
 #include "app/autoplay/Autoplay.h"
 #include "core/harness/MicroGameHarness.h"
-#include "platform/assets/AssetRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -53,40 +53,27 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
                          ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding"));
 
-TEST_F(HarnessPlayTest, NamesThatCannotBePlayedStopTheBoot) {
-  for (const char* name : {"NoSuchGame", "Toolset" /* no micro game template is registered */}) {
-    engine::World world;
-    Game game(world, Options(name));
-    EXPECT_FALSE(game.Boot()) << name;
-  }
+TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
+  engine::World world;
+  Game game(world, Options("NoSuchGame"));
+  EXPECT_FALSE(game.Boot());
 }
 
-// A micro-game template of this test, and the activation its base would register.
-class TestMicroGame : public engine::Component {
- public:
-  std::function<void(bool)> close;
-};
-
+// The harness hands the micro game to the activation its base registers; it plays until that reports the close.
 TEST_F(HarnessPlayTest, AMicroGameIsPlayedAloneUntilItCloses) {
+  std::function<void(bool)> close;
   auto previous = MiniGameSystem::Harness::MicroGameHarness::SetActivation(
-      [](engine::GameObject& root, MiniGameSystem::MiniGameManager*, std::function<void(bool)> onClosed) {
+      [&close](engine::GameObject& root, MiniGameSystem::MiniGameManager*, std::function<void(bool)> onClosed) {
         root.SetActive(true);
-        root.GetComponent<TestMicroGame>()->close = std::move(onClosed);
+        close = std::move(onClosed);
         return true;
       });
   engine::World world;
-  world.Get<engine::AssetRegistry>().RegisterPrefab(
-      "MicroGames/Toolset", engine::Prefab{"Toolset", [](engine::World& w) -> engine::GameObject& {
-                                             engine::GameObject& root = w.CreateObject("Toolset");
-                                             root.AddComponent<TestMicroGame>();
-                                             return root;
-                                           }});
   Game game(world, Options("Toolset"));
   ASSERT_TRUE(game.Boot());
   EXPECT_EQ(PlayAlone(world, game, false, 10), std::nullopt);
-  auto* micro = world.FindObjectOfType<TestMicroGame>();
-  ASSERT_NE(micro, nullptr);
-  micro->close(false);
+  ASSERT_TRUE(close);
+  close(false);
   EXPECT_EQ(PlayAlone(world, game, false, 10), std::optional<std::string>("closed"));
   MiniGameSystem::Harness::MicroGameHarness::SetActivation(std::move(previous));
 }

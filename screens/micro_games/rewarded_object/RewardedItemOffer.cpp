@@ -1,5 +1,7 @@
 #include "screens/micro_games/rewarded_object/RewardedItemOffer.h"
 
+#include <string>
+
 #include "core/minigame/MiniGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -8,17 +10,34 @@
 namespace MiniGameSystem::GameMechBehaviours::MetaGames {
 
 void RewardedItemOffer::OnJustBeforeMicroGameActivated() {
-  const MiniGameManager* game = MiniGame();
-  _itemToChange = game ? PickLockedRewardedItem(game->GameType()) : 0;
+  _itemToChange = PickItem();
   Listen(true);
-  // Item i shows sprite i - 1: item 0 is the default item.
-  const auto entry = static_cast<std::size_t>(_itemToChange - 1);
-  if (game && _itemToChange > 0 && entry < game->RewardedObjectSprites().size()) {
-    const std::string& sprite = game->RewardedObjectSprites()[entry];
-    if (engine::Image* image = _changeableShowRewardedObjectImage.Get()) image->sprite = sprite;
-    if (engine::Text* name = _changeableShowRewardedObjectName.Get()) name->text = sprite;
+  if (const std::string* sprite = SpriteOf(_itemToChange)) {
+    if (engine::Image* image = _changeableShowRewardedObjectImage.Get()) image->sprite = *sprite;
+    if (engine::Text* name = _changeableShowRewardedObjectName.Get()) name->text = *sprite;
   }
   ShowOffer();
+}
+
+int RewardedItemOffer::PickItem() const {
+  const MiniGameManager* game = MiniGame();
+  return game ? PickLockedRewardedItem(game->GameType()) : 0;
+}
+
+const std::string* RewardedItemOffer::SpriteOf(int item) const {
+  const MiniGameManager* game = MiniGame();
+  // Item 0 is the default item and has no sprite.
+  if (!game || item <= 0 || static_cast<std::size_t>(item - 1) >= game->RewardedObjectSprites().size()) return nullptr;
+  return &game->RewardedObjectSprites()[static_cast<std::size_t>(item - 1)];
+}
+
+void RewardedItemOffer::ShowButtons(bool soldForMoney) {
+  SetShown(_noThanksButton, _noThanksButtonObject, true);
+  SetShown(_buyMoneyButton, _buyMoneyButtonObject, soldForMoney);
+  SetShown(_rewardedButton, _rewardedButtonObject, !soldForMoney);
+  if (soldForMoney)
+    if (engine::Text* price = _moneyText.Get()) price->text = std::to_string(Prize());
+  _showMoneyInPanel = soldForMoney;
 }
 
 void RewardedItemOffer::OnJustAfterMicroGameActivated() {

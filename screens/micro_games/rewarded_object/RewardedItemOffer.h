@@ -1,9 +1,10 @@
 #pragma once
-// The offer of one of the mini-game's locked rewarded items, picked at random:
-// shown with its picture and name, won for an ad or money by the shared buttons,
-// then revealed ("Open") or dismissed ("Close"); the end of that animation
-// closes the micro game. The rewarded object popup and the mystery box differ
-// only in their buttons and events.
+// An offer of one item: shown with its picture and name, won for an ad or money
+// by the shared buttons, then revealed ("Open") or dismissed ("Close"); the end
+// of that animation closes the micro game. By default the item is one of the
+// mini-game's locked rewarded items, picked at random (the rewarded object popup
+// and the mystery box); the customizable character popup offers the character's
+// next piece instead.
 #include <string>
 
 #include "core/animation/AnimEventTriggerDetector.h"
@@ -22,8 +23,9 @@ class RewardedItemOffer : public MicroGames::SaltMicroGame {
   engine::Weak<Utilities::AnimEventTriggerDetector> _animEventTrigger;
   engine::Weak<engine::Image> _changeableShowRewardedObjectImage;
   engine::Weak<engine::Text> _changeableShowRewardedObjectName;  // may be absent
+  engine::Weak<engine::Text> _moneyText;                         // the price, on offers sold for money
 
-  // The offered item; 0 when the mini-game had none locked.
+  // The offered item; 0 (the default item) when the mini-game had none locked.
   int ItemToChange() const { return _itemToChange; }
 
  protected:
@@ -36,13 +38,18 @@ class RewardedItemOffer : public MicroGames::SaltMicroGame {
   void DoOnNoThanksClicked() override {}
   void OnHandleMicroGameClosing(bool rewardedWatched) override;
 
+  // The item on offer and its picture; a mini-game's item i shows its sprite i - 1.
+  virtual int PickItem() const;
+  virtual const std::string* SpriteOf(int item) const;
+  virtual void WinItem();
   // The button setup of the offer, after the item is shown.
   virtual void ShowOffer() {}
+  // No thanks, and either the ad button or the buy button with the price.
+  void ShowButtons(bool soldForMoney);
   static void SetShown(const engine::Weak<engine::Button>& button, const engine::Weak<engine::GameObject>& object,
                        bool shown);
 
  private:
-  void WinItem();
   void Listen(bool listen);
   void OnAnimEventOccured(const std::string& name);
 

@@ -1,7 +1,5 @@
 #include "screens/micro_games/rewarded_object/RewardedObjectPopup.h"
 
-#include <string>
-
 #include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::RewardedObjectPopup {
@@ -12,16 +10,6 @@ using Zembrio::Orvelle::OV_AnalyticsUtility;
 bool RewardedObjectPopup::IsMoneyOffer() const {
   return MicroGameType() == MicroGameTypes::RewardedObjectPopupItemWithMoney ||
          MicroGameType() == MicroGameTypes::RewardedObjectPopupCharacterWithMoney;
-}
-
-void RewardedObjectPopup::ShowOffer() {
-  const bool money = IsMoneyOffer();
-  SetShown(_noThanksButton, _noThanksButtonObject, true);
-  SetShown(_buyMoneyButton, _buyMoneyButtonObject, money);
-  SetShown(_rewardedButton, _rewardedButtonObject, !money);
-  if (money)
-    if (engine::Text* price = _moneyText.Get()) price->text = std::to_string(Prize());
-  _showMoneyInPanel = money;
 }
 
 void RewardedObjectPopup::HandleRewardedButtonEvent() {

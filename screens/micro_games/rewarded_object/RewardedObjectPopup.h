@@ -8,12 +8,10 @@ namespace MiniGameSystem::GameMechBehaviours::MetaGames::RewardedObjectPopup {
 
 class RewardedObjectPopup : public RewardedItemOffer {
  public:
-  engine::Weak<engine::Text> _moneyText;
-
   bool IsMoneyOffer() const;
 
  protected:
-  void ShowOffer() override;
+  void ShowOffer() override { ShowButtons(IsMoneyOffer()); }
   void HandleRewardedButtonEvent() override;
   void HandleMoneyButtonEvent() override;
   void HandleNoThanksButtonEvent() override;
