@@ -1,5 +1,6 @@
 #include "app/GameTable.h"
 
+#include "app/autoplay/AllergyAlchemistPlayer.h"
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BabyDetectorPlayer.h"
 #include "app/autoplay/BearTrapPlayer.h"
@@ -12,6 +13,7 @@
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
+#include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
 #include "minigames/bear_trap/BearTrapTemplate.h"
@@ -57,6 +59,7 @@ namespace HC = MiniGames::HandCleaning;
 namespace EW = MiniGames::Earwax_Minigame;
 namespace EG = MiniGames::ElectricityGrounding_Minigame;
 namespace SY = MiniGames::Syringe;
+namespace AA = MiniGames::AllergyAlchemist_Minigame;
 
 }  // namespace
 
@@ -78,6 +81,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
           MiniGameTypes::ElectricityGrounding),
       Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
+      Game<AA::AllergyAlchemistSettings, autoplay::AllergyAlchemistPlayer, &AA::AllergyAlchemistTemplate>(
+          MiniGameTypes::AllergyAlchemist),
   };
   return table;
 }
