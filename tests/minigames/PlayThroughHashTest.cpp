@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "93195ee3f9e76a0831d97ca4439c637ae92fe6f62555fe2b2a9840b9b7df9087");
+  EXPECT_EQ(digest.Hex(), "e55283e657e53956e0ae251f4fe3dc51091ccc241145b94e0d44b03af6c1ca23");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScriptedWin{GD::MiniGameTypes::BearTrap, GD::LevelIDs::AJa, 2, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::CheckDraw, GD::LevelIDs::AOa, 1, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100}, 0.01f},
-                      ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f}),
+                      ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f},
+                      ScriptedWin{GD::MiniGameTypes::AllergyAlchemist, GD::LevelIDs::AEa, 3, {50, 50, 50, 100}, 0.01f}),
     Name);
 
 }  // namespace
