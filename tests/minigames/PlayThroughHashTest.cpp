@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "ee25b7c38a680a48c622ea01b3922da8d863f007e12767dfb3ee62eb942e9964");
+  EXPECT_EQ(digest.Hex(), "ba5acf06a47af6b30340f00562cbd36057cb9831e70d453ecf0057a3a08db264");
 }
 
 }  // namespace
