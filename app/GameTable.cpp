@@ -1,5 +1,6 @@
 #include "app/GameTable.h"
 
+#include "app/autoplay/AllergyAlchemistPlayer.h"
 #include "app/autoplay/AsistTheSurgeonPlayer.h"
 #include "app/autoplay/BabyDetectorPlayer.h"
 #include "app/autoplay/BearTrapPlayer.h"
@@ -16,6 +17,7 @@
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
+#include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
 #include "minigames/bear_trap/BearTrapTemplate.h"
@@ -69,6 +71,7 @@ namespace SY = MiniGames::Syringe;
 namespace HI = MiniGames::HairImplant_Minigame;
 namespace RX = MiniGames::Reflex;
 namespace FV = MiniGames::FixMyVaricosis_Minigame;
+namespace AA = MiniGames::AllergyAlchemist_Minigame;
 
 }  // namespace
 
@@ -95,6 +98,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<RX::ReflexSettings, autoplay::ReflexPlayer, &RX::ReflexTemplate>(MiniGameTypes::Reflex),
       Game<FV::FixMyVaricosisSettings, autoplay::FixMyVaricosisPlayer, &FV::FixMyVaricosisTemplate>(
           MiniGameTypes::FixMyVaricosis),
+      Game<AA::AllergyAlchemistSettings, autoplay::AllergyAlchemistPlayer, &AA::AllergyAlchemistTemplate>(
+          MiniGameTypes::AllergyAlchemist),
   };
   return table;
 }

@@ -57,8 +57,11 @@ void DragTool::DragTarget(engine::Vector2 screenDelta) {
   if (!target) return;
   Vector3 p = Read(*target);
   for (int i = 0; i < 3; ++i) {
-    p[i] += (_axes.perDeltaX[i] * screenDelta.x + _axes.perDeltaY[i] * screenDelta.y) * _stepSize;
-    p[i] = Bound(_axes.clamp[static_cast<std::size_t>(i)], p[i]);
+    const auto axis = static_cast<std::size_t>(i);
+    float change = (_axes.perDeltaX[i] * screenDelta.x + _axes.perDeltaY[i] * screenDelta.y) * _stepSize;
+    if (_axes.onlyGrows[axis]) change = engine::Clamp(change, 0.0f, DragAxes::MaxGrowth);
+    _unclampedPosition[i] = p[i] + change;
+    p[i] = Bound(_axes.clamp[axis], _unclampedPosition[i]);
   }
   _objectPosition = p;
   Write(*target, p);
@@ -99,6 +102,16 @@ void DragTool::Tilt() {
                         engine::InverseLerp(_yMin, _yMax, second)),
            engine::Lerp(_rotationValuesX.minClamp, _rotationValuesX.maxClamp, engine::InverseLerp(_xMin, _xMax, first)),
            angles.z});
+      break;
+    }
+    case TiltForm::Tweaked: {
+      engine::Transform& tool = moving->transform();
+      const Vector3 p = tool.localPosition();
+      const Vector3 angles{_rotateXTweak - _rotateAmount * p.y, _rotateYTweak - p.x * _rotateAmount, _rotateZTweak};
+      if (_tilt.angles == DragSpace::Local)
+        tool.SetLocalEulerAngles(angles);
+      else
+        tool.SetEulerAngles(angles);
       break;
     }
     case TiltForm::None:

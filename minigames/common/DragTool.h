@@ -32,6 +32,9 @@ struct DragAxes {
   engine::Vector3 perDeltaX{1.0f, 0.0f, 0.0f};
   engine::Vector3 perDeltaY{0.0f, 1.0f, 0.0f};
   std::array<DragBounds, 3> clamp{DragBounds::First, DragBounds::Second, DragBounds::None};
+  // A coordinate set here only grows: its change of one drag is kept within 0..MaxGrowth.
+  std::array<bool, 3> onlyGrows{false, false, false};
+  static constexpr float MaxGrowth = 999.0f;
 
   enum class Axis { X = 0, Y = 1, Z = 2 };
   // Two moved axes: the first follows delta.x within _xMin.._xMax, the second
@@ -57,12 +60,15 @@ struct RotationValues {
   float maxClamp = 0.0f;
 };
 
-enum class TiltForm { None, RotationValue, RotationValues };
+// Tweaked: angles (_rotateXTweak - _rotateAmount × y, _rotateYTweak - x × _rotateAmount,
+// _rotateZTweak) from the moving object's local position.
+enum class TiltForm { None, RotationValue, RotationValues, Tweaked };
 enum class TiltTiming { WhileEnabled, EveryFrame };
 
 struct DragTilt {
   TiltForm form = TiltForm::None;
   TiltTiming timing = TiltTiming::WhileEnabled;
+  DragSpace angles = DragSpace::World;  // where the Tweaked form sets its angles
 };
 
 // A tool's tuning, with the defaults every tool starts from.
@@ -78,6 +84,10 @@ struct DragToolSettings {
   RotationValue _rotationValue{};
   RotationValues _rotationValuesX{};
   RotationValues _rotationValuesY{};
+  float _rotateAmount = 0.0f;  // Tweaked form
+  float _rotateXTweak = 0.0f;
+  float _rotateYTweak = 0.0f;
+  float _rotateZTweak = 0.0f;
 };
 
 class DragTool : public DragToolSettings, public WiredComponent {
@@ -90,6 +100,8 @@ class DragTool : public DragToolSettings, public WiredComponent {
   engine::Vector3 _objectPosition{0.0f, 0.0f, 0.0f};
   engine::Vector3 _velocity{0.0f, 0.0f, 0.0f};
   engine::Vector3 _offset{0.0f, 0.0f, 0.0f};  // not read
+  // The last drag's target before the bounds: where the finger asked the tool to go.
+  engine::Vector3 _unclampedPosition{0.0f, 0.0f, 0.0f};
   // The per-frame smoothing runs only while set. (A component deriving from
   // DragTool names it DragTool::_enabled: the component has a flag of that name.)
   bool _enabled = false;

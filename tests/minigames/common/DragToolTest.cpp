@@ -140,6 +140,39 @@ TEST_F(DragToolTest, BothTiltFormsFollowThePlaceOfTheTool) {
   EXPECT_NEAR(placed.y, 15.0f, 1e-3f);
 }
 
+TEST_F(DragToolTest, TheTweakedTiltReadsTheLocalPlaceAndSetsWorldOrLocalAngles) {
+  root.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+  for (DragSpace angles : {DragSpace::World, DragSpace::Local}) {
+    Tool& tool = Make({}, {TiltForm::Tweaked, TiltTiming::WhileEnabled, angles});
+    tool._rotateAmount = 10.0f;
+    tool._rotateXTweak = 5.0f;
+    tool._rotateYTweak = -2.0f;
+    tool._rotateZTweak = 7.0f;
+    moving.transform().SetLocalPosition({0.5f, -1.0f, 0.0f});
+    tool.Tilt();
+    const Vector3 set =
+        angles == DragSpace::World ? moving.transform().eulerAngles() : moving.transform().localEulerAngles();
+    EXPECT_NEAR(engine::DeltaAngle(0.0f, set.x), 15.0f, 1e-3f);  // 5 - 10 × (-1)
+    EXPECT_NEAR(engine::DeltaAngle(0.0f, set.y), -7.0f, 1e-3f);  // -2 - 0.5 × 10
+    EXPECT_NEAR(engine::DeltaAngle(0.0f, set.z), 7.0f, 1e-3f);
+    world.Destroy(&tool);
+    StepFrames();
+  }
+}
+
+TEST_F(DragToolTest, AnAxisThatOnlyGrowsIgnoresDragsBackAndKeepsTheUnclampedPlace) {
+  DragAxes axes = DragAxes::Three(DragSpace::Local, {1, 0, -1}, {0, 1, 0});
+  axes.onlyGrows[0] = true;
+  Tool& tool = Make(axes);
+  tool.DragTarget({5, 0});
+  tool.DragTarget({-3, 0});
+  EXPECT_NEAR(target.transform().localPosition().x, 0.5f, 1e-5f);
+  EXPECT_NEAR(target.transform().localPosition().z, -0.2f, 1e-5f) << "the other axes take the drag back";
+  tool.DragTarget({20, 0});
+  EXPECT_FLOAT_EQ(target.transform().localPosition().x, 1.0f);
+  EXPECT_NEAR(tool._unclampedPosition.x, 2.5f, 1e-5f);
+}
+
 TEST_F(DragToolTest, ATouchBeforeTheEntranceEndsReachesTheToolOnlyAfterIt) {
   Tool& tool = Make();
   tool._hasEntrance = true;
