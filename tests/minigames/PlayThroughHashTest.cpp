@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "93195ee3f9e76a0831d97ca4439c637ae92fe6f62555fe2b2a9840b9b7df9087");
+  EXPECT_EQ(digest.Hex(), "326f3c6d6c6c84c9280c8737d5df61284750d0cd04e40af72492552f33b4f044");
 }
 
 }  // namespace

@@ -149,7 +149,13 @@ TEST_P(StageLevelFlowTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore
   Boot(c.level);
   auto player = clinic::FindGame(c.type)->makePlayer();
   ASSERT_TRUE(RunUntil([&] { return world.Find(c.root) != nullptr; }, 20.0, nullptr));
-  ASSERT_TRUE(RunUntil([&] { return stagesSeen > 0 || !reports.empty(); }, 60.0, player.get()));
+  // A game that reports nothing before its end is restarted once it is in play.
+  const double inPlayAt = world.Time().unscaledTime + 3.0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return stagesSeen > 0 || !reports.empty() || (c.reports.empty() && world.Time().unscaledTime >= inPlayAt);
+      },
+      60.0, player.get()));
   // Whatever the old run scheduled: the next stage's start, its tools' delayed calls.
   MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
   ASSERT_TRUE(RunUntil([&] { return starts == 2; }, 10.0, player.get()));
@@ -162,33 +168,36 @@ TEST_P(StageLevelFlowTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore
   EXPECT_EQ(reports, c.reports) << "the new run reports as a first run";
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, StageLevelFlowTest,
-                         ::testing::Values(WinCase{"FeverDrop",
-                                                   GD::LevelIDs::Ia,
-                                                   GD::MiniGameTypes::FeverDrop,
-                                                   "FeverDrop",
-                                                   {"stage", "score 50", "stage", "score 50"},
-                                                   0.5f},
-                                           WinCase{"BabyDetector",
-                                                   GD::LevelIDs::Ba,
-                                                   GD::MiniGameTypes::BabyDetector,
-                                                   "BabyDetector",
-                                                   {"stage", "stage"},
-                                                   1.5f},
-                                           WinCase{"HandCleaning",
-                                                   GD::LevelIDs::AFa,
-                                                   GD::MiniGameTypes::HandWash,
-                                                   "HandCleaning",
-                                                   {"score 50", "stage", "score 50", "stage"},
-                                                   0.5f},
-                                           WinCase{"Syringe",
-                                                   GD::LevelIDs::Na,
-                                                   GD::MiniGameTypes::Syringe,
-                                                   "Syringe",
-                                                   {"stage", "stage", "stage"},
-                                                   0.5f,
-                                                   {"0", "1", "2"}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Wins, StageLevelFlowTest,
+    ::testing::Values(WinCase{"FeverDrop",
+                              GD::LevelIDs::Ia,
+                              GD::MiniGameTypes::FeverDrop,
+                              "FeverDrop",
+                              {"stage", "score 50", "stage", "score 50"},
+                              0.5f},
+                      WinCase{"BabyDetector",
+                              GD::LevelIDs::Ba,
+                              GD::MiniGameTypes::BabyDetector,
+                              "BabyDetector",
+                              {"stage", "stage"},
+                              1.5f},
+                      WinCase{"HandCleaning",
+                              GD::LevelIDs::AFa,
+                              GD::MiniGameTypes::HandWash,
+                              "HandCleaning",
+                              {"score 50", "stage", "score 50", "stage"},
+                              0.5f},
+                      WinCase{"Syringe",
+                              GD::LevelIDs::Na,
+                              GD::MiniGameTypes::Syringe,
+                              "Syringe",
+                              {"stage", "stage", "stage"},
+                              0.5f,
+                              {"0", "1", "2"}},
+                      WinCase{
+                          "MoneyMagnet", GD::LevelIDs::Za, GD::MiniGameTypes::MagnetCoin, "MoneyMagnet", {}, 0.5f, {}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace stage_test
