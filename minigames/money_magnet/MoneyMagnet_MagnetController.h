@@ -20,8 +20,8 @@ class MoneyMagnet_CoinController;
 class MoneyMagnet_MagnetCollision;
 
 struct MoneyMagnet_MagnetControllerSettings {
-  float _deltaToWorld = 0.01f;   // local units per pixel of finger movement
-  float _smoothTime = 8.0f;      // 1/s, for the magnet and the camera pivot
+  float _deltaToWorld = 0.01f;  // local units per pixel of finger movement
+  float _smoothTime = 8.0f;     // 1/s, for the magnet and the camera pivot
   float _leftClamp = -2.4f;
   float _rightClamp = 2.4f;
   float _upClamp = 3.4f;
