@@ -1,11 +1,10 @@
 #include "minigames/money_magnet/MoneyMagnet_CoinController.h"
 
-#include <algorithm>
-
 #include "core/feedback/VibrationManager.h"
 #include "minigames/money_magnet/MoneyMagnet_UIBar.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collision.h"
@@ -40,9 +39,8 @@ void MoneyMagnet_CoinController::FinishGame(bool isSuccess) {
 
 void MoneyMagnet_CoinController::FixedUpdate() {
   if (!_movingEnabled) return;
-  const engine::Vector3 at = transform().position();
-  const float t = std::clamp(engine::Time::fixedDeltaTime() * _smoothTime, 0.0f, 1.0f);
-  transform().SetPosition(at + (_targetPos - at) * t);
+  transform().SetPosition(
+      engine::Lerp(transform().position(), _targetPos, engine::Time::fixedDeltaTime() * _smoothTime));
 }
 
 int MoneyMagnet_CoinController::LayerOf(const engine::Collision& collision) const {

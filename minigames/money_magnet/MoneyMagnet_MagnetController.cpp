@@ -5,6 +5,7 @@
 #include "minigames/money_magnet/MoneyMagnetChain.h"
 #include "minigames/money_magnet/MoneyMagnet_CoinController.h"
 #include "minigames/money_magnet/MoneyMagnet_MagnetCollision.h"
+#include "minigames/stage_based/JoystickTool.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -69,11 +70,11 @@ void MoneyMagnet_MagnetController::Drag(engine::Vector2 delta) {
 
 void MoneyMagnet_MagnetController::Update() {
   if (!_isMoving) return;
-  const float t = std::clamp(engine::Time::deltaTime() * _smoothTime, 0.0f, 1.0f);
+  const float dt = engine::Time::deltaTime();
   if (engine::Transform* control = _controlObject.Get())
-    control->SetLocalPosition(control->localPosition() + (_targetPos - control->localPosition()) * t);
+    StageBased::FollowLocalTarget(*control, _targetPos, dt, _smoothTime);
   if (engine::Transform* pivot = _cameraRotateObject.Get())
-    pivot->SetLocalPosition(pivot->localPosition() + (_targetCamPos - pivot->localPosition()) * t);
+    StageBased::FollowLocalTarget(*pivot, _targetCamPos, dt, _smoothTime);
   if (_coinHold)
     if (MoneyMagnet_CoinController* coin = _coin.Get())
       if (engine::Transform* hang = _targetMoneyPos.Get()) coin->MoveMoney(hang->position());
