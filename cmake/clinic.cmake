@@ -37,6 +37,7 @@ function(clinic_test name)
   gtest_discover_tests(${name}
     EXTRA_ARGS --gtest_brief=1
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()

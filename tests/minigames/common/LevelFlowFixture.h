@@ -6,8 +6,11 @@
 // stages reported, in-level scores in order, and the finish delay.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
@@ -105,6 +108,17 @@ class LevelFlowTest : public ::testing::Test {
 
   int MoneyGained() const { return MGS::GameDataManager::Score() - moneyBefore; }
   int LevelGained() const { return MGS::GameDataManager::CurrentLevel() - levelBefore; }
+
+  // How often the event went to the cloud destination (each event is written
+  // once per destination).
+  int CountInAnalytics(std::string_view event) const {
+    std::ifstream in(dir.Path() / "analytics.jsonl");
+    const std::string key = "\"dest\":\"Cloud\",\"event\":\"" + std::string(event) + "\"";
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+      if (line.find(key) != std::string::npos) ++count;
+    return count;
+  }
 };
 
 }  // namespace minigame_test

@@ -1,6 +1,6 @@
 // Every game of the table, played to a win through the real level flow by its
 // scripted player: the stages it reports, its in-level scores in order (the
-// end-game score last) and the finish delay it asks for.
+// end-game score last), the finish delay it asks for, and what analytics saw.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +40,8 @@ TEST_P(LevelFlowScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
   EXPECT_GE(finishDelay, row.finishDelay - FrameTime - 1e-4);
   EXPECT_LT(finishDelay, row.finishDelay + 1.5) << "only the score feedback may lengthen it";
   EXPECT_EQ(LevelGained(), 1);
+  EXPECT_EQ(CountInAnalytics("GD_StageComplete"), row.stages);
+  EXPECT_EQ(CountInAnalytics("GD_LevelComplete"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScriptedWin{GD::MiniGameTypes::BearTrap, GD::LevelIDs::AJa, 2, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::CheckDraw, GD::LevelIDs::AOa, 1, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::DentalTomography, GD::LevelIDs::AKa, 1, {100}, 0.01f},
-                      ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f}),
+                      ScriptedWin{GD::MiniGameTypes::EKGTest, GD::LevelIDs::Pa, 0, {100}, 1.5f},
+                      ScriptedWin{GD::MiniGameTypes::EarWax, GD::LevelIDs::Ja, 0, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::ElectricityGrounding, GD::LevelIDs::APa, 2, {100}, 0.01f}),
     Name);
 
 }  // namespace
