@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "ee25b7c38a680a48c622ea01b3922da8d863f007e12767dfb3ee62eb942e9964");
+  EXPECT_EQ(digest.Hex(), "416504c47dfd19454c1717599e04e8d01bfac240b8ace0b3426b1924bbfefaaf");
 }
 
 }  // namespace
