@@ -4,6 +4,7 @@
 // finish on either outcome, a lost finish opens the second chance), the level
 // that replaces the stages by the magnet, and the one-finger input.
 #include "minigames/common/SingleFingerInput.h"
+#include "minigames/common/Wiring.h"
 #include "minigames/stage_based/PickedLevel.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "minigames/stage_based/StageGameplay.h"
@@ -45,7 +46,7 @@ class MoneyMagnet_Gameplay : public StageBased::StageGameplay {
 
 // Starts the magnet after the scene's entrance and turns the magnet's finish
 // into the picker's: a loss at once, a win after the exit animations.
-class MoneyMagnet_Level : public StageBased::PickedLevel {
+class MoneyMagnet_Level : public StageBased::PickedLevel, public Common::WiredComponent {
  public:
   // Game seconds from the level's start to the magnet's.
   static constexpr float StartDelay = 2.0f;

@@ -1,14 +1,13 @@
 #pragma once
-// What the level picker starts: a stage-list level, or a game's own level that
-// replaces the stages (its scene, its own way to the picker's finish).
-#include "minigames/common/Wiring.h"
+// What the level picker starts: a level of the chain, be it a list of stages
+// or a level a game lays out its own way.
 #include "platform/engine/Component.h"
 
 namespace MiniGames::StageBased {
 
 class StageGameplay;
 
-class PickedLevel : public engine::Component, public Common::WiredComponent {
+class PickedLevel : public engine::Component {
  public:
   virtual void InitLevel(StageGameplay& gameplay) = 0;
 

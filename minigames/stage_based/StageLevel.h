@@ -4,6 +4,7 @@
 // picker when the last one is done.
 #include <vector>
 
+#include "minigames/common/Wiring.h"
 #include "minigames/stage_based/PickedLevel.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "platform/engine/Object.h"
@@ -17,7 +18,7 @@ namespace MiniGames::StageBased {
 class StageBase;
 class StageGameplay;
 
-class StageLevel : public PickedLevel {
+class StageLevel : public PickedLevel, public Common::WiredComponent {
  public:
   // Seconds from a stage's end to the next stage's start (game time).
   static constexpr float NextStageDelay = 0.25f;
