@@ -15,6 +15,7 @@
 #include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/MoneyMagnetPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
@@ -32,6 +33,7 @@
 #include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/money_magnet/MoneyMagnetTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
@@ -72,6 +74,7 @@ namespace HI = MiniGames::HairImplant_Minigame;
 namespace RX = MiniGames::Reflex;
 namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
+namespace MM = MiniGames::MoneyMagnet;
 
 }  // namespace
 
@@ -100,6 +103,7 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::FixMyVaricosis),
       Game<AA::AllergyAlchemistSettings, autoplay::AllergyAlchemistPlayer, &AA::AllergyAlchemistTemplate>(
           MiniGameTypes::AllergyAlchemist),
+      Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
   };
   return table;
 }

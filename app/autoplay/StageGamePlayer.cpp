@@ -44,7 +44,7 @@ bool StageGamePlayer::PressAndSteer(engine::World& world, std::string_view tool,
   if (!at) return false;
   const double now = world.Time().unscaledTime;
   if (!_finger.IsDown()) {
-    _finger.Press(world, ThumbSpot(world));
+    _finger.Press(world, PressSpot(world));
     _toolAtPress = *at;
     _pressedAt = now;
     _responding = false;

@@ -46,6 +46,8 @@ class StageGamePlayer : public Player {
   // yet and the press is tried again. True once on the goal.
   bool PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal,
                      const ScreenFinger::Steering& steering, float responseSeconds);
+  // Where PressAndSteer puts the finger down: the thumb's spot, unless a game needs room all round.
+  virtual engine::Vector2 PressSpot(engine::World& world) const { return ThumbSpot(world); }
   // The tool has followed the finger since the last press.
   bool Responding() const { return _responding; }
   void ForgetPress() { _responding = false; }

@@ -11,11 +11,11 @@
 
 namespace MiniGames::StageBased {
 
-class StageLevel;
+class PickedLevel;
 
 class StageGameplay : public engine::Component, public Common::WiredComponent {
  public:
-  std::vector<engine::Weak<StageLevel>> _levelsList;
+  std::vector<engine::Weak<PickedLevel>> _levelsList;
   engine::Event<bool> FinishGameplay;  // isSuccess
 
   // Position `index AND count` when that names a level, else index modulo count.
@@ -25,7 +25,7 @@ class StageGameplay : public engine::Component, public Common::WiredComponent {
   // The first call raises FinishGameplay; later ones do nothing.
   void FinishLevel(bool isSuccess);
 
-  StageLevel* CurrentLevel() const { return _currentLevel.Get(); }
+  PickedLevel* CurrentLevel() const { return _currentLevel.Get(); }
   bool LevelFinished() const { return _levelFinished; }
   void ReportWiring(Common::WiringReport& report) override { report.NeedAll("_levelsList", _levelsList); }
 
@@ -34,7 +34,7 @@ class StageGameplay : public engine::Component, public Common::WiredComponent {
 
  private:
   const StageChainRules& _rules;
-  engine::Weak<StageLevel> _currentLevel;
+  engine::Weak<PickedLevel> _currentLevel;
   bool _levelFinished = false;
 };
 

@@ -149,7 +149,13 @@ TEST_P(StageLevelFlowTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore
   Boot(c.level);
   auto player = clinic::FindGame(c.type)->makePlayer();
   ASSERT_TRUE(RunUntil([&] { return world.Find(c.root) != nullptr; }, 20.0, nullptr));
-  ASSERT_TRUE(RunUntil([&] { return stagesSeen > 0 || !reports.empty(); }, 60.0, player.get()));
+  // A game that reports nothing before its end is restarted once it is in play.
+  const double inPlayAt = world.Time().unscaledTime + 3.0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return stagesSeen > 0 || !reports.empty() || (c.reports.empty() && world.Time().unscaledTime >= inPlayAt);
+      },
+      60.0, player.get()));
   // Whatever the old run scheduled: the next stage's start, its tools' delayed calls.
   MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
   ASSERT_TRUE(RunUntil([&] { return starts == 2; }, 10.0, player.get()));
@@ -190,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"stage", "stage", "stage"},
                 0.5f,
                 {"0", "1", "2"}},
-        WinCase{"Reflex", GD::LevelIDs::Ra, GD::MiniGameTypes::Reflex, "Reflex", {"stage", "score 100"}, 0.5f, {"0"}}),
+        WinCase{"Reflex", GD::LevelIDs::Ra, GD::MiniGameTypes::Reflex, "Reflex", {"stage", "score 100"}, 0.5f, {"0"}},
+        WinCase{"MoneyMagnet", GD::LevelIDs::Za, GD::MiniGameTypes::MagnetCoin, "MoneyMagnet", {}, 0.5f, {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
