@@ -11,6 +11,7 @@
 #include "app/autoplay/ElectricityGroundingPlayer.h"
 #include "app/autoplay/FeverDropPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -23,6 +24,7 @@
 #include "minigames/electricity_grounding/ElectricityGroundingTemplate.h"
 #include "minigames/fever_drop/FeverDropTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
@@ -57,6 +59,7 @@ namespace HC = MiniGames::HandCleaning;
 namespace EW = MiniGames::Earwax_Minigame;
 namespace EG = MiniGames::ElectricityGrounding_Minigame;
 namespace SY = MiniGames::Syringe;
+namespace PP = MiniGames::PlasterPuzzle;
 
 }  // namespace
 
@@ -78,6 +81,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<EG::ElectricityGroundingSettings, autoplay::ElectricityGroundingPlayer, &EG::ElectricityGroundingTemplate>(
           MiniGameTypes::ElectricityGrounding),
       Game<SY::SyringeSettings, autoplay::SyringePlayer, &SY::SyringeTemplate>(MiniGameTypes::Syringe),
+      Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
+          MiniGameTypes::PlasterPuzzle),
   };
   return table;
 }

@@ -1,7 +1,7 @@
 #include "minigames/stage_based/StageGameplay.h"
 
 #include "core/feedback/VibrationManager.h"
-#include "minigames/stage_based/StageLevel.h"
+#include "minigames/stage_based/PickedLevel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -21,7 +21,7 @@ int StageGameplay::LevelPosition(int index, int count) {
 void StageGameplay::InitGameplay(int index) {
   const int count = static_cast<int>(_levelsList.size());
   const int position = LevelPosition(index, count);
-  StageLevel* level = position >= 0 ? _levelsList[static_cast<std::size_t>(position)].Get() : nullptr;
+  PickedLevel* level = position >= 0 ? _levelsList[static_cast<std::size_t>(position)].Get() : nullptr;
   if (!level) {
     engine::Debug::LogErrorFormat("{}: no level for index {} in a list of {}", gameObject().name(), index, count);
     return;
@@ -33,6 +33,10 @@ void StageGameplay::InitGameplay(int index) {
 void StageGameplay::FinishLevel(bool isSuccess) {
   if (_levelFinished) return;
   _levelFinished = true;
+  OnLevelFinished(isSuccess);
+}
+
+void StageGameplay::OnLevelFinished(bool isSuccess) {
   if (_rules.successHapticInFinishLevel) VibrationManager::Vibrate(VibrationManager::HapticTypes::Success);
   FinishGameplay.Raise(isSuccess);
 }

@@ -11,30 +11,32 @@
 
 namespace MiniGames::StageBased {
 
-class StageLevel;
+class PickedLevel;
 
 class StageGameplay : public engine::Component, public Common::WiredComponent {
  public:
-  std::vector<engine::Weak<StageLevel>> _levelsList;
+  std::vector<engine::Weak<PickedLevel>> _levelsList;
   engine::Event<bool> FinishGameplay;  // isSuccess
 
   // Position `index AND count` when that names a level, else index modulo count.
   static int LevelPosition(int index, int count);
 
   void InitGameplay(int index);
-  // The first call raises FinishGameplay; later ones do nothing.
+  // The first call finishes play (OnLevelFinished); later ones do nothing.
   void FinishLevel(bool isSuccess);
 
-  StageLevel* CurrentLevel() const { return _currentLevel.Get(); }
+  PickedLevel* CurrentLevel() const { return _currentLevel.Get(); }
   bool LevelFinished() const { return _levelFinished; }
   void ReportWiring(Common::WiringReport& report) override { report.NeedAll("_levelsList", _levelsList); }
 
  protected:
   explicit StageGameplay(const StageChainRules& rules) : _rules(rules) {}
+  // The Success haptic where the rules say, then FinishGameplay.
+  virtual void OnLevelFinished(bool isSuccess);
 
  private:
   const StageChainRules& _rules;
-  engine::Weak<StageLevel> _currentLevel;
+  engine::Weak<PickedLevel> _currentLevel;
   bool _levelFinished = false;
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "minigames/common/Wiring.h"
+#include "minigames/stage_based/PickedLevel.h"
 #include "minigames/stage_based/StageChainRules.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace MiniGames::StageBased {
 class StageBase;
 class StageGameplay;
 
-class StageLevel : public engine::Component, public Common::WiredComponent {
+class StageLevel : public PickedLevel, public Common::WiredComponent {
  public:
   // Seconds from a stage's end to the next stage's start (game time).
   static constexpr float NextStageDelay = 0.25f;
@@ -28,7 +28,7 @@ class StageLevel : public engine::Component, public Common::WiredComponent {
   engine::Weak<StageGameplay> _gameplay;
   int stageIndex = 0;
 
-  void InitLevel(StageGameplay& gameplay);
+  void InitLevel(StageGameplay& gameplay) override;
   // The completion of any stage: the current one ends and the next starts, or the level ends.
   void EndStage();
 

@@ -23,6 +23,7 @@
 #include "core/minigame/MiniGameManager.h"
 #include "core/minigame/MiniGameScreens.h"
 #include "core/ui/GamePanelUI.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
@@ -47,6 +48,10 @@ struct WinCase {
   float finishDelay;
   // The "StageIndex" of each stage event: one per stage but the last.
   std::vector<std::string> stageEvents{"0", "1"};
+  // When the restart test restarts; none: at the first report.
+  std::function<bool(engine::World&)> restartWhen{};
+  // Seconds after that restart in which nothing may finish (what the old run had pending).
+  double quietAfterRestart = 0;
 };
 
 void PrintTo(const WinCase& c, std::ostream* out) { *out << c.name; }
@@ -149,10 +154,15 @@ TEST_P(StageLevelFlowTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore
   Boot(c.level);
   auto player = clinic::FindGame(c.type)->makePlayer();
   ASSERT_TRUE(RunUntil([&] { return world.Find(c.root) != nullptr; }, 20.0, nullptr));
-  ASSERT_TRUE(RunUntil([&] { return stagesSeen > 0 || !reports.empty(); }, 60.0, player.get()));
+  const auto restartNow = [&] { return c.restartWhen ? c.restartWhen(world) : stagesSeen > 0 || !reports.empty(); };
+  ASSERT_TRUE(RunUntil(restartNow, 60.0, player.get()));
   // Whatever the old run scheduled: the next stage's start, its tools' delayed calls.
   MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
   ASSERT_TRUE(RunUntil([&] { return starts == 2; }, 10.0, player.get()));
+  if (c.quietAfterRestart > 0) {
+    RunUntil([] { return false; }, c.quietAfterRestart, nullptr);
+    EXPECT_TRUE(finishes.empty()) << "the old run's pending finish came through";
+  }
   EXPECT_TRUE(reports.empty());
   EXPECT_EQ(MGS::MiniGameSystemManager::CurrentMiniGameManager()->StageIndex(), 0);
 
@@ -187,7 +197,23 @@ INSTANTIATE_TEST_SUITE_P(Wins, StageLevelFlowTest,
                                                    "Syringe",
                                                    {"stage", "stage", "stage"},
                                                    0.5f,
-                                                   {"0", "1", "2"}}),
+                                                   {"0", "1", "2"}},
+                                           // No stages and no money; restarted while the win animation plays,
+                                           // with the picker's finish still pending.
+                                           WinCase{"PlasterPuzzle",
+                                                   GD::LevelIDs::AMa,
+                                                   GD::MiniGameTypes::PlasterPuzzle,
+                                                   "PlasterPuzzle",
+                                                   {},
+                                                   0.5f,
+                                                   {},
+                                                   [](engine::World& world) {
+                                                     const engine::GameObject* patient = world.Find("Patient");
+                                                     const auto* man =
+                                                         patient ? patient->GetComponent<engine::Animator>() : nullptr;
+                                                     return man && man->GetCurrentAnimatorStateInfo(0).IsName("Win");
+                                                   },
+                                                   2.5}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
