@@ -25,7 +25,8 @@ class PlasterPuzzle_GameController : public engine::Component,
   std::vector<engine::Weak<PlasterPuzzle_BandageController>> _bandages;  // stacking order, the last on top
   engine::Weak<PlasterPuzzle_Level> _level;
   bool InputEnabled = false;
-  int _currentBandageIndex = -1;
+  int _currentBandageIndex = -1;                                  // the bandage last tapped
+  engine::Weak<PlasterPuzzle_BandageController> _currentBandage;  // kept for the scene; the rule never reads it
 
   void InitController(PlasterPuzzle_Level& level);
   void PlasterStartsAskControllerForRolling(PlasterPuzzle_BandageController& bandage);
