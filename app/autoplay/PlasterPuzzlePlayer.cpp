@@ -157,7 +157,7 @@ void PlasterPuzzlePlayer::Hold(engine::World& world) {
       _pressTaken = true;
       return;
     }
-    if (_pressTaken || PhaseSeconds(world) > _options.rollStartSeconds) _finger.Lift(world);
+    if (_pressTaken || PhaseSeconds(world) > _options.responseSeconds) _finger.Lift(world);
     return;
   }
   if (!hint) return;
@@ -188,7 +188,7 @@ void PlasterPuzzlePlayer::Play(engine::World& world) {
         return;
       }
       // No roll after a while: the tap came before the game took it.
-      if (!Rolls(*tapped) && PhaseSeconds(world) > _options.rollStartSeconds) Enter(world, Phase::Unwrap);
+      if (!Rolls(*tapped) && PhaseSeconds(world) > _options.responseSeconds) Enter(world, Phase::Unwrap);
       return;
     }
     case Phase::WaitShirt:

@@ -23,8 +23,8 @@ class PlasterPuzzlePlayer : public StageGamePlayer {
   struct Options {
     // Taps a bandage under the top one first, once, at its uncovered end.
     bool tapLowerFirst = false;
-    int tapFrames = 3;              // frames down, then frames up
-    float rollStartSeconds = 0.6f;  // a tap that shows no roll by then is tried again
+    int tapFrames = 3;             // frames down, then frames up
+    float responseSeconds = 0.6f;  // a touch the game shows no answer to by then is tried again
     float phaseTimeout = 30.0f;
   };
 
