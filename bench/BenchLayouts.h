@@ -4,7 +4,13 @@
 // half a unit and is a trigger, so it meets its neighbours now and then.
 #include <cmath>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bench {
 
@@ -20,5 +26,30 @@ inline bool IsMover(int i) { return i % 10 == 0; }
 
 // The mover's offset along x at fixed step `step` (0.02 s each).
 inline float MoverOffset(int step) { return 0.5f * std::sin(0.02f * float(step) * 3.0f); }
+
+// Moves its kinematic trigger body back and forth along x.
+struct Shuttle : engine::Component {
+  engine::Rigidbody* body = nullptr;
+  engine::Vector3 home{0};
+  int step = 0;
+  void FixedUpdate() override { body->MovePosition(home + engine::Vector3(MoverOffset(++step), 0, 0)); }
+};
+
+// The layout's boxes in our engine, the movers as shuttling kinematic triggers.
+inline void BuildColliders(engine::World& world, int n, Layout layout) {
+  for (int i = 0; i < n; ++i) {
+    const engine::Vector3 at = BoxPosition(i, n, layout);
+    auto& g = world.CreateObject("box");
+    g.transform().SetPosition(at);
+    auto& box = g.AddComponent<engine::BoxCollider>();
+    if (!IsMover(i)) continue;
+    box.isTrigger = true;
+    auto& body = g.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    auto& shuttle = g.AddComponent<Shuttle>();
+    shuttle.body = &body;
+    shuttle.home = at;
+  }
+}
 
 }  // namespace bench

@@ -60,32 +60,8 @@ void BM_ValueTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueTweens)->Apply(Sizes);
 
-// Moves its kinematic trigger body back and forth along x.
-struct Shuttle : engine::Component {
-  engine::Rigidbody* body = nullptr;
-  engine::Vector3 home{0};
-  int step = 0;
-  void FixedUpdate() override { body->MovePosition(home + engine::Vector3(bench::MoverOffset(++step), 0, 0)); }
-};
-
+using bench::BuildColliders;
 using bench::Layout;
-
-void BuildColliders(engine::World& world, int n, Layout layout) {
-  for (int i = 0; i < n; ++i) {
-    const engine::Vector3 at = bench::BoxPosition(i, n, layout);
-    auto& g = world.CreateObject("box");
-    g.transform().SetPosition(at);
-    auto& box = g.AddComponent<engine::BoxCollider>();
-    if (bench::IsMover(i)) {
-      box.isTrigger = true;
-      auto& body = g.AddComponent<engine::Rigidbody>();
-      body.isKinematic = true;
-      auto& s = g.AddComponent<Shuttle>();
-      s.body = &body;
-      s.home = at;
-    }
-  }
-}
 
 void BM_PhysicsStep(benchmark::State& state, Layout layout) {
   engine::World world;

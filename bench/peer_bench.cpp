@@ -94,30 +94,10 @@ void BM_ValueTweens_Tweeny(benchmark::State& state) {
 
 // --- triggers: the boxes of a layout, every tenth a moving trigger; one fixed step each ---
 
-struct Shuttle : engine::Component {
-  engine::Rigidbody* body = nullptr;
-  engine::Vector3 home{0};
-  int step = 0;
-  void FixedUpdate() override { body->MovePosition(home + engine::Vector3(bench::MoverOffset(++step), 0, 0)); }
-};
-
 void BM_Triggers_Ours(benchmark::State& state, Layout layout) {
   const int n = static_cast<int>(state.range(0));
   engine::World world;
-  for (int i = 0; i < n; ++i) {
-    const engine::Vector3 at = bench::BoxPosition(i, n, layout);
-    auto& g = world.CreateObject("box");
-    g.transform().SetPosition(at);
-    auto& box = g.AddComponent<engine::BoxCollider>();
-    if (bench::IsMover(i)) {
-      box.isTrigger = true;
-      auto& body = g.AddComponent<engine::Rigidbody>();
-      body.isKinematic = true;
-      auto& s = g.AddComponent<Shuttle>();
-      s.body = &body;
-      s.home = at;
-    }
-  }
+  bench::BuildColliders(world, n, layout);
   world.StepFrames(2, kStep);
   for (auto _ : state) world.Step(kStep);
   state.counters["pairs"] = double(world.Get<engine::PhysicsSystem>().activePairCount());

@@ -1,51 +1,127 @@
 #include "core/followers/CameraFollower.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
 
-namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts {
+namespace MiniGameSystem::Followers {
 
-void CameraFollower::Start() {
-  if (!TargetToFollow) engine::Debug::LogError("TargetToFollow is null");
-  _cameraTransform = &transform();
-  _followTypeMethod = Choose(FollowMethod);
-  Enabled = true;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+// Normalised lerp along the shorter arc, t clamped.
+Quaternion LerpRotation(Quaternion a, Quaternion b, float t) {
+  t = engine::Clamp01(t);
+  if (glm::dot(a, b) < 0.0f) b = -b;
+  return glm::normalize(
+      Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 
-void CameraFollower::LateUpdate() {
-  if (!Enabled || !_followTypeMethod) return;
+}  // namespace
+
+void CameraFollowerBase::Start() {
+  if (!TargetToFollow) engine::Debug::LogError("TargetToFollow is null");
+  _cameraTransform = &transform();
+  _followTypeMethod = Chosen(FollowMethod);
+  if (_form.enablesAtStart) Enabled = true;
+}
+
+void CameraFollowerBase::ChangeFollowMethod(FollowType type) {
+  FollowMethod = type;
+  _followTypeMethod = Chosen(type);
+}
+
+void CameraFollowerBase::SetClampValues(float xMin, float xMax, float yMin, float yMax) {
+  _xMin = xMin;
+  _xMax = xMax;
+  _yMin = yMin;
+  _yMax = yMax;
+}
+
+FollowType CameraFollowerBase::Chosen(FollowType type) {
+  switch (type) {
+    case FollowType::Slerp:
+      return FollowType::Slerp;
+    case FollowType::Lerp:
+      return FollowType::Lerp;
+    default:
+      return FollowType::Rigid;
+  }
+}
+
+void CameraFollowerBase::LateUpdate() {
+  if (!Enabled) return;
   engine::Transform* target = TargetToFollow.Get();
   engine::Transform* camera = _cameraTransform.Get();
   // Without a target there is nothing to follow: the camera stays.
   if (!target || !camera) return;
-  camera->SetPosition((this->*_followTypeMethod)(target->position() + FollowOffset, camera->position()));
-}
-
-void CameraFollower::ChangeFollowMethod(FollowType type) {
-  FollowMethod = type;
-  _followTypeMethod = Choose(type);
-}
-
-CameraFollower::FollowFunction CameraFollower::Choose(FollowType type) {
-  switch (type) {
-    case FollowType::Slerp:
-      return &CameraFollower::SlerpFollow;
-    case FollowType::Lerp:
-      return &CameraFollower::LerpFollow;
-    default:
-      return &CameraFollower::RigidFollow;
+  switch (_form.kind) {
+    case FollowKind::Position:
+      FollowPosition(*camera, *target);
+      break;
+    case FollowKind::Rotation:
+      FollowRotation(*camera, *target);
+      break;
+    case FollowKind::EulerAngles:
+      FollowEulerAngles(*camera, *target);
+      break;
   }
 }
 
-engine::Vector3 CameraFollower::RigidFollow(engine::Vector3 target, engine::Vector3 /*current*/) const {
-  return target;
+void CameraFollowerBase::FollowPosition(engine::Transform& camera, const engine::Transform& target) const {
+  const Vector3 current = camera.position();
+  const Vector3 goal = target.position() + FollowOffset;
+  const float t = FollowSpeed / 60.0f;
+  Vector3 result = goal;
+  if (_followTypeMethod == FollowType::Lerp)
+    result = current + (goal - current) * engine::Clamp01(t);
+  else if (_followTypeMethod == FollowType::Slerp)
+    result = engine::Slerp(current, goal, t);
+  if (_form.clamp == FollowClamp::PlaneXZ)
+    result = {engine::Clamp(result.x, _xMin, _xMax), current.y, engine::Clamp(result.y, _yMin, _yMax)};
+  camera.SetPosition(result);
 }
 
-engine::Vector3 CameraFollower::LerpFollow(engine::Vector3 target, engine::Vector3 current) const {
-  return engine::Lerp(current, target, FollowSpeed / 60.0f);
+void CameraFollowerBase::FollowRotation(engine::Transform& camera, const engine::Transform& target) const {
+  const float t = FollowSpeed / 60.0f;
+  Quaternion result = target.rotation();
+  if (_followTypeMethod == FollowType::Lerp)
+    result = LerpRotation(camera.rotation(), result, t);
+  else if (_followTypeMethod == FollowType::Slerp)
+    result = engine::Slerp(camera.rotation(), result, t);
+  if (_form.clamp == FollowClamp::QuaternionXY) {
+    // Components, not angles: with bounds ±1 nothing is clamped.
+    result.x = engine::Clamp(result.x, _xMin, _xMax);
+    result.y = engine::Clamp(result.y, _yMin, _yMax);
+    result.z = 0.0f;
+  }
+  camera.SetRotation(result);
 }
 
-engine::Vector3 CameraFollower::SlerpFollow(engine::Vector3 target, engine::Vector3 current) const {
-  return engine::Slerp(current, target, FollowSpeed / 60.0f);
+void CameraFollowerBase::FollowEulerAngles(engine::Transform& camera, const engine::Transform& target) const {
+  const float t = FollowSpeed / 60.0f;
+  Vector3 result = target.eulerAngles();
+  if (_followTypeMethod == FollowType::Lerp)
+    result = engine::Lerp(camera.eulerAngles(), result, t);
+  else if (_followTypeMethod == FollowType::Slerp)
+    result = engine::Slerp(camera.eulerAngles(), result, t);
+  camera.SetEulerAngles(result);
 }
 
-}  // namespace MiniGames::BugTherapy_Minigame::BugTherapyScripts
+void RotationCameraFollower::Reset() { TargetToFollow = _initialTransform; }
+
+void RotationCameraFollower::Activate() {
+  Enabled = true;
+  if (engine::Animator* animator = _animator.Get()) animator->SetEnabled(false);
+}
+
+void RotationCameraFollower::Deactivate() {
+  Enabled = false;
+  if (engine::Animator* animator = _animator.Get()) {
+    animator->SetEnabled(true);
+    animator->SetTrigger("Finish");
+  }
+}
+
+}  // namespace MiniGameSystem::Followers

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/config/MicroGameTypes.h"
-#include "core/minigame/ILightAndShadowSettingsOverridable.h"
+#include "core/minigame/LightAndShadowOverrides.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +23,7 @@ class MiniGameManager;
 
 namespace MiniGameSystem::GameMechBehaviours::MicroGames {
 
-class MicroGameManager : public engine::Component, public ILightAndShadowSettingsOverridable {
+class MicroGameManager : public engine::Component, public LightAndShadowOverrides {
  public:
   static constexpr const char* NoVideoMessage = "No video available!";
   static constexpr const char* LevelCompleteEvent = "GD_LevelComplete";
@@ -31,20 +31,6 @@ class MicroGameManager : public engine::Component, public ILightAndShadowSetting
   ~MicroGameManager() override = 0;
 
   // ---- set with the template ----
-  engine::MaterialPtr _skybox;
-  engine::Weak<engine::Light> _sunSource;
-  bool _useSkyboxAsEnvironmentLightning = false;
-  engine::Color _ambientColor{0.0f, 0.0f, 0.0f, 1.0f};  // opaque black means the scene's colour
-  std::string _cubemap;
-  bool _useDefaultCubeMap = true;
-  bool _useCustomShadowDistance = false;
-  float _customShadowDistance = 30.0f;
-  bool _useFog = false;
-  engine::Color _fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  engine::FogMode _fogMode = engine::FogMode::Linear;
-  float _fogStart = 0.0f;
-  float _fogEnd = 300.0f;
-  float _fogStrength = 0.01f;
   // Shown as a 2D screen under the overlays; a 3D one replaces the mini-game's render settings.
   bool Is2DGame = false;
   // The shared buttons leave it open; it closes itself.
@@ -99,29 +85,14 @@ class MicroGameManager : public engine::Component, public ILightAndShadowSetting
   void SetButtonsActive();
   void SetButtonsDeactive();
 
-  // ---- render overrides ----
-  engine::MaterialPtr Skybox() const override { return _skybox; }
-  engine::Light* SunSource() const override { return _sunSource.Get(); }
-  bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
-  bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
-  engine::Color AmbientColor() const override { return _ambientColor; }
-  std::string Cubemap() const override { return _cubemap; }
-  bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
-  float CustomShadowDistance() const override { return _customShadowDistance; }
-  bool UseFog() const override { return _useFog; }
-  engine::Color FogColor() const override { return _fogColor; }
-  engine::FogMode FogMode() const override { return _fogMode; }
-  float FogStart() const override { return _fogStart; }
-  float FogEnd() const override { return _fogEnd; }
-  float FogStrength() const override { return _fogStrength; }
-
   // The object the host keeps, orders, parents and destroys: the template root.
   engine::GameObject& RootObject();
 
   void OnDestroy() override;
 
  protected:
-  MicroGameManager() : Component(NoUpdates{}) {}
+  // Micro games keep the scene's ambient colour unless their template sets one.
+  MicroGameManager() : Component(NoUpdates{}) { _ambientColor = {0.0f, 0.0f, 0.0f, 1.0f}; }
 
   virtual void OnJustBeforeMicroGameActivated() = 0;
   virtual void OnJustAfterMicroGameActivated() = 0;

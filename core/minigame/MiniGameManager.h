@@ -11,7 +11,7 @@
 #include "core/config/FeedbackType.h"
 #include "core/config/MiniGameTypes.h"
 #include "core/gamedata/AttributeLevels.h"
-#include "core/minigame/ILightAndShadowSettingsOverridable.h"
+#include "core/minigame/LightAndShadowOverrides.h"
 #include "core/utilities/TweenWrapper.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -46,7 +46,7 @@ struct HideableSpriteList {
 // none for no parameters.
 using FinishParameters = std::optional<Zembrio::Orvelle::AnalyticsParameters>;
 
-class MiniGameManager : public engine::Component, public ILightAndShadowSettingsOverridable {
+class MiniGameManager : public engine::Component, public LightAndShadowOverrides {
  public:
   // Delay of the finish after a second-chance decision.
   static constexpr float SecondChanceFinishDelay = 0.01f;
@@ -56,20 +56,6 @@ class MiniGameManager : public engine::Component, public ILightAndShadowSettings
   ~MiniGameManager() override = 0;
 
   // ---- set with the template ----
-  engine::MaterialPtr _skybox;             // none: the scene's sky box
-  engine::Weak<engine::Light> _sunSource;  // none: the scene's sun
-  bool _useSkyboxAsEnvironmentLightning = false;
-  bool _useDefaultCubeMap = true;
-  engine::Color _ambientColor{0.0f, 0.0f, 0.0f, 0.0f};  // opaque black means the scene's colour
-  std::string _cubemap;                                 // cube map id; empty for none
-  bool _useCustomShadowDistance = false;
-  float _customShadowDistance = 30.0f;
-  bool _useFog = false;
-  engine::Color _fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  engine::FogMode _fogMode = engine::FogMode::Linear;
-  float _fogStart = 0.0f;
-  float _fogEnd = 300.0f;
-  float _fogStrength = 0.01f;
   std::string Notes = "A sky box left empty keeps the scene's own sky box.";
   bool _hasRewardedObjects = false;
   int ObjectPrizeForRewardedObjectPopupWithMoney = 0;
@@ -112,22 +98,6 @@ class MiniGameManager : public engine::Component, public ILightAndShadowSettings
   bool IsRestarted() const { return _isRestarted; }
   int StageIndex() const { return _stageIndex; }
   const Utilities::TweenWrapper& DelayedFinishTween() const { return _delayedFinishTween; }
-
-  // ---- render overrides ----
-  engine::MaterialPtr Skybox() const override { return _skybox; }
-  engine::Light* SunSource() const override { return _sunSource.Get(); }
-  bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
-  bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
-  engine::Color AmbientColor() const override { return _ambientColor; }
-  std::string Cubemap() const override { return _cubemap; }
-  bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
-  float CustomShadowDistance() const override { return _customShadowDistance; }
-  bool UseFog() const override { return _useFog; }
-  engine::Color FogColor() const override { return _fogColor; }
-  engine::FogMode FogMode() const override { return _fogMode; }
-  float FogStart() const override { return _fogStart; }
-  float FogEnd() const override { return _fogEnd; }
-  float FogStrength() const override { return _fogStrength; }
 
   // ---- what the subclass supplies ----
   // Renders the mini-game: snapshot source, screen position of keys.

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/config/FeedbackType.h"
 #include "minigames/baby_detector/BabyDetectorChain.h"
 #include "minigames/baby_detector/BabyDetector_BottleBehaviour.h"
 #include "minigames/baby_detector/BabyDetector_BottleInput.h"
@@ -16,6 +15,7 @@
 #include "minigames/common/MiniGameTemplate.h"
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/stage_based/CameraRotator.h"
+#include "minigames/stage_based/StageScene.h"
 #include "minigames/stage_based/TriggerStates.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +28,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
 
 namespace MiniGames::BabyDetector {
 
@@ -129,12 +128,9 @@ BabyDetector_DetectionStage& BuildDetection(engine::World& world, GameObject& ro
 GameObject& BuildBabyDetector(engine::World& world, const BabyDetectorSettings& s) {
   GameObject& root = world.CreateObject(Names::Root);
   auto& manager = root.AddComponent<BabyDetector_MinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::BabyDetector;
-  manager._endGameScore = s.endGameScore;
-  manager._gainScoreFeedbackTypes = {MiniGameSystem::GameData::FeedbackType::TextFeedback};
-
-  engine::Camera& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  engine::Camera& camera =
+      StageBased::SetUpStageManager(world, root, manager, MiniGameSystem::GameData::MiniGameTypes::BabyDetector,
+                                    s.endGameScore, Names::Camera, s.camera);
   GameObject& cameraObject = camera.gameObject();
   cameraObject.transform().SetLocalEulerAngles(s.cameraAngles);
   auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(
@@ -148,10 +144,6 @@ GameObject& BuildBabyDetector(engine::World& world, const BabyDetectorSettings& 
   bottleInput._maxDelta = s.bottleMaxDelta;
   auto& spreadInput = Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea)
                           .AddComponent<BabyDetector_SpreadInput>();
-
-  auto& canvas = Child(world, root, "BabyDetectorCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
 
   // The scan device and its rewarded variant: the host shows the one the player has chosen.
   for (std::string_view name : {Names::Device, Names::RewardedDevice}) {

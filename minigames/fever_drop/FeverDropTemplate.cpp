@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/config/FeedbackType.h"
 #include "minigames/common/MiniGameTemplate.h"
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/fever_drop/ColdPress_Stage.h"
@@ -18,6 +17,7 @@
 #include "minigames/fever_drop/PillStage_Pourer.h"
 #include "minigames/fever_drop/Pill_Stage.h"
 #include "minigames/stage_based/CameraRotator.h"
+#include "minigames/stage_based/StageScene.h"
 #include "minigames/stage_based/TriggerStates.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -30,7 +30,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
 
 namespace MiniGames::FeverDrop {
 
@@ -226,12 +225,9 @@ Pill_Stage& BuildPills(engine::World& world, GameObject& root, GameObject& stage
 GameObject& BuildFeverDrop(engine::World& world, const FeverDropSettings& s) {
   GameObject& root = world.CreateObject(Names::Root);
   auto& manager = root.AddComponent<FeverDrop_MinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::FeverDrop;
-  manager._endGameScore = s.endGameScore;
-  manager._gainScoreFeedbackTypes = {MiniGameSystem::GameData::FeedbackType::TextFeedback};
-
-  engine::Camera& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  engine::Camera& camera =
+      StageBased::SetUpStageManager(world, root, manager, MiniGameSystem::GameData::MiniGameTypes::FeverDrop,
+                                    s.endGameScore, Names::Camera, s.camera);
   GameObject& cameraObject = camera.gameObject();
   auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(
       TriggerStates("FeverDropCamera", {{"Stage2", "Stage2"}, {"Stage3", "Stage3"}}));
@@ -242,10 +238,6 @@ GameObject& BuildFeverDrop(engine::World& world, const FeverDropSettings& s) {
   auto& bagInput = touchArea.AddComponent<FeverDrop_BagInput>();
   auto& measureInput = touchArea.AddComponent<Measure_InputManager>();
   auto& pillInput = touchArea.AddComponent<PillStage_Input>();
-
-  auto& canvas = Child(world, root, "FeverDropCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
 
   const Patient patient = BuildPatient(world, root, s);
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/config/FeedbackType.h"
 #include "minigames/common/MiniGameTemplate.h"
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/hand_cleaning/HandCleaningChain.h"
@@ -15,6 +14,7 @@
 #include "minigames/hand_cleaning/HandCleaning_SoapStage.h"
 #include "minigames/hand_cleaning/HandCleaning_TapTap.h"
 #include "minigames/hand_cleaning/HandCleaning_WaterStage.h"
+#include "minigames/stage_based/StageScene.h"
 #include "minigames/stage_based/TriggerStates.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -26,7 +26,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
 
 namespace MiniGames::HandCleaning {
 
@@ -217,12 +216,8 @@ HandCleaning_GloveStage& BuildGloves(engine::World& world, GameObject& root, Gam
 GameObject& BuildHandCleaning(engine::World& world, const HandCleaningSettings& s) {
   GameObject& root = world.CreateObject(Names::Root);
   auto& manager = root.AddComponent<HandCleaning_MinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::HandWash;
-  manager._endGameScore = s.endGameScore;
-  manager._gainScoreFeedbackTypes = {MiniGameSystem::GameData::FeedbackType::TextFeedback};
-
-  engine::Camera& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  engine::Camera& camera = StageBased::SetUpStageManager(
+      world, root, manager, MiniGameSystem::GameData::MiniGameTypes::HandWash, s.endGameScore, Names::Camera, s.camera);
   GameObject& cameraObject = camera.gameObject();
   cameraObject.transform().SetLocalEulerAngles(s.cameraAngles);
   auto& cameraAnimator =
@@ -230,10 +225,6 @@ GameObject& BuildHandCleaning(engine::World& world, const HandCleaningSettings& 
   GameObject& touchArea = Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea);
   auto& soapInput = touchArea.AddComponent<HandCleaning_JoystickInput>();
   auto& waterInput = touchArea.AddComponent<HandCleaning_JoystickInputWater>();
-
-  auto& canvas = Child(world, root, "HandCleaningCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
 
   auto& gameplay = Child(world, root, "Gameplay").AddComponent<HandCleaning_Gameplay>();
   manager._gameplay = &gameplay;
