@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/ScreenBuilding.h"
 
 namespace MiniGameSystem::UI::Templates {
@@ -88,6 +89,20 @@ void Toggle(engine::World& world, engine::GameObject& parent, const char* name, 
   off = &UiObject(world, std::string(name) + "Off", &b.gameObject());
 }
 
+// Puts a button in a corner of the screen, clear of the play area; `corner` is
+// (0 or 1, 0 or 1), `row` counts down from the top.
+void InCorner(engine::Button& button, engine::Vector2 corner, int row) {
+  constexpr float size = 120.0f;
+  constexpr float margin = 24.0f;
+  auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin(corner);
+  rect->SetAnchorMax(corner);
+  rect->SetPivot(corner);
+  rect->SetSizeDelta({size, size});
+  const float x = corner.x == 0.0f ? margin : -margin;
+  rect->SetAnchoredPosition({x, -margin - static_cast<float>(row) * (size + margin)});
+}
+
 }  // namespace
 
 engine::Prefab GamePanelTemplate(GamePanelTiming timing) {
@@ -105,6 +120,9 @@ engine::Prefab GamePanelTemplate(GamePanelTiming timing) {
             panel._refreshLevelButton = &MakeButton(world, "RefreshButton", hideable, "");
             Toggle(world, hideable, "Vibrate", panel._vibrateButton, panel._vibrateOn, panel._vibrateOff);
             Toggle(world, hideable, "Sound", panel._soundButton, panel._soundOn, panel._soundOff);
+            InCorner(*panel._refreshLevelButton.Get(), {0.0f, 1.0f}, 0);
+            InCorner(*panel._vibrateButton.Get(), {1.0f, 1.0f}, 0);
+            InCorner(*panel._soundButton.Get(), {1.0f, 1.0f}, 1);
 
             Counter(world, main, FeedbackHandlerType::Primary, timing);
             // The built-in levels pay no secondary money in play: its counter stays hidden.

@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "ee25b7c38a680a48c622ea01b3922da8d863f007e12767dfb3ee62eb942e9964");
+  EXPECT_EQ(digest.Hex(), "ea961854e68630c0156752269b6c966eb5770d39224f6a47678c0b6fbae76714");
 }
 
 }  // namespace
