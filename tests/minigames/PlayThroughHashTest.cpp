@@ -111,7 +111,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "ea961854e68630c0156752269b6c966eb5770d39224f6a47678c0b6fbae76714");
+  EXPECT_EQ(digest.Hex(), "a25543103463ef8aedf3d26924ce77b20b34aa7faa97bfc9670837436f711a84");
 }
 
 }  // namespace
