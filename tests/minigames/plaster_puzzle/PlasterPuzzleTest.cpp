@@ -247,13 +247,14 @@ TEST_F(PlasterPuzzleTest, TheLevelEndsOnceAfterTheWinAnimation) {
   EXPECT_TRUE(man.GetCurrentAnimatorStateInfo(0).IsName("Win"));
   const int successes = Haptics(HapticTypes::Success);
 
-  Run(settings.gameplay.winSeconds + 1.0);  // the finger stays down
+  Run(settings.gameplay.winSeconds + 0.2);  // the finger stays down
+  EXPECT_EQ(man.CountCalls(engine::AnimatorCallKind::SetTrigger, "Win"), 1);
+  Run(0.8);  // past the closing, which removes the game
   EXPECT_EQ(completed, 1);
   ASSERT_EQ(finishTimes.size(), 1u);
   EXPECT_NEAR(finishTimes[0] - dressedAt, settings.gameplay.winSeconds, 0.05);
   EXPECT_EQ(Haptics(HapticTypes::Success), successes + 1);
   EXPECT_TRUE(scored.empty());
-  EXPECT_EQ(man.CountCalls(engine::AnimatorCallKind::SetTrigger, "Win"), 1);
   ASSERT_EQ(closingTimes.size(), 1u);
   EXPECT_NEAR(closingTimes[0] - finishTimes[0], 0.5, 0.05);
 }
