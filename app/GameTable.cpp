@@ -16,6 +16,7 @@
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
+#include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
@@ -34,6 +35,7 @@
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
@@ -75,6 +77,7 @@ namespace RX = MiniGames::Reflex;
 namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
+namespace PP = MiniGames::PlasterPuzzle;
 
 }  // namespace
 
@@ -104,6 +107,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<AA::AllergyAlchemistSettings, autoplay::AllergyAlchemistPlayer, &AA::AllergyAlchemistTemplate>(
           MiniGameTypes::AllergyAlchemist),
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
+      Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
+          MiniGameTypes::PlasterPuzzle),
   };
   return table;
 }

@@ -33,6 +33,10 @@ void StageGameplay::InitGameplay(int index) {
 void StageGameplay::FinishLevel(bool isSuccess) {
   if (_levelFinished) return;
   _levelFinished = true;
+  OnLevelFinished(isSuccess);
+}
+
+void StageGameplay::OnLevelFinished(bool isSuccess) {
   if (_rules.successHapticInFinishLevel) VibrationManager::Vibrate(VibrationManager::HapticTypes::Success);
   FinishGameplay.Raise(isSuccess);
 }

@@ -22,7 +22,7 @@ class StageGameplay : public engine::Component, public Common::WiredComponent {
   static int LevelPosition(int index, int count);
 
   void InitGameplay(int index);
-  // The first call raises FinishGameplay; later ones do nothing.
+  // The first call finishes play (OnLevelFinished); later ones do nothing.
   void FinishLevel(bool isSuccess);
 
   PickedLevel* CurrentLevel() const { return _currentLevel.Get(); }
@@ -31,6 +31,8 @@ class StageGameplay : public engine::Component, public Common::WiredComponent {
 
  protected:
   explicit StageGameplay(const StageChainRules& rules) : _rules(rules) {}
+  // The Success haptic where the rules say, then FinishGameplay.
+  virtual void OnLevelFinished(bool isSuccess);
 
  private:
   const StageChainRules& _rules;

@@ -23,6 +23,7 @@
 #include "core/minigame/MiniGameManager.h"
 #include "core/minigame/MiniGameScreens.h"
 #include "core/ui/GamePanelUI.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
@@ -47,6 +48,10 @@ struct WinCase {
   float finishDelay;
   // The "StageIndex" of each stage event: one per stage but the last.
   std::vector<std::string> stageEvents{"0", "1"};
+  // When the restart test restarts; none: at the first report.
+  std::function<bool(engine::World&)> restartWhen{};
+  // Seconds after that restart in which nothing may finish (what the old run had pending).
+  double quietAfterRestart = 0;
 };
 
 void PrintTo(const WinCase& c, std::ostream* out) { *out << c.name; }
@@ -149,16 +154,20 @@ TEST_P(StageLevelFlowTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore
   Boot(c.level);
   auto player = clinic::FindGame(c.type)->makePlayer();
   ASSERT_TRUE(RunUntil([&] { return world.Find(c.root) != nullptr; }, 20.0, nullptr));
-  // A game that reports nothing before its end is restarted once it is in play.
+  // A game that reports nothing before its end is restarted once it is in play, or when its row says.
   const double inPlayAt = world.Time().unscaledTime + 3.0;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        return stagesSeen > 0 || !reports.empty() || (c.reports.empty() && world.Time().unscaledTime >= inPlayAt);
-      },
-      60.0, player.get()));
+  const auto restartNow = [&] {
+    if (c.restartWhen) return c.restartWhen(world);
+    return stagesSeen > 0 || !reports.empty() || (c.reports.empty() && world.Time().unscaledTime >= inPlayAt);
+  };
+  ASSERT_TRUE(RunUntil(restartNow, 60.0, player.get()));
   // Whatever the old run scheduled: the next stage's start, its tools' delayed calls.
   MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
   ASSERT_TRUE(RunUntil([&] { return starts == 2; }, 10.0, player.get()));
+  if (c.quietAfterRestart > 0) {
+    RunUntil([] { return false; }, c.quietAfterRestart, nullptr);
+    EXPECT_TRUE(finishes.empty()) << "the old run's pending finish came through";
+  }
   EXPECT_TRUE(reports.empty());
   EXPECT_EQ(MGS::MiniGameSystemManager::CurrentMiniGameManager()->StageIndex(), 0);
 
@@ -197,7 +206,22 @@ INSTANTIATE_TEST_SUITE_P(
                 0.5f,
                 {"0", "1", "2"}},
         WinCase{"Reflex", GD::LevelIDs::Ra, GD::MiniGameTypes::Reflex, "Reflex", {"stage", "score 100"}, 0.5f, {"0"}},
-        WinCase{"MoneyMagnet", GD::LevelIDs::Za, GD::MiniGameTypes::MagnetCoin, "MoneyMagnet", {}, 0.5f, {}}),
+        WinCase{"MoneyMagnet", GD::LevelIDs::Za, GD::MiniGameTypes::MagnetCoin, "MoneyMagnet", {}, 0.5f, {}},
+        // No stages and no money; restarted while the win animation plays,
+        // with the picker's finish still pending.
+        WinCase{"PlasterPuzzle",
+                GD::LevelIDs::AMa,
+                GD::MiniGameTypes::PlasterPuzzle,
+                "PlasterPuzzle",
+                {},
+                0.5f,
+                {},
+                [](engine::World& world) {
+                  const engine::GameObject* patient = world.Find("Patient");
+                  const auto* man = patient ? patient->GetComponent<engine::Animator>() : nullptr;
+                  return man && man->GetCurrentAnimatorStateInfo(0).IsName("Win");
+                },
+                2.5}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
