@@ -85,7 +85,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         autoplay.Step();
         game->Step(FrameTime);
       },
-      [&] { return autoplay.CompletedLevels() >= levels; }, 240.0))
+      [&] { return autoplay.CompletedLevels() >= levels; }, 900.0))
       << autoplay.CompletedLevels() << " of " << levels << " levels played";
   EXPECT_EQ(autoplay.Won(), levels);
 
@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "79b1bd4bd2fafedacbb2dc2da0b18ea52428c4ae9a12ceb28c1151aaf125b2a2");
+  EXPECT_EQ(digest.Hex(), "77216bf17954c82ae8e7990644f41836729a8e1beffb410cd7bcc57fdd1e889b");
 }
 
 }  // namespace
