@@ -3,7 +3,7 @@
 // (a stage report after each stage but the last, no camera triggers, the
 // Success haptic in the finish as well), and the one touch input all four
 // stages listen to.
-#include "core/input/PlayerInputBase.h"
+#include "minigames/common/SingleFingerInput.h"
 #include "minigames/stage_based/StageBase.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "minigames/stage_based/StageGameplay.h"
@@ -42,19 +42,12 @@ class Syringe_Level : public StageBased::StageLevelOf<Syringe_MinigameManager> {
 class Syringe_StageBase : public StageBased::StageBase {};
 
 // One finger: its select and release, and its drags as (delta x, delta y, 0).
-class Syringe_Input : public MiniGameSystem::Utilities::PlayerInputBase {
+class Syringe_Input : public Common::SingleFingerInput {
  public:
   engine::Event<engine::Vector3> OnDrag;
-  engine::Event<> OnSelect;
-  engine::Event<> OnRelease;
 
  protected:
-  void OnMultitouchOtherFingersDragged(engine::PointerEventData& /*data*/) override {}
   void OnObjectDragged(engine::PointerEventData& data) override;
-  void OnObjectSelected(engine::PointerEventData& /*data*/) override { OnSelect.Raise(); }
-  void OnObjectReleased(engine::PointerEventData& /*data*/) override { OnRelease.Raise(); }
-  void OnFingerChanged(engine::PointerEventData& /*oldFingerData*/, int /*newFingerID*/) override {}
-  void InitOnActivate() override { MultiTouchSupport = false; }
 };
 
 }  // namespace MiniGames::Syringe
