@@ -23,6 +23,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "tests/support/ButtonTap.h"
 #include "tests/support/RunUntil.h"
 #include "tests/support/TempFiles.h"
 
@@ -72,25 +73,15 @@ class AppLevelFlowTest : public ::testing::Test {
   // be opening): down on its centre, held two frames, lifted. False (with a
   // failure) when no such button comes within `maxSeconds`.
   bool TapButton(std::string_view name, double maxSeconds = 5.0) {
-    std::optional<engine::Vector2> at;
-    if (!RunUntil([&] { return (at = autoplay::PressableButtonAt(world, name)).has_value(); }, maxSeconds)) {
+    if (!RunUntil([&] { return autoplay::PressableButtonAt(world, name).has_value(); }, maxSeconds)) {
       ADD_FAILURE() << "no pressable " << name << " on screen";
       return false;
     }
-    auto& input = world.Get<engine::InputSystem>();
-    input.TouchDown(TapFinger, *at);
-    Frame();
-    Frame();
-    input.TouchUp(TapFinger, *at);
-    Frame();
-    return true;
+    return TapPressableButton(world, name, [this] { Frame(); });
   }
 
   static int Money() { return MiniGameSystem::Managers::GameDataManager::Score(); }
   static int Level() { return MiniGameSystem::Managers::GameDataManager::CurrentLevel(); }
-
- private:
-  static constexpr int TapFinger = 7;
 };
 
 }  // namespace clinic::testing

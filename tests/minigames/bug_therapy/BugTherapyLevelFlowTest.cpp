@@ -75,7 +75,7 @@ TEST_F(BugTherapyLevelFlowTest, ARestartStartsAgainFromTheSprayAndPaysOnlyTheNew
   engine::Weak<engine::GameObject> firstRun(world.Find(BT::BugTherapyNames::Root));
 
   // The game panel's restart button.
-  MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
+  ASSERT_TRUE(TapButton("RefreshButton"));
   ASSERT_TRUE(RunUntil(
       [&] {
         engine::GameObject* root = world.Find(BT::BugTherapyNames::Root);

@@ -24,6 +24,7 @@
 #include "core/minigame/MiniGameManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "tests/support/ButtonTap.h"
 #include "tests/support/TempFiles.h"
 
 namespace minigame_test {
@@ -104,6 +105,11 @@ class LevelFlowTest : public ::testing::Test {
   bool PlayToEnd(clinic::autoplay::Player& player, double maxSeconds = 60) {
     return RunUntil([&] { return player.Done(); }, maxSeconds, &player) &&
            RunUntil([&] { return !results.empty(); }, 15);
+  }
+
+  // Presses the named button (the game panel's "RefreshButton", ...) by touch.
+  bool TapButton(std::string_view name) {
+    return clinic::testing::TapPressableButton(world, name, [this] { Frame(); });
   }
 
   int MoneyGained() const { return MGS::GameDataManager::Score() - moneyBefore; }

@@ -55,7 +55,7 @@ class MoneyMagnetLevelFlowTest : public clinic::testing::AppLevelFlowTest {
     MM::MoneyMagnet_MinigameManager* running = Running();
     return running ? running->gameObject().GetComponentInChildren<MM::MoneyMagnet_MagnetController>(true) : nullptr;
   }
-  static void Restart() { MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise(); }
+  void Restart() { ASSERT_TRUE(TapButton("RefreshButton")); }
   static std::optional<PopupTypes> Popup() { return MiniGameSystem::UI::UIManager::ActivePopupType(); }
   const std::vector<engine::sdk::MediationSdk::Request>& AdShows() {
     return world.Get<engine::sdk::MediationSdk>().ShowRequests();

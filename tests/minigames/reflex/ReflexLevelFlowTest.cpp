@@ -21,7 +21,7 @@ TEST_F(LevelFlowTest, ReflexRestartedDuringItsExitFinishesOnlyTheNewRun) {
   ASSERT_TRUE(RunUntil([&] { return clinic::autoplay::ShowsState(world, Names::Camera, "Exit"); }, 60, player.get()));
   engine::Weak<MiniGameSystem::MiniGameManager> old(Running(GD::MiniGameTypes::Reflex));
   Run(1.0);  // inside the exit's 2 s
-  MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
+  ASSERT_TRUE(TapButton("RefreshButton"));
   ASSERT_TRUE(RunUntil([&] { return !old && Running(GD::MiniGameTypes::Reflex) != nullptr; }, 10));
   Run(3.0);  // well past the old run's finish
   EXPECT_TRUE(results.empty());

@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
+#include "tests/support/ButtonTap.h"
 #include "tests/support/RunUntil.h"
 #include "tests/support/TempFiles.h"
 
@@ -162,7 +163,7 @@ TEST_P(StageLevelFlowTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore
   };
   ASSERT_TRUE(RunUntil(restartNow, 60.0, player.get()));
   // Whatever the old run scheduled: the next stage's start, its tools' delayed calls.
-  MiniGameSystem::UI::Panels::GamePanelUI::RestartLevelClicked.Raise();
+  ASSERT_TRUE(clinic::testing::TapPressableButton(world, "RefreshButton", [&] { Frame(player.get()); }));
   ASSERT_TRUE(RunUntil([&] { return starts == 2; }, 10.0, player.get()));
   if (c.quietAfterRestart > 0) {
     RunUntil([] { return false; }, c.quietAfterRestart, nullptr);
