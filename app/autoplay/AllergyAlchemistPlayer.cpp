@@ -29,10 +29,7 @@ void AllergyAlchemistPlayer::Step(engine::World& world) {
       }))
     return;
   const double now = world.Time().unscaledTime;
-  if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("AllergyAlchemistPlayer: no progress in phase {} for {} s, giving up",
-                                    static_cast<int>(_phase), _options.phaseTimeout);
-    _finger.Lift(world);
+  if (_finger.GivesUp(world, "AllergyAlchemistPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
     _gaveUp = true;
     _phase = Phase::Done;
     return;

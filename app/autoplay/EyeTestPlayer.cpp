@@ -103,10 +103,7 @@ void EyeTestPlayer::Step(engine::World& world) {
   if (!FindGame(world)) return;
   const double now = world.Time().unscaledTime;
   ++_frames;
-  if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("EyeTestPlayer: no progress in phase {} for {} s, giving up",
-                                    static_cast<int>(_phase), _options.phaseTimeout);
-    _finger.Lift(world);
+  if (_finger.GivesUp(world, "EyeTestPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
     _gaveUp = true;
     _phase = Phase::Done;
     return;

@@ -23,10 +23,7 @@ void FixMyVaricosisPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
   if (!_view.Follow(world, _finger, [&] { Enter(world, Phase::WaitShaver); })) return;
   const double now = world.Time().unscaledTime;
-  if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("FixMyVaricosisPlayer: no progress in phase {} for {} s, giving up",
-                                    static_cast<int>(_phase), _options.phaseTimeout);
-    _finger.Lift(world);
+  if (_finger.GivesUp(world, "FixMyVaricosisPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
     _gaveUp = true;
     _phase = Phase::Done;
     return;

@@ -19,10 +19,7 @@ void HairImplantPlayer::Step(engine::World& world) {
   if (_phase == Phase::Done) return;
   if (!FindGame(world)) return;
   const double now = world.Time().unscaledTime;
-  if (now - _phaseStart > _options.phaseTimeout) {
-    engine::Debug::LogWarningFormat("HairImplantPlayer: no progress in phase {} for {} s, giving up",
-                                    static_cast<int>(_phase), _options.phaseTimeout);
-    _finger.Lift(world);
+  if (_finger.GivesUp(world, "HairImplantPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
     _gaveUp = true;
     _phase = Phase::Done;
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -58,6 +59,13 @@ void PlayerFinger::MoveBy(engine::World& world, engine::Vector2 delta) {
   if (next == _at) return;
   _at = next;
   world.Get<engine::InputSystem>().TouchMove(_id, _at);
+}
+
+bool PlayerFinger::GivesUp(engine::World& world, std::string_view player, int phase, double phaseStart, float timeout) {
+  if (world.Time().unscaledTime - phaseStart <= timeout) return false;
+  engine::Debug::LogWarningFormat("{}: no progress in phase {} for {} s, giving up", player, phase, timeout);
+  Lift(world);
+  return true;
 }
 
 void PlayerFinger::Lift(engine::World& world) {

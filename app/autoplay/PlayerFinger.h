@@ -45,6 +45,9 @@ class PlayerFinger {
   void Press(engine::World& world, engine::Vector2 at);
   void MoveBy(engine::World& world, engine::Vector2 delta);
   void Lift(engine::World& world);
+  // A phase with no progress for `timeout` seconds since `phaseStart` is given
+  // up: logged under the player's name and the finger lifted. True then.
+  bool GivesUp(engine::World& world, std::string_view player, int phase, double phaseStart, float timeout);
   bool Down() const { return _down; }
   engine::Vector2 At() const { return _at; }
 
