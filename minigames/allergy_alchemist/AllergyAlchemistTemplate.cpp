@@ -40,6 +40,9 @@ using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::AllergyAlchemist, Names::Root, Names::Camera};
 
 namespace {
 
@@ -169,19 +172,11 @@ LiquidDropperSecondPhaseController& BuildSecondDropper(engine::World& world, Gam
 }  // namespace
 
 GameObject& BuildAllergyAlchemist(engine::World& world, const AllergyAlchemistSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<AllergyAlchemistMinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::AllergyAlchemist;
-  manager._endGameScore = s.endGameScore;
-
-  auto& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  const auto [manager, root, camera] = Common::MiniGameRoot<AllergyAlchemistMinigameManager>(world, Opening, s);
   auto& cameraAnimator =
       Animator(camera.gameObject(), "Camera", {"CameraGameStart", "CameraSecondStage", "CameraGameEnd"}, s);
   auto& input = Common::TouchArea(world, camera.gameObject(), Names::TouchArea, s.touchArea);
-  auto& canvas = Child(world, root, "AllergyAlchemistCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
+  manager._miniGameCanvas = &Common::OverlayCanvas(world, root, "AllergyAlchemistCanvas");
 
   // The patient sits with the back to the camera; the back is the painted surface and its coloured layer.
   GameObject& patient = Child(world, root, "Patient");
@@ -247,8 +242,7 @@ GameObject& BuildAllergyAlchemist(engine::World& world, const AllergyAlchemistSe
 }
 
 engine::Prefab AllergyAlchemistTemplate(AllergyAlchemistSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::AllergyAlchemist, &BuildAllergyAlchemist,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::AllergyAlchemist, &BuildAllergyAlchemist, std::move(settings));
 }
 
 }  // namespace MiniGames::AllergyAlchemist_Minigame

@@ -45,6 +45,9 @@ using Common::LoopState;
 using Common::OnceState;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::AsistTheSurgeon, Scene::Root, Scene::Camera};
 
 namespace {
 
@@ -142,16 +145,12 @@ Vector3 TraySlot(const AsistTheSurgeonSettings& s, std::size_t index, std::size_
 }  // namespace
 
 GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSettings& s) {
-  GameObject& root = world.CreateObject(Scene::Root);
-  auto& manager = root.AddComponent<AsistTheSurgeonMiniGameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::AsistTheSurgeon;
-  manager._endGameScore = s.endGameScore;
-  manager._finishAnimDelay = s.managerFinishAnimDelay;
-
-  // Camera: looks along +z at the table; touches find the instruments through it.
+  // The camera looks along +z at the table; touches find the instruments through it.
   Common::GameCameraSettings cameraSettings = s.camera;
   cameraSettings.eventMask = ~(1 << s.ignoreRaycastLayer);
-  auto& camera = Common::GameCamera(world, root, Scene::Camera, cameraSettings);
+  const auto [manager, root, camera] =
+      Common::MiniGameRoot<AsistTheSurgeonMiniGameManager>(world, Opening, s.endGameScore, cameraSettings);
+  manager._finishAnimDelay = s.managerFinishAnimDelay;
 
   // Canvas with the circular countdown, hidden until the first request.
   GameObject& canvasObject = Child(world, root, Scene::Canvas);
@@ -244,8 +243,7 @@ GameObject& BuildAsistTheSurgeon(engine::World& world, const AsistTheSurgeonSett
 }
 
 engine::Prefab AsistTheSurgeonTemplate(AsistTheSurgeonSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::AsistTheSurgeon, &BuildAsistTheSurgeon,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::AsistTheSurgeon, &BuildAsistTheSurgeon, std::move(settings));
 }
 
 }  // namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts

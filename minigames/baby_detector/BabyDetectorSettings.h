@@ -11,6 +11,7 @@
 #include "minigames/baby_detector/BabyDetector_SpreadStage.h"
 #include "minigames/baby_detector/BabyDetector_SteeredTool.h"
 #include "minigames/common/TemplateBuilder.h"
+#include "minigames/stage_based/CameraRotator.h"
 #include "platform/engine/Math.h"
 
 namespace MiniGames::BabyDetector {
@@ -48,8 +49,7 @@ struct BabyDetectorSettings {
                                     .depth = 5.0f,
                                     .eventMask = 1 << 8};
   engine::Vector3 cameraAngles{60.0f, 0.0f, 0.0f};  // looking down at the belly
-  float cameraAngleClamp = 6.0f;
-  float cameraLerpMultiplier = 4.0f;
+  CameraRotatorSettings cameraRotator{._angleClamp = 6.0f, ._lerpMultiplier = 4.0f};
   // The bottle's squeeze area lies in front of the joystick's until the bottle stage ends.
   Common::TouchAreaSettings bottleTouchArea{.distance = 0.9f, .size = {6.0f, 6.0f, 0.02f}, .layer = 8};
   Common::TouchAreaSettings touchArea{.distance = 1.0f, .size = {6.0f, 6.0f, 0.02f}, .layer = 8};

@@ -35,6 +35,9 @@ namespace Names = BabyDetectorNames;
 using Common::Child;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::BabyDetector, Names::Root, Names::Camera};
 using StageBased::TriggerStates;
 
 namespace {
@@ -57,8 +60,7 @@ BabyDetector_BottleStage& BuildBottle(engine::World& world, GameObject& root, Ga
   inBottle.SetBlendShapeNames({"Amount"});
   bottle._blendedGelObject = &inBottle;
   stage._bottle = &bottle;
-  stage._initiallyClosedObjects.push_back(&bottleObject);
-  bottleObject.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&bottleObject});
   return stage;
 }
 
@@ -88,8 +90,7 @@ BabyDetector_SpreadStage& BuildSpread(engine::World& world, GameObject& root, Ga
   onBelly.sharedMesh = "GelOnBelly";
   onBelly.SetBlendShapeNames({"Amount"});
   stage._blendedGelObject = &onBelly;
-  stage._initiallyClosedObjects.push_back(&handObject);
-  handObject.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&handObject});
   return stage;
 }
 
@@ -117,27 +118,17 @@ BabyDetector_DetectionStage& BuildDetection(engine::World& world, GameObject& ro
   device._screenDetector = &scan;
   stage._device = &device;
   stage._ultrason = &scan;
-  stage._initiallyClosedObjects = {&rig, &screen};
-  rig.SetActive(false);
-  screen.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&rig, &screen});
   return stage;
 }
 
 }  // namespace
 
 GameObject& BuildBabyDetector(engine::World& world, const BabyDetectorSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<BabyDetector_MinigameManager>();
-  engine::Camera& camera =
-      StageBased::SetUpStageManager(world, root, manager, MiniGameSystem::GameData::MiniGameTypes::BabyDetector,
-                                    s.endGameScore, Names::Camera, s.camera);
+  const auto [manager, root, camera] = StageBased::StageRoot<BabyDetector_MinigameManager>(world, Opening, s);
   GameObject& cameraObject = camera.gameObject();
   cameraObject.transform().SetLocalEulerAngles(s.cameraAngles);
-  auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(
-      TriggerStates("BabyDetectorCamera", {{"Stage2", "Stage2"}, {"Stage3", "Stage3"}}));
-  auto& rotator = cameraObject.AddComponent<CameraRotator>();
-  rotator._angleClamp = s.cameraAngleClamp;
-  rotator._lerpMultiplier = s.cameraLerpMultiplier;
+  const auto [cameraAnimator, rotator] = StageBased::AddTurningCamera(camera, "BabyDetectorCamera", s.cameraRotator);
   rotator._targetRot = s.cameraAngles;  // its rest until the gel hand takes it
   GameObject& bottleArea = Common::TouchAreaObject(world, cameraObject, Names::BottleTouchArea, s.bottleTouchArea);
   auto& bottleInput = bottleArea.AddComponent<BabyDetector_BottleInput>();
@@ -184,8 +175,7 @@ GameObject& BuildBabyDetector(engine::World& world, const BabyDetectorSettings& 
 }
 
 engine::Prefab BabyDetectorTemplate(BabyDetectorSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::BabyDetector, &BuildBabyDetector,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::BabyDetector, &BuildBabyDetector, std::move(settings));
 }
 
 }  // namespace MiniGames::BabyDetector

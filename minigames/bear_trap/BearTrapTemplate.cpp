@@ -31,6 +31,9 @@ using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::BearTrap, Scene::Root, Scene::Camera};
 
 namespace {
 
@@ -122,13 +125,8 @@ BearTrapWoundedBehaviour& BuildLeg(engine::World& world, GameObject& level, cons
 }  // namespace
 
 GameObject& BuildBearTrap(engine::World& world, const BearTrapSettings& s) {
-  auto& manager = Common::MiniGameRoot<BearTrapMinigameManager>(
-      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::BearTrap, s.endGameScore);
-  GameObject& root = manager.gameObject();
+  const auto [manager, root, camera] = Common::MiniGameRoot<BearTrapMinigameManager>(world, Opening, s);
   manager._flags = s.flags;
-
-  auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
-  manager._miniGameCamera = &camera;
   auto& input = Common::TouchArea(world, camera.gameObject(), "TouchArea", s.touchArea);
   auto& cam = camera.gameObject().AddComponent<BearTrapCamController>();
   cam._animator = &camera.gameObject().AddComponent<engine::Animator>(
@@ -169,8 +167,7 @@ GameObject& BuildBearTrap(engine::World& world, const BearTrapSettings& s) {
 }
 
 engine::Prefab BearTrapTemplate(BearTrapSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::BearTrap, &BuildBearTrap,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::BearTrap, &BuildBearTrap, std::move(settings));
 }
 
 }  // namespace MiniGames::BearTrap_Minigame::BearTrapScripts

@@ -126,6 +126,9 @@ struct BugTherapySettings {
       {"Ab", {0.2f, 0.2f, 0.2f, 1.0f}, 1.1f, "PatientLeg"},
       {"Ac", {0.55f, 0.1f, 0.1f, 1.0f}, 0.9f, "PatientBack"},
   };
+
+  // The two stages of 50 are all the level pays.
+  int endGameScore = 0;
 };
 
 }  // namespace MiniGames::BugTherapy_Minigame

@@ -50,6 +50,9 @@ using Common::LoopState;
 using Common::OnceState;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::BugTherapy, Names::Root, Names::Camera};
 
 namespace {
 
@@ -235,16 +238,10 @@ BugTherapyLevelManager::LevelData BuildLevel(engine::World& world, GameObject& p
 }  // namespace
 
 GameObject& BuildBugTherapy(engine::World& world, const BugTherapySettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<BugTherapyMinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::BugTherapy;
-  // The two stages of 50 are all the level pays.
-  manager._endGameScore = 0;
+  const auto [manager, root, camera] = Common::MiniGameRoot<BugTherapyMinigameManager>(world, Opening, s);
   manager._gainScoreFeedbackTypes = {MiniGameSystem::GameData::FeedbackType::TextFeedback};
 
-  // Camera, with the touch area that takes every touch of the game.
-  auto& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  // The touch area under the camera takes every touch of the game.
   GameObject& cameraObject = camera.gameObject();
   auto& input = Common::TouchArea(world, cameraObject, Names::TouchArea, s.touchArea);
 
@@ -333,8 +330,7 @@ GameObject& BuildBugTherapy(engine::World& world, const BugTherapySettings& s) {
 }
 
 engine::Prefab BugTherapyTemplate(BugTherapySettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::BugTherapy, &BuildBugTherapy,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::BugTherapy, &BuildBugTherapy, std::move(settings));
 }
 
 }  // namespace MiniGames::BugTherapy_Minigame

@@ -35,6 +35,9 @@ using Common::ChildAt;
 using Common::TriggeredStates;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::CheckDraw, Scene::Root, Scene::Camera};
 
 namespace {
 
@@ -67,11 +70,7 @@ engine::Text& Label(engine::World& world, GameObject& canvas, std::string_view n
 }  // namespace
 
 GameObject& BuildCheckDraw(engine::World& world, const CheckDrawSettings& s) {
-  auto& manager = Common::MiniGameRoot<CheckDrawMiniGameManager>(
-      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::CheckDraw, s.endGameScore);
-  GameObject& root = manager.gameObject();
-
-  auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
+  const auto [manager, root, camera] = Common::MiniGameRoot<CheckDrawMiniGameManager>(world, Opening, s);
   auto& cameraAnim = camera.gameObject().AddComponent<engine::Animator>(
       TriggeredStates("CheckDrawCamera", {{"CameraGameStart", s.cameraClipLength},
                                           {"CameraSecondStage", s.cameraClipLength},
@@ -161,8 +160,7 @@ GameObject& BuildCheckDraw(engine::World& world, const CheckDrawSettings& s) {
 }
 
 engine::Prefab CheckDrawTemplate(CheckDrawSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::CheckDraw, &BuildCheckDraw,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::CheckDraw, &BuildCheckDraw, std::move(settings));
 }
 
 }  // namespace MiniGames::CheckDraw_Minigame::CheckDrawScripts

@@ -34,6 +34,12 @@ engine::Canvas& GameCanvas(engine::World& world, GameObject& root, std::string_v
   return object.AddComponent<engine::Canvas>();
 }
 
+engine::Canvas& OverlayCanvas(engine::World& world, GameObject& root, std::string_view name) {
+  auto& canvas = Child(world, root, name).AddComponent<engine::Canvas>();
+  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  return canvas;
+}
+
 engine::Rigidbody& KinematicBody(GameObject& object) {
   auto& body = object.AddComponent<engine::Rigidbody>();
   body.isKinematic = true;

@@ -15,11 +15,11 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 
 class GenericInputHandler;
 
 namespace engine {
-class Camera;
 class Canvas;
 class SpriteRenderer;
 class World;
@@ -40,6 +40,8 @@ M& MiniGameRoot(engine::World& world, std::string_view name, MiniGameSystem::Gam
 
 // The game's canvas under the root.
 engine::Canvas& GameCanvas(engine::World& world, engine::GameObject& root, std::string_view name);
+// A canvas drawn over the screen, under the root.
+engine::Canvas& OverlayCanvas(engine::World& world, engine::GameObject& root, std::string_view name);
 
 // A child at a position in its parent's space.
 engine::GameObject& Child(engine::World& world, engine::GameObject& parent, std::string_view name,
@@ -84,6 +86,42 @@ struct TouchAreaSettings {
   int layer = 8;
   bool multiTouch = false;
 };
+
+// What a template's opening names: the game's kind, its root and its camera, and
+// the object the camera rides on when the game moves them together (none: the
+// camera is the root's child).
+struct MiniGameOpening {
+  MiniGameSystem::GameData::MiniGameTypes type;
+  std::string_view root;
+  std::string_view camera;
+  std::string_view cameraParent = {};
+};
+
+template <typename M>
+struct MiniGameTop {
+  M& manager;
+  engine::GameObject& root;
+  engine::Camera& camera;
+};
+
+// Every template's opening: the root with its manager M (kind, end-game score)
+// and the game camera, which the manager gives the host.
+template <typename M>
+MiniGameTop<M> MiniGameRoot(engine::World& world, const MiniGameOpening& opening, int endGameScore,
+                            const GameCameraSettings& camera) {
+  M& manager = MiniGameRoot<M>(world, opening.root, opening.type, endGameScore);
+  engine::GameObject& root = manager.gameObject();
+  engine::GameObject& cameraParent = opening.cameraParent.empty() ? root : Child(world, root, opening.cameraParent);
+  engine::Camera& gameCamera = GameCamera(world, cameraParent, opening.camera, camera);
+  manager._miniGameCamera = &gameCamera;
+  return {manager, root, gameCamera};
+}
+
+// The opening with the end-game score and the camera of the game's settings.
+template <typename M, typename Settings>
+MiniGameTop<M> MiniGameRoot(engine::World& world, const MiniGameOpening& opening, const Settings& settings) {
+  return MiniGameRoot<M>(world, opening, settings.endGameScore, settings.camera);
+}
 
 // A collider across the camera's view, for the touch inputs the game puts on it.
 engine::GameObject& TouchAreaObject(engine::World& world, engine::GameObject& camera, std::string_view name,

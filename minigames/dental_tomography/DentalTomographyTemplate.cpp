@@ -33,6 +33,9 @@ using Common::ChildAt;
 using Common::TriggeredStates;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::DentalTomography, Scene::Root, Scene::Camera};
 
 namespace {
 
@@ -72,11 +75,7 @@ ToothController& Tooth(engine::World& world, GameObject& parent, const DentalToo
 }  // namespace
 
 GameObject& BuildDentalTomography(engine::World& world, const DentalTomographySettings& s) {
-  auto& manager = Common::MiniGameRoot<DentalTomographyMiniGameManager>(
-      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::DentalTomography, s.endGameScore);
-  GameObject& root = manager.gameObject();
-
-  auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
+  const auto [manager, root, camera] = Common::MiniGameRoot<DentalTomographyMiniGameManager>(world, Opening, s);
   auto& camAnim = camera.gameObject().AddComponent<engine::Animator>(TriggeredStates(
       "DentalTomographyCamera", {{"CameraStage2", s.cameraClipLength}, {"CameraOutro", s.cameraClipLength}}));
   auto& dragArea = Common::TouchArea(world, camera.gameObject(), Scene::DragArea, s.dragArea);
@@ -136,8 +135,7 @@ GameObject& BuildDentalTomography(engine::World& world, const DentalTomographySe
 }
 
 engine::Prefab DentalTomographyTemplate(DentalTomographySettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::DentalTomography, &BuildDentalTomography,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::DentalTomography, &BuildDentalTomography, std::move(settings));
 }
 
 }  // namespace MiniGames::DentalTomography_Minigame::DentalTomographyScripts

@@ -32,6 +32,9 @@ namespace Names = EarWaxNames;
 using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::EarWax, Names::Root, Names::Camera, Names::CameraParent};
 
 namespace {
 
@@ -86,24 +89,15 @@ EarBehaviour& BuildEar(engine::World& world, GameObject& root, WaterSprayBehavio
 }  // namespace
 
 GameObject& BuildEarWax(engine::World& world, const EarWaxSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<EarWaxMinigameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::EarWax;
-  manager._endGameScore = s.endGameScore;
-
   // The camera rides on a parent the bud stage shifts and turns.
-  GameObject& cameraParent = Child(world, root, Names::CameraParent);
-  auto& camera = Common::GameCamera(world, cameraParent, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  const auto [manager, root, camera] = Common::MiniGameRoot<EarWaxMinigameManager>(world, Opening, s);
   auto& cameraController = camera.gameObject().AddComponent<CameraController>();
   auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(
       Common::TriggerController("Camera", {std::string(CameraController::FinishTrigger)}, s.finishClipLength));
   cameraController._animator = &cameraAnimator;
   auto& input = Common::TouchArea(world, camera.gameObject(), Names::TouchArea, s.touchArea);
 
-  auto& canvas = Child(world, root, "EarWaxCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
+  manager._miniGameCanvas = &Common::OverlayCanvas(world, root, "EarWaxCanvas");
 
   auto& spray = BuildSpray(world, root, input, s);
   engine::Animator* patientAnimator = nullptr;
@@ -118,7 +112,7 @@ GameObject& BuildEarWax(engine::World& world, const EarWaxSettings& s) {
   cotton._entrance = s.cottonEntrance;
   cotton._hasEntrance = true;
   cotton._inputManager = &input;
-  cotton._cameraParent = &cameraParent;
+  cotton._cameraParent = camera.transform().parent()->gameObject();
   cotton._targetPosWithoutLerp = &Child(world, cottonRoot, "CottonTarget").transform();
   GameObject& moving = Child(world, cottonRoot, Names::CottonMoving);
   cotton._movingObject = &moving;
@@ -158,7 +152,7 @@ GameObject& BuildEarWax(engine::World& world, const EarWaxSettings& s) {
 }
 
 engine::Prefab EarWaxTemplate(EarWaxSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::EarWax, &BuildEarWax, std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::EarWax, &BuildEarWax, std::move(settings));
 }
 
 }  // namespace MiniGames::Earwax_Minigame

@@ -33,6 +33,9 @@ using Common::ChildAt;
 using Common::TriggeredStates;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::EKGTest, Scene::Root, Scene::Camera};
 
 namespace {
 
@@ -81,12 +84,7 @@ std::string Scene::ElectrodeName(ElectrodeColor color) { return std::string("Ele
 std::string Scene::PointName(ElectrodeColor color) { return std::string("Point_") + ColorName(color); }
 
 GameObject& BuildEKGTest(engine::World& world, const EKGTestSettings& s) {
-  auto& manager = Common::MiniGameRoot<EKGTestMinigameManager>(
-      world, Scene::Root, MiniGameSystem::GameData::MiniGameTypes::EKGTest, s.endGameScore);
-  GameObject& root = manager.gameObject();
-
-  auto& camera = Common::GameCamera(world, root, Scene::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  const auto [manager, root, camera] = Common::MiniGameRoot<EKGTestMinigameManager>(world, Opening, s);
   auto& input = Common::TouchArea(world, camera.gameObject(), "TouchArea", s.touchArea);
   auto& canvas = Common::GameCanvas(world, root, "EKGTestCanvas");
   manager._miniGameCanvas = &canvas;
@@ -171,7 +169,7 @@ GameObject& BuildEKGTest(engine::World& world, const EKGTestSettings& s) {
 }
 
 engine::Prefab EKGTestTemplate(EKGTestSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::EKGTest, &BuildEKGTest, std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::EKGTest, &BuildEKGTest, std::move(settings));
 }
 
 }  // namespace MiniGames::EKGtest_Minigame::EKGtestScripts

@@ -36,6 +36,9 @@ using Common::ChildAt;
 using Common::TriggerController;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::ElectricityGrounding, Names::Root, Names::Camera};
 
 namespace {
 
@@ -132,19 +135,11 @@ void BuildPoint(engine::World& world, GameObject& man, std::string_view name, Ve
 }  // namespace
 
 GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGroundingSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<ElectricityGroundingMiniGameManager>();
-  manager._gameType = MiniGameSystem::GameData::MiniGameTypes::ElectricityGrounding;
-  manager._endGameScore = s.endGameScore;
-
-  auto& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  const auto [manager, root, camera] = Common::MiniGameRoot<ElectricityGroundingMiniGameManager>(world, Opening, s);
   auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(TriggerController(
       "Camera", {std::string(MasterController::SecondStage), std::string(MasterController::Outro)}, s.clipLength));
   auto& input = Common::TouchArea(world, camera.gameObject(), Names::TouchArea, s.touchArea);
-  auto& canvas = Child(world, root, "ElectricityGroundingCanvas").AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
-  manager._miniGameCanvas = &canvas;
+  manager._miniGameCanvas = &Common::OverlayCanvas(world, root, "ElectricityGroundingCanvas");
 
   // The man, the scan zone and the two points.
   GameObject& man = ChildAt(world, root, Names::Man, s.manPosition);
@@ -238,8 +233,7 @@ GameObject& BuildElectricityGrounding(engine::World& world, const ElectricityGro
 }
 
 engine::Prefab ElectricityGroundingTemplate(ElectricityGroundingSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::ElectricityGrounding,
-                                  &BuildElectricityGrounding, std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::ElectricityGrounding, &BuildElectricityGrounding, std::move(settings));
 }
 
 }  // namespace MiniGames::ElectricityGrounding_Minigame

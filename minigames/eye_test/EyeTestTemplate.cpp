@@ -39,6 +39,9 @@ using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::EyeTest, Names::Root, Names::Camera};
 
 namespace {
 
@@ -178,12 +181,7 @@ EyeTestGlassController& BuildLens(engine::World& world, GameObject& glassesCase,
 }  // namespace
 
 GameObject& BuildEyeTest(engine::World& world, const EyeTestSettings& s) {
-  auto& manager = Common::MiniGameRoot<EyeTestMinigameManager>(
-      world, Names::Root, MiniGameSystem::GameData::MiniGameTypes::EyeTest, s.endGameScore);
-  GameObject& root = manager.gameObject();
-
-  auto& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  const auto [manager, root, camera] = Common::MiniGameRoot<EyeTestMinigameManager>(world, Opening, s);
   manager._miniGameCanvas = &Common::GameCanvas(world, root, "EyeTestCanvas");
   auto& input = Common::TouchArea(world, camera.gameObject(), Names::TouchArea, s.touchArea);
   manager._inputHandler = &input;
@@ -256,7 +254,7 @@ GameObject& BuildEyeTest(engine::World& world, const EyeTestSettings& s) {
 }
 
 engine::Prefab EyeTestTemplate(EyeTestSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::EyeTest, &BuildEyeTest, std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::EyeTest, &BuildEyeTest, std::move(settings));
 }
 
 }  // namespace MiniGames::EyeTest_Minigame

@@ -16,6 +16,7 @@
 #include "minigames/fever_drop/PillStage_PillController.h"
 #include "minigames/fever_drop/PillStage_Pourer.h"
 #include "minigames/fever_drop/Pill_Stage.h"
+#include "minigames/stage_based/CameraRotator.h"
 #include "platform/engine/Math.h"
 
 namespace MiniGames::FeverDrop {
@@ -56,8 +57,7 @@ struct FeverDropSettings {
                                     .eventMask = 1 << 8};
   Common::TouchAreaSettings touchArea{.distance = 1.0f, .size = {6.0f, 6.0f, 0.02f}, .layer = 8};
   // Yaw of the camera at the bag's full sideways deflection, and how fast it follows.
-  float cameraAngleClamp = 6.0f;
-  float cameraLerpMultiplier = 4.0f;
+  CameraRotatorSettings cameraRotator{._angleClamp = 6.0f, ._lerpMultiplier = 4.0f};
   int endGameScore = 0;
 
   // --- the patient ---

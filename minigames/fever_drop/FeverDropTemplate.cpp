@@ -37,6 +37,9 @@ namespace Names = FeverDropNames;
 using Common::Child;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::FeverDrop, Names::Root, Names::Camera};
 using StageBased::TriggerStates;
 
 namespace {
@@ -116,8 +119,7 @@ ColdPress_Stage& BuildColdPress(engine::World& world, GameObject& root, GameObje
   counter.surface = patient.skin;
   stage._painterCounter = &counter;
   stage._sweatParticle = patient.sweat;
-  stage._initiallyClosedObjects.push_back(&bagRoot);
-  bagRoot.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&bagRoot});
   return stage;
 }
 
@@ -162,9 +164,7 @@ Measure_Stage& BuildMeasure(engine::World& world, GameObject& root, GameObject& 
   thermometer._collision = &collision;
   stage._thermometer = &thermometer;
 
-  stage._initiallyClosedObjects = {&targets, &place};
-  targets.SetActive(false);
-  place.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&targets, &place});
   return stage;
 }
 
@@ -214,26 +214,16 @@ Pill_Stage& BuildPills(engine::World& world, GameObject& root, GameObject& stage
   stage._hand = &hand;
   stage._pourer = &pourer;
 
-  stage._initiallyClosedObjects = {&targets, &handRoot};
-  targets.SetActive(false);
-  handRoot.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&targets, &handRoot});
   return stage;
 }
 
 }  // namespace
 
 GameObject& BuildFeverDrop(engine::World& world, const FeverDropSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<FeverDrop_MinigameManager>();
-  engine::Camera& camera =
-      StageBased::SetUpStageManager(world, root, manager, MiniGameSystem::GameData::MiniGameTypes::FeverDrop,
-                                    s.endGameScore, Names::Camera, s.camera);
+  const auto [manager, root, camera] = StageBased::StageRoot<FeverDrop_MinigameManager>(world, Opening, s);
+  const auto [cameraAnimator, rotator] = StageBased::AddTurningCamera(camera, "FeverDropCamera", s.cameraRotator);
   GameObject& cameraObject = camera.gameObject();
-  auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(
-      TriggerStates("FeverDropCamera", {{"Stage2", "Stage2"}, {"Stage3", "Stage3"}}));
-  auto& rotator = cameraObject.AddComponent<CameraRotator>();
-  rotator._angleClamp = s.cameraAngleClamp;
-  rotator._lerpMultiplier = s.cameraLerpMultiplier;
   GameObject& touchArea = Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea);
   auto& bagInput = touchArea.AddComponent<FeverDrop_BagInput>();
   auto& measureInput = touchArea.AddComponent<Measure_InputManager>();
@@ -260,8 +250,7 @@ GameObject& BuildFeverDrop(engine::World& world, const FeverDropSettings& s) {
 }
 
 engine::Prefab FeverDropTemplate(FeverDropSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, &BuildFeverDrop,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::FeverDrop, &BuildFeverDrop, std::move(settings));
 }
 
 }  // namespace MiniGames::FeverDrop

@@ -36,6 +36,9 @@ using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::FixMyVaricosis, Names::Root, Names::Camera};
 
 namespace {
 
@@ -154,11 +157,7 @@ Vein& BuildVein(engine::World& world, GameObject& veins, std::size_t index, cons
 }  // namespace
 
 GameObject& BuildFixMyVaricosis(engine::World& world, const FixMyVaricosisSettings& s) {
-  auto& manager = Common::MiniGameRoot<FixMyVaricosisMiniGameManager>(
-      world, Names::Root, MiniGameSystem::GameData::MiniGameTypes::FixMyVaricosis, s.endGameScore);
-  GameObject& root = manager.gameObject();
-
-  auto& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
+  const auto [manager, root, camera] = Common::MiniGameRoot<FixMyVaricosisMiniGameManager>(world, Opening, s);
   auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(
       Common::TriggerController("Camera", {std::string(Controller::FinishTrigger)}, s.finishClipLength));
   auto& input = Common::TouchArea(world, camera.gameObject(), Names::TouchArea, s.touchArea);
@@ -190,8 +189,7 @@ GameObject& BuildFixMyVaricosis(engine::World& world, const FixMyVaricosisSettin
 }
 
 engine::Prefab FixMyVaricosisTemplate(FixMyVaricosisSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::FixMyVaricosis, &BuildFixMyVaricosis,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::FixMyVaricosis, &BuildFixMyVaricosis, std::move(settings));
 }
 
 }  // namespace MiniGames::FixMyVaricosis_Minigame

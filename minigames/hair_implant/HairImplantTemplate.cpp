@@ -35,6 +35,9 @@ namespace Paint = PosterPaint_Minigame::PosterPaintScripts;
 using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::HairImplant, Names::Root, Names::Camera};
 
 namespace {
 
@@ -170,12 +173,7 @@ HairToolObjects BuildHairTool(engine::World& world, GameObject& root, GenericInp
 }  // namespace
 
 GameObject& BuildHairImplant(engine::World& world, const HairImplantSettings& s) {
-  auto& manager = Common::MiniGameRoot<HairImplantMinigameManager>(
-      world, Names::Root, MiniGameSystem::GameData::MiniGameTypes::HairImplant, s.endGameScore);
-  GameObject& root = manager.gameObject();
-
-  auto& camera = Common::GameCamera(world, root, Names::Camera, s.camera);
-  manager._miniGameCamera = &camera;
+  const auto [manager, root, camera] = Common::MiniGameRoot<HairImplantMinigameManager>(world, Opening, s);
   auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(Common::TriggerController(
       "Camera", {std::string(HairImplantGameplayManager::FinishTrigger)}, s.finishClipLength));
   auto& follower = camera.gameObject().AddComponent<HairImplantCameraFollower>();
@@ -228,8 +226,7 @@ GameObject& BuildHairImplant(engine::World& world, const HairImplantSettings& s)
 }
 
 engine::Prefab HairImplantTemplate(HairImplantSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::HairImplant, &BuildHairImplant,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::HairImplant, &BuildHairImplant, std::move(settings));
 }
 
 }  // namespace MiniGames::HairImplant_Minigame

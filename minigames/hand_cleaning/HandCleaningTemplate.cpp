@@ -33,6 +33,9 @@ namespace Names = HandCleaningNames;
 using Common::Child;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::HandWash, Names::Root, Names::Camera};
 using StageBased::TriggerStates;
 
 namespace {
@@ -156,8 +159,7 @@ HandCleaning_SoapStage& BuildSoap(engine::World& world, GameObject& root, GameOb
   GameObject& dispenser = Child(world, root, Names::Dispenser, s.dispenserPosition);
   dispenser.AddComponent<engine::MeshRenderer>().mesh = "SoapDispenser";
   stage._ejectSoapAnimator = &dispenser.AddComponent<engine::Animator>(TriggerStates("Dispenser", {{"Next", "Next"}}));
-  stage._initiallyClosedObjects = {&place};
-  place.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&place});
   return stage;
 }
 
@@ -179,8 +181,7 @@ HandCleaning_WaterStage& BuildWater(engine::World& world, GameObject& root, Game
   // Dirt that comes under the water runs off with it.
   Common::KinematicTrigger<engine::BoxCollider>(stream).size = s.dirtDestroyerSize;
   stream.AddComponent<HandCleaning_DirtDestroyer>();
-  stage._initiallyClosedObjects = {&stream};
-  stream.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&stream});
   return stage;
 }
 
@@ -214,10 +215,7 @@ HandCleaning_GloveStage& BuildGloves(engine::World& world, GameObject& root, Gam
 }  // namespace
 
 GameObject& BuildHandCleaning(engine::World& world, const HandCleaningSettings& s) {
-  GameObject& root = world.CreateObject(Names::Root);
-  auto& manager = root.AddComponent<HandCleaning_MinigameManager>();
-  engine::Camera& camera = StageBased::SetUpStageManager(
-      world, root, manager, MiniGameSystem::GameData::MiniGameTypes::HandWash, s.endGameScore, Names::Camera, s.camera);
+  const auto [manager, root, camera] = StageBased::StageRoot<HandCleaning_MinigameManager>(world, Opening, s);
   GameObject& cameraObject = camera.gameObject();
   cameraObject.transform().SetLocalEulerAngles(s.cameraAngles);
   auto& cameraAnimator =
@@ -244,8 +242,7 @@ GameObject& BuildHandCleaning(engine::World& world, const HandCleaningSettings& 
 }
 
 engine::Prefab HandCleaningTemplate(HandCleaningSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::HandWash, &BuildHandCleaning,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::HandWash, &BuildHandCleaning, std::move(settings));
 }
 
 }  // namespace MiniGames::HandCleaning

@@ -31,6 +31,10 @@ namespace Names = MoneyMagnetNames;
 using Common::Child;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+using SceneTop = StageBased::StageScene<MoneyMagnet_MinigameManager, MoneyMagnet_Gameplay, MoneyMagnet_Level>;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::MagnetCoin, Names::Root, Names::Camera};
 using StageBased::TriggerStates;
 
 namespace {
@@ -101,18 +105,15 @@ MoneyMagnet_MagnetController& BuildMagnet(engine::World& world, GameObject& root
 }  // namespace
 
 GameObject& BuildMoneyMagnet(engine::World& world, const MoneyMagnetSettings& s) {
-  const auto top = StageBased::BuildStageScene<MoneyMagnet_MinigameManager, MoneyMagnet_Gameplay, MoneyMagnet_Level>(
-      world, {Names::Root, Names::Camera}, MiniGameSystem::GameData::MiniGameTypes::MagnetCoin, s.endGameScore,
-      s.camera, s.levels);
-  GameObject& root = *top.root;
+  const auto [manager, root, camera, gameplay, firstLevel] = StageBased::BuildStageScene<SceneTop>(world, Opening, s);
   // The camera rides on a pivot that rises and falls with the magnet.
   GameObject& pivot = Child(world, root, Names::CameraPivot);
-  GameObject& cameraObject = top.camera->gameObject();
+  GameObject& cameraObject = camera.gameObject();
   cameraObject.transform().SetParent(&pivot.transform(), true);
   auto& cameraAnimator =
       cameraObject.AddComponent<engine::Animator>(TriggerStates("MoneyMagnetCamera", {{"Exit", "Exit"}}));
   GameObject& touchArea = Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea);
-  if (!top.firstLevel) return root;
+  if (!firstLevel) return root;
 
   MoneyMagnet_UIBar& bar = BuildDamageBar(world, pivot, s);
   MoneyMagnet_CoinController& coin = BuildCoin(world, root, bar, s);
@@ -131,7 +132,7 @@ GameObject& BuildMoneyMagnet(engine::World& world, const MoneyMagnetSettings& s)
   goal.AddComponent<engine::MeshRenderer>().mesh = std::string(Names::Goal);
   Common::SolidBox(goal, s.goalSize);
 
-  MoneyMagnet_Level& level = *top.firstLevel;
+  MoneyMagnet_Level& level = *firstLevel;
   level._magnet = &magnet;
   level._camAnimator = &cameraAnimator;
   level._manAnimator = &Prop(world, root, Names::Man, s.manPosition, TriggerStates("MoneyMan", {{"Exit", "Exit"}}));
@@ -140,8 +141,7 @@ GameObject& BuildMoneyMagnet(engine::World& world, const MoneyMagnetSettings& s)
 }
 
 engine::Prefab MoneyMagnetTemplate(MoneyMagnetSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::MagnetCoin, &BuildMoneyMagnet,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::MagnetCoin, &BuildMoneyMagnet, std::move(settings));
 }
 
 }  // namespace MiniGames::MoneyMagnet

@@ -28,6 +28,10 @@ namespace Names = PlasterPuzzleNames;
 using Common::Child;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+using SceneTop = StageBased::StageScene<PlasterPuzzle_MinigameManager, PlasterPuzzle_Gameplay, PlasterPuzzle_Level>;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::PlasterPuzzle, Names::Root, Names::Camera};
 
 namespace {
 
@@ -130,36 +134,31 @@ PlasterPuzzle_TshirtStage& BuildTshirt(engine::World& world, GameObject& root, G
 }  // namespace
 
 GameObject& BuildPlasterPuzzle(engine::World& world, const PlasterPuzzleSettings& s) {
-  const auto top =
-      StageBased::BuildStageScene<PlasterPuzzle_MinigameManager, PlasterPuzzle_Gameplay, PlasterPuzzle_Level>(
-          world, {Names::Root, Names::Camera}, MiniGameSystem::GameData::MiniGameTypes::PlasterPuzzle, s.endGameScore,
-          s.camera, s.levels);
-  GameObject& root = *top.root;
-  Common::Tune(*top.gameplay, s.gameplay);
-  auto& camera = top.camera->gameObject().AddComponent<engine::Animator>(
+  const auto [manager, root, camera, gameplay, firstLevel] = StageBased::BuildStageScene<SceneTop>(world, Opening, s);
+  Common::Tune(gameplay, s.gameplay);
+  auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(
       StageBased::TriggerStates("PlasterPuzzleCamera", {{"Tshirt1", "Tshirt1"}, {"Tshirt2", "Tshirt2"}}));
 
   GameObject& patient = Child(world, root, Names::Patient, s.patientPosition);
   patient.AddComponent<engine::MeshRenderer>().mesh = "Patient";
   auto& man = patient.AddComponent<engine::Animator>(PatientController(s));
-  top.gameplay->_winAnimators.push_back(&man);
+  gameplay._winAnimators.push_back(&man);
   GameObject& arm = Child(world, root, Names::Arm, s.armPosition);
   arm.AddComponent<engine::MeshRenderer>().mesh = "Forearm";
-  if (!top.firstLevel) return root;
+  if (!firstLevel) return root;
 
-  PlasterPuzzle_Level& level = *top.firstLevel;
+  PlasterPuzzle_Level& level = *firstLevel;
   auto& controller = Child(world, level.gameObject(), "GameController").AddComponent<PlasterPuzzle_GameController>();
   Common::Tune(controller, s.controller);
   GameObject& bandages = Child(world, arm, Names::Bandages);
   for (const BandageSettings& b : s.bandages) controller._bandages.push_back(&BuildBandage(world, bandages, b, s));
   level._controller = &controller;
-  level._tshirtStage = &BuildTshirt(world, root, patient, camera, s);
+  level._tshirtStage = &BuildTshirt(world, root, patient, cameraAnimator, s);
   return root;
 }
 
 engine::Prefab PlasterPuzzleTemplate(PlasterPuzzleSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::PlasterPuzzle, &BuildPlasterPuzzle,
-                                  std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::PlasterPuzzle, &BuildPlasterPuzzle, std::move(settings));
 }
 
 }  // namespace MiniGames::PlasterPuzzle

@@ -35,6 +35,10 @@ using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+using SceneTop = StageBased::StageScene<Reflex_MinigameManager, Reflex_Gameplay, Reflex_Level>;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::Reflex, Names::Root, Names::Camera};
 using StageBased::TriggerStates;
 
 namespace {
@@ -112,9 +116,7 @@ Eye_Stage& BuildEyeStage(engine::World& world, GameObject& root, GameObject& sta
   light._flashLight = &beam.transform();
 
   stage._light = &light;
-  stage._initiallyClosedObjects = {&rig, &beam};
-  rig.SetActive(false);
-  beam.SetActive(false);
+  StageBased::ClosedUntilStart(stage, {&rig, &beam});
   return stage;
 }
 
@@ -204,17 +206,13 @@ Hit_Stage& BuildHitStage(engine::World& world, GameObject& root, GameObject& sta
 }  // namespace
 
 GameObject& BuildReflex(engine::World& world, const ReflexSettings& s) {
-  const auto top = StageBased::BuildStageScene<Reflex_MinigameManager, Reflex_Gameplay, Reflex_Level>(
-      world, {Names::Root, Names::Camera}, MiniGameSystem::GameData::MiniGameTypes::Reflex, s.endGameScore, s.camera,
-      s.levels);
-  GameObject& root = *top.root;
-  GameObject& cameraObject = top.camera->gameObject();
+  const auto [manager, root, camera, gameplay, firstLevel] = StageBased::BuildStageScene<SceneTop>(world, Opening, s);
   auto& input =
-      Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea).AddComponent<Reflex_Input>();
-  if (!top.firstLevel) return root;
-  Reflex_Level& level = *top.firstLevel;
+      Common::TouchAreaObject(world, camera.gameObject(), Names::TouchArea, s.touchArea).AddComponent<Reflex_Input>();
+  if (!firstLevel) return root;
+  Reflex_Level& level = *firstLevel;
   Common::Tune(level, s.level);
-  level._camAnimator = &cameraObject.AddComponent<engine::Animator>(
+  level._camAnimator = &camera.gameObject().AddComponent<engine::Animator>(
       TriggerStates("ReflexCamera", {{"Stage2", "Stage2"}, {"Stage3", "Stage3"}, {"Exit", "Exit"}}));
 
   GameObject& face = ChildAt(world, root, Names::Face, s.facePosition);
@@ -231,7 +229,7 @@ GameObject& BuildReflex(engine::World& world, const ReflexSettings& s) {
 }
 
 engine::Prefab ReflexTemplate(ReflexSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::Reflex, &BuildReflex, std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::Reflex, &BuildReflex, std::move(settings));
 }
 
 }  // namespace MiniGames::Reflex

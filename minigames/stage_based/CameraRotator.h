@@ -4,10 +4,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-class CameraRotator : public engine::Component {
- public:
+struct CameraRotatorSettings {
   float _angleClamp = 0;      // degrees of yaw at full deflection
   float _lerpMultiplier = 0;  // 1/s
+};
+
+class CameraRotator : public engine::Component, public CameraRotatorSettings {
+ public:
   engine::Vector3 _targetRot{0, 0, 0};
   engine::Vector3 _initialRot{0, 0, 0};
   engine::Quaternion _finalRot{1, 0, 0, 0};

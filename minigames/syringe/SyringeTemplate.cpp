@@ -24,6 +24,10 @@ namespace Names = SyringeNames;
 using Common::Child;
 using engine::GameObject;
 using engine::Vector3;
+using MiniGameSystem::GameData::MiniGameTypes;
+using SceneTop = StageBased::StageScene<Syringe_MinigameManager, Syringe_Gameplay, Syringe_Level>;
+
+constexpr Common::MiniGameOpening Opening{MiniGameTypes::Syringe, Names::Root, Names::Camera};
 using StageBased::TriggerStates;
 
 namespace {
@@ -92,8 +96,7 @@ Fiske_Stage& BuildFlick(engine::World& world, GameObject& root, GameObject& stag
   air.fill->material().SetFloat(Common::FillProperty, s.airBarStart);
   hand._fillRenderer = air.fill;
   stage._handController = &hand;
-  stage._initiallyClosedObjects = {air.parent};
-  air.parent->SetActive(false);
+  StageBased::ClosedUntilStart(stage, {air.parent});
   return stage;
 }
 
@@ -111,8 +114,7 @@ Break_Stage& BuildBreak(engine::World& world, GameObject& root, GameObject& stag
   prompt.AddComponent<engine::SpriteRenderer>().sprite = "TapPrompt";
   stage._tapAnimator = &prompt.AddComponent<engine::Animator>(TriggerStates("TapPrompt", {{"Exit", "Exit"}}));
   prompt.SetActive(false);
-  stage._initiallyClosedObjects = {bar.parent};
-  bar.parent->SetActive(false);
+  StageBased::ClosedUntilStart(stage, {bar.parent});
   return stage;
 }
 
@@ -128,15 +130,11 @@ Suck_Stage& BuildSuck(engine::World& world, GameObject& stages, const Scene& sce
 }  // namespace
 
 GameObject& BuildSyringe(engine::World& world, const SyringeSettings& s) {
-  const auto top = StageBased::BuildStageScene<Syringe_MinigameManager, Syringe_Gameplay, Syringe_Level>(
-      world, {Names::Root, Names::Camera}, MiniGameSystem::GameData::MiniGameTypes::Syringe, s.endGameScore, s.camera,
-      s.levels);
-  GameObject& root = *top.root;
-  GameObject& cameraObject = top.camera->gameObject();
-  auto& cameraAnimator = cameraObject.AddComponent<engine::Animator>(TriggerStates("SyringeCamera", {}));
-  GameObject& touchArea = Common::TouchAreaObject(world, cameraObject, Names::TouchArea, s.touchArea);
-  if (!top.firstLevel) return root;
-  Syringe_Level& level = *top.firstLevel;
+  const auto [manager, root, camera, gameplay, firstLevel] = StageBased::BuildStageScene<SceneTop>(world, Opening, s);
+  auto& cameraAnimator = camera.gameObject().AddComponent<engine::Animator>(TriggerStates("SyringeCamera", {}));
+  GameObject& touchArea = Common::TouchAreaObject(world, camera.gameObject(), Names::TouchArea, s.touchArea);
+  if (!firstLevel) return root;
+  Syringe_Level& level = *firstLevel;
   level._camAnimator = &cameraAnimator;
 
   const Scene scene{
@@ -164,7 +162,7 @@ GameObject& BuildSyringe(engine::World& world, const SyringeSettings& s) {
 }
 
 engine::Prefab SyringeTemplate(SyringeSettings settings) {
-  return Common::MiniGameTemplate(MiniGameSystem::GameData::MiniGameTypes::Syringe, &BuildSyringe, std::move(settings));
+  return Common::MiniGameTemplate(MiniGameTypes::Syringe, &BuildSyringe, std::move(settings));
 }
 
 }  // namespace MiniGames::Syringe
