@@ -5,7 +5,6 @@
 #include "debug_console/StringExtensions.h"
 #include "debug_console/ViewElements/InGameConsoleViewManager.h"
 #include "platform/assets/SceneManager.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
 
@@ -13,43 +12,19 @@ namespace com::Quorvane::InGameConsole {
 
 using ViewElements::InGameConsoleViewManager;
 
-std::unique_ptr<InGameConsole> InGameConsole::_instance;
-std::mutex InGameConsole::_mainThreadActionsMutex;
-std::deque<std::function<void()>> InGameConsole::_mainThreadActions;
-engine::ConcurrentEvent<> InGameConsole::ExceptionOccured;
-engine::Event<> InGameConsole::LogCountChanged;
-engine::Event<> InGameConsole::LogsShifted;
-
-namespace {
-engine::EventToken firstSceneToken;
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { InGameConsole::ResetStatics(); });
-}  // namespace
-
-void InGameConsole::ResetStatics() {
-  _instance.reset();
-  {
-    std::lock_guard lock(_mainThreadActionsMutex);
-    _mainThreadActions.clear();
-  }
-  ExceptionOccured.Clear();
-  LogCountChanged.Clear();
-  LogsShifted.Clear();
-  firstSceneToken = {};
-}
-
 void InGameConsole::StartAfterFirstSceneLoad(engine::World& world) {
   auto& scenes = world.Get<engine::SceneManager>();
-  if (firstSceneToken) return;
-  firstSceneToken = scenes.sceneLoaded.Add([&scenes](engine::Scene&, engine::LoadSceneMode) {
-    scenes.sceneLoaded.Remove(firstSceneToken);
-    if (!_instance) InGameConsoleInit();
+  if (statics->firstSceneToken) return;
+  statics->firstSceneToken = scenes.sceneLoaded.Add([&scenes](engine::Scene&, engine::LoadSceneMode) {
+    scenes.sceneLoaded.Remove(statics->firstSceneToken);
+    if (!statics->_instance) InGameConsoleInit();
   });
 }
 
 void InGameConsole::InGameConsoleInit() {
-  if (_instance) return;
-  _instance.reset(new InGameConsole());
-  InGameConsole& console = *_instance;
+  if (statics->_instance) return;
+  statics->_instance.reset(new InGameConsole());
+  InGameConsole& console = *statics->_instance;
   console.AttachConsole();
   InGameConsoleViewManager::Instance();  // its runners exist on every device
   console.DoAfterIDGotten([&console](const std::string& id) { console.OnIdentifier(id); });
@@ -98,9 +73,9 @@ engine::Routine InGameConsole::DoAfterIDGottenRoutine(std::function<void(const s
   // The attribution SDK's bridge: without one nothing is asked and the console stays undecided.
   engine::World* world = engine::World::CurrentOrNull();
   if (auto* sdk = world ? world->TryGet<engine::sdk::AttributionSdk>() : nullptr) {
-    InGameConsole* asking = _instance.get();
+    InGameConsole* asking = statics->_instance.get();
     sdk->RequestAdvertisingId([asking, gate](const std::string& id) {
-      if (gate && _instance.get() == asking) gate(id);
+      if (gate && statics->_instance.get() == asking) gate(id);
     });
   }
   co_await engine::NextFrame{};
@@ -138,7 +113,7 @@ void InGameConsole::OnIdentifier(const std::string& advertisingId) {
   if (_worker.joinable()) _worker.join();
   // The count and shift events of the discarded entries have no one to tell.
   std::lock_guard lock(_mainThreadActionsMutex);
-  _mainThreadActions.clear();
+  statics->_mainThreadActions.clear();
 }
 
 void InGameConsole::OnLogMessageReceived(const engine::LogEntry& entry) {
@@ -231,25 +206,27 @@ void InGameConsole::OnStopAfterAnyExceptionFlagIsChanged(bool flag) {
   if (_attached) _stopAfterAnyException = flag;
 }
 
-bool InGameConsole::StopAfterAnyException() { return _instance ? _instance->_stopAfterAnyException.load() : true; }
+bool InGameConsole::StopAfterAnyException() {
+  return statics->_instance ? statics->_instance->_stopAfterAnyException.load() : true;
+}
 
 bool InGameConsole::TryGetLogItem(int index, LogItem& item) {
-  if (!_instance || index < 0) return false;
-  std::lock_guard lock(_instance->_queueMutex);
-  if (index >= static_cast<int>(_instance->_logs.size())) return false;
-  item = _instance->_logs[static_cast<std::size_t>(index)];
+  if (!statics->_instance || index < 0) return false;
+  std::lock_guard lock(statics->_instance->_queueMutex);
+  if (index >= static_cast<int>(statics->_instance->_logs.size())) return false;
+  item = statics->_instance->_logs[static_cast<std::size_t>(index)];
   return true;
 }
 
 int InGameConsole::LogCount() {
-  if (!_instance) return 0;
-  std::lock_guard lock(_instance->_queueMutex);
-  return static_cast<int>(_instance->_logs.size());
+  if (!statics->_instance) return 0;
+  std::lock_guard lock(statics->_instance->_queueMutex);
+  return static_cast<int>(statics->_instance->_logs.size());
 }
 
 void InGameConsole::RunOnMainThread(std::function<void()> action) {
   std::lock_guard lock(_mainThreadActionsMutex);
-  _mainThreadActions.push_back(std::move(action));
+  statics->_mainThreadActions.push_back(std::move(action));
 }
 
 void InGameConsole::RunRoutineOnMainThread(RoutineFactory factory) {
@@ -258,7 +235,7 @@ void InGameConsole::RunRoutineOnMainThread(RoutineFactory factory) {
 
 bool InGameConsole::HasMainThreadActions() {
   std::lock_guard lock(_mainThreadActionsMutex);
-  return !_mainThreadActions.empty();
+  return !statics->_mainThreadActions.empty();
 }
 
 engine::Routine InGameConsole::ExecuteOnMainThread() {
@@ -266,9 +243,9 @@ engine::Routine InGameConsole::ExecuteOnMainThread() {
     std::function<void()> action;
     {
       std::lock_guard lock(_mainThreadActionsMutex);
-      if (_mainThreadActions.empty()) break;
-      action = std::move(_mainThreadActions.front());
-      _mainThreadActions.pop_front();
+      if (statics->_mainThreadActions.empty()) break;
+      action = std::move(statics->_mainThreadActions.front());
+      statics->_mainThreadActions.pop_front();
     }
     action();
   }

@@ -27,6 +27,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 
 namespace engine {
 class World;
@@ -38,6 +39,18 @@ using LogItem = std::shared_ptr<const engine::LogEntry>;
 using RoutineFactory = std::function<engine::Routine()>;
 
 class InGameConsole final {
+  struct StaticState {
+    engine::ConcurrentEvent<> ExceptionOccured;
+    engine::Event<> LogCountChanged;
+    engine::Event<> LogsShifted;
+    engine::EventToken firstSceneToken;
+    std::deque<std::function<void()>> _mainThreadActions;  // under _mainThreadActionsMutex
+    // Last, so a reset stops the console's worker before the queue it feeds goes.
+    std::unique_ptr<InGameConsole> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+  static inline std::mutex _mainThreadActionsMutex;
+
  public:
   enum class State { Undecided, Allowed, Stopped, Refused };
   static constexpr int DefaultMaxTrackedLogCount = 200;
@@ -47,7 +60,7 @@ class InGameConsole final {
   // Creates the console, attaches capture and asks for the identifier. Main thread, once.
   static void InGameConsoleInit();
 
-  static InGameConsole* Instance() { return _instance.get(); }
+  static InGameConsole* Instance() { return statics->_instance.get(); }
   static bool StopAfterAnyException();
   // The entry at index (0 = oldest); false outside the buffer or without a console.
   static bool TryGetLogItem(int index, LogItem& item);
@@ -60,11 +73,11 @@ class InGameConsole final {
   static bool HasMainThreadActions();
 
   // Raised on the logging thread for every Exception or Assert entry.
-  static engine::ConcurrentEvent<> ExceptionOccured;
+  static inline engine::ConcurrentEvent<>& ExceptionOccured = statics->ExceptionOccured;
   // Raised on the main thread after entries were appended without or with a removal: once per
   // drain that finds such entries, however many they were.
-  static engine::Event<> LogCountChanged;
-  static engine::Event<> LogsShifted;
+  static inline engine::Event<>& LogCountChanged = statics->LogCountChanged;
+  static inline engine::Event<>& LogsShifted = statics->LogsShifted;
 
   // Whether the identifier opens the console: not empty, not the all-zero id of
   // a device that limits ad tracking, and its digest exactly on the list.
@@ -78,8 +91,6 @@ class InGameConsole final {
   ~InGameConsole();
   InGameConsole(const InGameConsole&) = delete;
   InGameConsole& operator=(const InGameConsole&) = delete;
-
-  static void ResetStatics();
 
  private:
   InGameConsole() = default;
@@ -120,10 +131,6 @@ class InGameConsole final {
 
   engine::LogStream::Token _logToken = 0;
   std::vector<engine::EventToken> _configTokens;
-
-  static std::unique_ptr<InGameConsole> _instance;
-  static std::mutex _mainThreadActionsMutex;
-  static std::deque<std::function<void()>> _mainThreadActions;
 };
 
 }  // namespace com::Quorvane::InGameConsole

@@ -3,19 +3,10 @@
 #include "debug_console/InGameConsole.h"
 #include "debug_console/bind/ConsoleBindings.h"
 #include "platform/assets/Resources.h"
-#include "platform/engine/StaticReset.h"
 
 namespace com::Quorvane::InGameConsole {
 
 IN_GAME_CONSOLE_COMMANDS_UNIT(InGameConsoleConfig);
-
-engine::Event<LogTypeSet> InGameConsoleConfig::LogTypeHandlingIsChanged;
-engine::Event<int> InGameConsoleConfig::MaxTrackedLogCountIsChanged;
-engine::Event<bool> InGameConsoleConfig::StopAfterAnyExceptionFlagIsChanged;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { InGameConsoleConfig::ResetStatics(); });
-}
 
 IN_GAME_CONSOLE_BIND_METHOD(&InGameConsoleConfig::SetTrackingLogTypes, "Set Tracking Log Types", "In Game Console",
                             Arg("trackError"), Arg("trackAssert"), Arg("trackWarning"), Arg("trackLog"),
@@ -25,12 +16,6 @@ IN_GAME_CONSOLE_BIND_METHOD(&InGameConsoleConfig::SetMaxTrackedLogCount, "Set Bu
 IN_GAME_CONSOLE_BIND_PROPERTY(&InGameConsoleConfig::StopAfterAnyException,
                               &InGameConsoleConfig::SetStopAfterAnyException, "Stop Tracking After An Exception",
                               "In Game Console");
-
-void InGameConsoleConfig::ResetStatics() {
-  LogTypeHandlingIsChanged.Clear();
-  MaxTrackedLogCountIsChanged.Clear();
-  StopAfterAnyExceptionFlagIsChanged.Clear();
-}
 
 InGameConsoleConfigObject InGameConsoleConfig::GetFromResources() {
   const auto text = engine::Resources::LoadText(ResourcePath);

@@ -10,18 +10,26 @@
 #include "debug_console/InGameConsoleConfigObject.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Statics.h"
 
 namespace com::Quorvane::InGameConsole {
 
 using LogTypeSet = std::shared_ptr<const std::set<engine::LogType>>;
 
 class InGameConsoleConfig {
+  struct StaticState {
+    engine::Event<LogTypeSet> LogTypeHandlingIsChanged;
+    engine::Event<int> MaxTrackedLogCountIsChanged;
+    engine::Event<bool> StopAfterAnyExceptionFlagIsChanged;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* ResourcePath = "InGameConsole/Config";
 
-  static engine::Event<LogTypeSet> LogTypeHandlingIsChanged;
-  static engine::Event<int> MaxTrackedLogCountIsChanged;
-  static engine::Event<bool> StopAfterAnyExceptionFlagIsChanged;
+  static inline engine::Event<LogTypeSet>& LogTypeHandlingIsChanged = statics->LogTypeHandlingIsChanged;
+  static inline engine::Event<int>& MaxTrackedLogCountIsChanged = statics->MaxTrackedLogCountIsChanged;
+  static inline engine::Event<bool>& StopAfterAnyExceptionFlagIsChanged = statics->StopAfterAnyExceptionFlagIsChanged;
 
   // Read afresh on every call. A missing resource is an empty list; text that is
   // not valid JSON is logged and is an empty list too.
@@ -35,8 +43,6 @@ class InGameConsoleConfig {
                                   bool trackException = true);
   // Passed on unchanged: the console stores at least 1.
   static void SetMaxTrackedLogCount(int maxTrackedLogCount);
-
-  static void ResetStatics();
 };
 
 }  // namespace com::Quorvane::InGameConsole

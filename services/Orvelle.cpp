@@ -2,7 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "services/analytics/InGameAnalyticsProvider.h"
@@ -23,83 +22,45 @@
 
 namespace Zembrio::Orvelle {
 
-std::unique_ptr<IAdManager> Orvelle::AdManager;
-AnalyticManager Orvelle::AnalyticManager;
-AppTrackingManager Orvelle::AppTrackingManager;
-CrashReportManager Orvelle::CrashReportManager;
-DocumentStoreManager Orvelle::DocumentStoreManager;
-CloudMessagingManager Orvelle::CloudMessagingManager;
-SocialPlatformManager Orvelle::SocialPlatformManager;
-GDPRManager Orvelle::GDPRManager;
-RatingSystem Orvelle::RatingSystem;
-AdManagerConfig Orvelle::AdManagerConfig;
-engine::Event<> Orvelle::AppStoreClosedEvent;
-engine::Event<bool> Orvelle::ApplicationPauseStatusChanged;
-Orvelle* Orvelle::_instance = nullptr;
-bool Orvelle::_initialized = false;
-bool Orvelle::_started = false;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Orvelle::ResetStatics(); });
-}
-
-void Orvelle::ResetStatics() {
-  AdManager.reset();
-  AnalyticManager = {};
-  AppTrackingManager = {};
-  CrashReportManager = {};
-  DocumentStoreManager = {};
-  CloudMessagingManager = {};
-  SocialPlatformManager.Reset();
-  GDPRManager = {};
-  RatingSystem = {};
-  AdManagerConfig = {};
-  AppStoreClosedEvent.Clear();
-  ApplicationPauseStatusChanged.Clear();
-  _instance = nullptr;
-  _initialized = false;
-  _started = false;
-}
-
 Orvelle* Orvelle::Instance() {
-  if (_instance) return _instance;
+  if (statics->_instance) return statics->_instance;
   engine::World* world = engine::World::CurrentOrNull();
   if (!world) return nullptr;
   for (engine::GameObject* root : world->RootObjects(world->ActiveScene())) {
     engine::Debug::LogError(root->name());
     if (Orvelle* found = root->GetComponentInChildren<Orvelle>(true)) {
-      _instance = found;
+      statics->_instance = found;
       engine::Debug::LogErrorFormat("Orvelle: registered the facade on {}", found->gameObject().name());
       break;
     }
   }
-  return _instance;
+  return statics->_instance;
 }
 
 void Orvelle::Awake() {
-  if (_instance && _instance != this) {
+  if (statics->_instance && statics->_instance != this) {
     // A second copy (a boot scene loaded again): the registered facade stays.
     engine::World::Current().Destroy(&gameObject());
     return;
   }
   // Registered already (the initializer's Instance search found this one) or first.
-  _instance = this;
+  statics->_instance = this;
   engine::Transform* parent = transform().parent();
   engine::World::Current().DontDestroyOnLoad(parent ? parent->gameObject() : gameObject());
 }
 
 void Orvelle::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  if (statics->_instance == this) statics->_instance = nullptr;
 }
 
 void Orvelle::Start() {
-  if (_instance != this) return;
+  if (statics->_instance != this) return;
   StartCoroutine(StartRoutine());
 }
 
 engine::Routine Orvelle::StartRoutine() {
-  _started = true;
-  co_await engine::WaitUntil{[] { return _initialized; }};
+  statics->_started = true;
+  co_await engine::WaitUntil{[] { return statics->_initialized; }};
   SessionCounter::Start();
   _startUpSessionChange = false;
 }
@@ -110,10 +71,10 @@ void Orvelle::SetStaticFields() {
   OV_AppTrackingAnalyticUtility::AppTrackingConfig = OV_AppTrackingConfig;
   // Read when remote configuration reports, so the country is the lookup's answer by then.
   RCReportSources::Set({
-      [] { return _instance ? _instance->EditorRetrievedDataAsset().BuildNumber() : -1; },
+      [] { return statics->_instance ? statics->_instance->EditorRetrievedDataAsset().BuildNumber() : -1; },
       [] { return IPLocation::Data().Country; },
       [] { return OV_AppTrackingAnalyticUtility::AppTrackingConfig.RemoteConfigToken; },
-      [] { return _instance ? _instance->applicationVersion : std::string(); },
+      [] { return statics->_instance ? statics->_instance->applicationVersion : std::string(); },
   });
 }
 
@@ -166,7 +127,7 @@ void Orvelle::Initialize() {
   IPLocation::LocationObtained.Add(this, &Orvelle::OnLocationObtained);
   if (IPLocation::Data().Status == IPLocationData::StatusType::Obtained) OnLocationObtained(IPLocation::Data());
 
-  _initialized = true;
+  statics->_initialized = true;
 }
 
 Boot::RoutineRunner* Orvelle::MakeRoutineRunner() {
@@ -179,7 +140,9 @@ Boot::RoutineRunner* Orvelle::MakeRoutineRunner() {
   return runner.GetComponent<Boot::RoutineRunner>();
 }
 
-Boot::RoutineRunner* Orvelle::AdsRoutineRunner() { return _instance ? _instance->_adsRoutineRunner.Get() : nullptr; }
+Boot::RoutineRunner* Orvelle::AdsRoutineRunner() {
+  return statics->_instance ? statics->_instance->_adsRoutineRunner.Get() : nullptr;
+}
 
 void Orvelle::OnSessionChanged() {
   if (_startUpSessionChange) return;
@@ -194,7 +157,7 @@ void Orvelle::InitializePixel() {
 }
 
 void Orvelle::OnApplicationPause(bool paused) {
-  if (_instance != this) return;
+  if (statics->_instance != this) return;
   SocialPlatformManager.OnApplicationPause(paused);
   SessionCounter::OnApplicationPause(paused);
   AnalyticManager.OnApplicationPause(paused);
@@ -228,7 +191,7 @@ void Orvelle::GDPRManager_OnConsentStatusChangedEvent(Consent::Status, Consent::
 void Orvelle::AppStoreClosed() { AppStoreClosedEvent.Raise(); }
 
 engine::RoutineHandle Orvelle::DoAfterCondition(std::function<bool()> condition, std::function<void()> action) {
-  Orvelle* facade = _instance;
+  Orvelle* facade = statics->_instance;
   if (!facade) {
     engine::Debug::LogError("Orvelle.DoAfterCondition: no facade is registered");
     return {};
@@ -237,7 +200,7 @@ engine::RoutineHandle Orvelle::DoAfterCondition(std::function<bool()> condition,
 }
 
 engine::RoutineHandle Orvelle::DoAfterSecondsRealtime(float seconds, std::function<void()> action) {
-  Orvelle* facade = _instance;
+  Orvelle* facade = statics->_instance;
   if (!facade) {
     engine::Debug::LogError("Orvelle.DoAfterSecondsRealtime: no facade is registered");
     return {};

@@ -15,6 +15,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "services/ads/AdManagerConfig.h"
 #include "services/ads/IAdManager.h"
 #include "services/analytics/AnalyticManager.h"
@@ -39,30 +40,49 @@ class PixelWebView;
 struct IPLocationData;
 
 class Orvelle final : public engine::Component {
+  struct StaticState {
+    std::unique_ptr<IAdManager> AdManager;
+    ::Zembrio::Orvelle::AnalyticManager AnalyticManager;
+    ::Zembrio::Orvelle::AppTrackingManager AppTrackingManager;
+    ::Zembrio::Orvelle::CrashReportManager CrashReportManager;
+    ::Zembrio::Orvelle::DocumentStoreManager DocumentStoreManager;
+    ::Zembrio::Orvelle::CloudMessagingManager CloudMessagingManager;
+    ::Zembrio::Orvelle::SocialPlatformManager SocialPlatformManager;
+    ::Zembrio::Orvelle::GDPRManager GDPRManager;
+    ::Zembrio::Orvelle::RatingSystem RatingSystem;
+    ::Zembrio::Orvelle::AdManagerConfig AdManagerConfig;
+    engine::Event<> AppStoreClosedEvent;
+    engine::Event<bool> ApplicationPauseStatusChanged;
+    Orvelle* _instance = nullptr;
+    bool _initialized = false;
+    bool _started = false;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // ---- the services, created once per process, in this order ----
   // None until the ad manager is installed: there are no ads without it.
-  static std::unique_ptr<IAdManager> AdManager;
-  static ::Zembrio::Orvelle::AnalyticManager AnalyticManager;
-  static ::Zembrio::Orvelle::AppTrackingManager AppTrackingManager;
-  static ::Zembrio::Orvelle::CrashReportManager CrashReportManager;
-  static ::Zembrio::Orvelle::DocumentStoreManager DocumentStoreManager;
-  static ::Zembrio::Orvelle::CloudMessagingManager CloudMessagingManager;
-  static ::Zembrio::Orvelle::SocialPlatformManager SocialPlatformManager;
-  static ::Zembrio::Orvelle::GDPRManager GDPRManager;
+  static inline std::unique_ptr<IAdManager>& AdManager = statics->AdManager;
+  static inline ::Zembrio::Orvelle::AnalyticManager& AnalyticManager = statics->AnalyticManager;
+  static inline ::Zembrio::Orvelle::AppTrackingManager& AppTrackingManager = statics->AppTrackingManager;
+  static inline ::Zembrio::Orvelle::CrashReportManager& CrashReportManager = statics->CrashReportManager;
+  static inline ::Zembrio::Orvelle::DocumentStoreManager& DocumentStoreManager = statics->DocumentStoreManager;
+  static inline ::Zembrio::Orvelle::CloudMessagingManager& CloudMessagingManager = statics->CloudMessagingManager;
+  static inline ::Zembrio::Orvelle::SocialPlatformManager& SocialPlatformManager = statics->SocialPlatformManager;
+  static inline ::Zembrio::Orvelle::GDPRManager& GDPRManager = statics->GDPRManager;
   // Made from RatingSystemConfig by SetStaticFields.
-  static ::Zembrio::Orvelle::RatingSystem RatingSystem;
+  static inline ::Zembrio::Orvelle::RatingSystem& RatingSystem = statics->RatingSystem;
   // No units until the build's ad configuration is set (SetStaticFields).
-  static ::Zembrio::Orvelle::AdManagerConfig AdManagerConfig;
+  static inline ::Zembrio::Orvelle::AdManagerConfig& AdManagerConfig = statics->AdManagerConfig;
 
-  static engine::Event<> AppStoreClosedEvent;
-  static engine::Event<bool> ApplicationPauseStatusChanged;
+  static inline engine::Event<>& AppStoreClosedEvent = statics->AppStoreClosedEvent;
+  static inline engine::Event<bool>& ApplicationPauseStatusChanged = statics->ApplicationPauseStatusChanged;
 
   // The registered facade; when none is, the first one under the active
   // scene's roots (inactive objects included) is registered. Null without one.
   static Orvelle* Instance();
-  static bool Initialized() { return _initialized; }
-  static bool Started() { return _started; }
+  static bool Initialized() { return statics->_initialized; }
+  static bool Started() { return statics->_started; }
 
   // ---- set with the scene ----
   // The banner's background, which the ad manager sets at the first banner load.
@@ -114,8 +134,8 @@ class Orvelle final : public engine::Component {
 
   static Boot::RoutineRunner* AdsRoutineRunner();
 
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
+  // Back to the state of a new process, as every new World starts.
+  static void ResetStatics() { statics.Reset(); }
 
  private:
   engine::Routine StartRoutine();
@@ -125,10 +145,6 @@ class Orvelle final : public engine::Component {
   void AdManagerSdkInitialized();
   void GDPRManager_OnConsentStatusChangedEvent(Consent::Status oldStatus, Consent::Status newStatus, bool canCollect);
   void OnLocationObtained(const IPLocationData& data);
-
-  static Orvelle* _instance;
-  static bool _initialized;
-  static bool _started;
 
   bool _startUpSessionChange = true;
   bool _consentHandled = false;

@@ -6,7 +6,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "services/Orvelle.h"
 #include "services/boot/BehaviourStartTracker.h"
@@ -17,25 +16,9 @@
 
 namespace Zembrio::Orvelle {
 
-engine::LatchedEvent<> OrvelleInitializer::MainSceneLoaded;
-bool OrvelleInitializer::_isMainSceneLoaded = false;
-engine::LatchedEvent<> OrvelleInitializer::RCFetchingCompleted;
-bool OrvelleInitializer::_isRCFetched = false;
-std::shared_ptr<engine::SceneLoadOperation> OrvelleInitializer::asyncLevelLoadOperation;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { OrvelleInitializer::ResetStatics(); });
-
 const engine::TypeInfo* FindType(std::string_view fullName) { return engine::TypeRegistry::Instance().Find(fullName); }
 }  // namespace
-
-void OrvelleInitializer::ResetStatics() {
-  MainSceneLoaded.Clear();
-  _isMainSceneLoaded = false;
-  RCFetchingCompleted.Clear();
-  _isRCFetched = false;
-  asyncLevelLoadOperation.reset();
-}
 
 void OrvelleInitializer::Awake() {
   engine::World& world = engine::World::Current();
@@ -86,8 +69,8 @@ engine::Routine OrvelleInitializer::RequestATTRoutine(std::function<void()> onCo
 void OrvelleInitializer::RCManagerOnFetchingCompleted(bool /*result*/) {
   // Any answer counts, a failure or the time-out too; later refetches are not news.
   RCManager::FetchingCompleted.Remove(this, &OrvelleInitializer::RCManagerOnFetchingCompleted);
-  if (_isRCFetched) return;
-  _isRCFetched = true;
+  if (statics->_isRCFetched) return;
+  statics->_isRCFetched = true;
   RCFetchingCompleted.Raise();
 }
 
@@ -175,8 +158,8 @@ void OrvelleInitializer::Unhook() {
 }
 
 void OrvelleInitializer::RaiseMainSceneLoaded() {
-  if (_isMainSceneLoaded) return;
-  _isMainSceneLoaded = true;
+  if (statics->_isMainSceneLoaded) return;
+  statics->_isMainSceneLoaded = true;
   MainSceneLoaded.Raise();
 }
 

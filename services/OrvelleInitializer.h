@@ -17,20 +17,30 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace Zembrio::Orvelle {
 
 class OrvelleInitializer final : public engine::Component {
+  struct StaticState {
+    engine::LatchedEvent<> MainSceneLoaded;
+    bool _isMainSceneLoaded = false;
+    engine::LatchedEvent<> RCFetchingCompleted;
+    bool _isRCFetched = false;
+    std::shared_ptr<engine::SceneLoadOperation> asyncLevelLoadOperation;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Raised once; a handler added after the raise runs at once instead of being kept.
-  static engine::LatchedEvent<> MainSceneLoaded;
-  static bool IsMainSceneLoaded() { return _isMainSceneLoaded; }
+  static inline engine::LatchedEvent<>& MainSceneLoaded = statics->MainSceneLoaded;
+  static bool IsMainSceneLoaded() { return statics->_isMainSceneLoaded; }
   // Raised once, on the first remote-configuration answer; replays like MainSceneLoaded.
-  static engine::LatchedEvent<> RCFetchingCompleted;
-  static bool IsRCFetched() { return _isRCFetched; }
+  static inline engine::LatchedEvent<>& RCFetchingCompleted = statics->RCFetchingCompleted;
+  static bool IsRCFetched() { return statics->_isRCFetched; }
   // The held main-scene load; the loading screen allows its activation.
-  static std::shared_ptr<engine::SceneLoadOperation> asyncLevelLoadOperation;
+  static inline std::shared_ptr<engine::SceneLoadOperation>& asyncLevelLoadOperation = statics->asyncLevelLoadOperation;
 
   // Set with the scene.
   std::string _mainSceneName = "MainScene";
@@ -50,8 +60,8 @@ class OrvelleInitializer final : public engine::Component {
 
   void OnDestroy() override;
 
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
+  // Back to the state of a new process, as every new World starts.
+  static void ResetStatics() { statics.Reset(); }
 
  private:
   std::optional<engine::EventToken> Hook(const engine::TypeInfo* type, std::string_view eventName, bool oldSystem,
@@ -63,8 +73,6 @@ class OrvelleInitializer final : public engine::Component {
   void Unhook();
   static void RaiseMainSceneLoaded();
 
-  static bool _isMainSceneLoaded;
-  static bool _isRCFetched;
   bool _miniGameSystemFound = false;
   bool _sceneLoadedHooked = false;
 

@@ -6,7 +6,6 @@
 #include "debug_console/ViewElements/EnableCallback.h"
 #include "debug_console/ViewElements/InGameConsoleViewManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
@@ -25,35 +24,20 @@ const engine::Color InGameConsoleCommandsPanel::_callButtonColor{1, 0.5f, 1, 1};
 const engine::Color InGameConsoleCommandsPanel::_boolToggleTextColor{0, 1, 1, 1};
 const engine::Color InGameConsoleCommandsPanel::_boolToggleBGColor{0.5f, 0.5f, 0.5f, 1};
 
-engine::Weak<InGameConsoleCommandsPanel> InGameConsoleCommandsPanel::_instance;
-InGameConsoleCommandsPanel::CommandsDictionary InGameConsoleCommandsPanel::_commandsDictionary;
-std::thread InGameConsoleCommandsPanel::_scanThread;
-bool InGameConsoleCommandsPanel::_built = false;
-
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { InGameConsoleCommandsPanel::ResetStatics(); });
+const InGameConsoleCommandsPanel::CommandsDictionary NoCommands;
 const engine::Color kPanelColor{0, 0, 0, 0.87f};
 const engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
 
-void InGameConsoleCommandsPanel::ResetStatics() {
-  if (_scanThread.joinable()) _scanThread.join();
-  // A scan that ended just now may have queued its building routine for the world that is going.
-  ViewElements::InGameConsoleViewManager::ResetStatics();
-  _commandsDictionary.clear();
-  _built = false;
-  _instance = nullptr;
-}
-
 InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(engine::Transform& parent) {
-  if (InGameConsoleCommandsPanel* panel = _instance.Get()) return *panel;
+  if (InGameConsoleCommandsPanel* panel = statics->_instance.Get()) return *panel;
   engine::World& world = parent.gameObject().world();
 
   engine::GameObject& object = world.CreateObject("~CommandsPanel", &parent);
   auto& rect = object.AddComponent<engine::RectTransform>();
   auto& panel = object.AddComponent<InGameConsoleCommandsPanel>();
-  _instance = &panel;
+  statics->_instance = &panel;
   rect.SetAnchorMin({0, 0.1f});
   rect.SetAnchorMax({1, 1});
   rect.SetOffsetMin({0, 0});
@@ -96,11 +80,22 @@ InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(engine::
   return panel;
 }
 
-// Off the main thread: the registry is a snapshot, the dictionary is read on the
-// main thread only after the building routine has come through the routine queue.
+const InGameConsoleCommandsPanel::CommandsDictionary& InGameConsoleCommandsPanel::Commands() {
+  return statics->_scanned.load(std::memory_order_acquire) ? statics->_commandsDictionary : NoCommands;
+}
+
+void InGameConsoleCommandsPanel::AwaitScan() {
+  if (statics->_scanThread.joinable()) statics->_scanThread.join();
+}
+
+// Off the main thread: the registry is a snapshot, and the thread touches nothing
+// but the dictionary until it says it has ended. The building routine, queued
+// from here, waits for that before it reads the dictionary.
 void InGameConsoleCommandsPanel::GatherBindingInfo() {
-  if (_scanThread.joinable()) return;
-  _scanThread = std::thread([] {
+  StaticState& state = *statics;
+  if (state._scanThread.joinable() || state._scanned) return;
+  InGameConsole::RunRoutineOnMainThread(&InitializeCommandItemsField);
+  state._scanThread = std::jthread([&state] {
     std::vector<CommandData> methods, properties, fields;
     for (CommandRegistration& r : ConsoleCommandRegistry::Snapshot()) {
       CommandData data{r.group, r.label, r.binding};
@@ -118,25 +113,26 @@ void InGameConsoleCommandsPanel::GatherBindingInfo() {
     }
     for (auto* list : {&methods, &properties, &fields})
       for (CommandData& data : *list) {
-        auto group = std::find_if(_commandsDictionary.begin(), _commandsDictionary.end(),
+        auto group = std::find_if(state._commandsDictionary.begin(), state._commandsDictionary.end(),
                                   [&](const auto& g) { return g.first == data.Group; });
-        if (group == _commandsDictionary.end()) group = _commandsDictionary.insert(group, {data.Group, {}});
+        if (group == state._commandsDictionary.end()) group = state._commandsDictionary.insert(group, {data.Group, {}});
         group->second.push_back(std::move(data));
       }
-    InGameConsole::RunRoutineOnMainThread(&InitializeCommandItemsField);
+    state._scanned.store(true, std::memory_order_release);
   });
 }
 
 engine::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
+  co_await engine::WaitUntil{[] { return statics->_scanned.load(std::memory_order_acquire); }};
   int block = 0;
-  for (std::size_t g = 0; g < _commandsDictionary.size(); ++g) {
-    InGameConsoleCommandsPanel* panel = _instance.Get();
+  for (std::size_t g = 0; g < statics->_commandsDictionary.size(); ++g) {
+    InGameConsoleCommandsPanel* panel = statics->_instance.Get();
     if (!panel || !panel->_commandsContentRT) co_return;
-    CreateText(panel->_commandsContentRT->transform(), kWhite).text = _commandsDictionary[g].first;
+    CreateText(panel->_commandsContentRT->transform(), kWhite).text = statics->_commandsDictionary[g].first;
     co_await engine::NextFrame{};
-    for (std::size_t c = 0; c < _commandsDictionary[g].second.size(); ++c) {
-      const CommandData& command = _commandsDictionary[g].second[c];
-      engine::RectTransform* content = _instance ? _instance->_commandsContentRT.Get() : nullptr;
+    for (std::size_t c = 0; c < statics->_commandsDictionary[g].second.size(); ++c) {
+      const CommandData& command = statics->_commandsDictionary[g].second[c];
+      engine::RectTransform* content = statics->_instance ? statics->_instance->_commandsContentRT.Get() : nullptr;
       if (!content) co_return;
       engine::RectTransform& container =
           CreateVerticalContainerLayoutGroup(content->transform(), engine::TextAnchor::MiddleLeft,
@@ -162,7 +158,7 @@ engine::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
       co_await engine::NextFrame{};
     }
   }
-  _built = true;
+  statics->_built = true;
 }
 
 }  // namespace com::Quorvane::InGameConsole

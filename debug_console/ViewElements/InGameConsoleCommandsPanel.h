@@ -8,6 +8,7 @@
 // Exception entry, and the console goes on.
 //
 // The widget and editor builders are static operations of the panel.
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -50,6 +52,18 @@ class InGameConsoleCommandsPanel : public engine::Component {
   };
   using ValueReader = std::function<ReadResult()>;
 
+ private:
+  struct StaticState {
+    engine::Weak<InGameConsoleCommandsPanel> _instance;
+    CommandsDictionary _commandsDictionary;  // the scan's until _scanned, then the main thread's
+    std::atomic<bool> _scanned{false};
+    bool _built = false;
+    // Last, so a reset joins the scan before the dictionary it fills goes.
+    std::jthread _scanThread;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
   static constexpr float _rowHeight = 96;
   static const engine::Color _containerEvenBGColor;
   static const engine::Color _containerOddBGColor;
@@ -60,12 +74,16 @@ class InGameConsoleCommandsPanel : public engine::Component {
   static const engine::Color _boolToggleBGColor;
 
   static InGameConsoleCommandsPanel& InitializePanel(engine::Transform& parent);
-  static InGameConsoleCommandsPanel* Instance() { return _instance.Get(); }
-  static const CommandsDictionary& Commands() { return _commandsDictionary; }
+  static InGameConsoleCommandsPanel* Instance() { return statics->_instance.Get(); }
+  // The scanned commands; empty until the scan has ended.
+  static const CommandsDictionary& Commands();
   engine::RectTransform* CommandsContent() const { return _commandsContentRT.Get(); }
   engine::ScrollRect* CommandsScrollRect() const { return _scrollCommandItemsField.Get(); }
   // Whether the blocks have all been built.
-  static bool IsBuilt() { return _built; }
+  static bool IsBuilt() { return statics->_built; }
+  // Waits until the command scan has ended (tests): the frames that build the
+  // blocks then follow in a fixed number.
+  static void AwaitScan();
 
   // --- widgets ---
   static engine::Text& CreateText(engine::Transform& parent, std::optional<engine::Color> color = {},
@@ -109,8 +127,6 @@ class InGameConsoleCommandsPanel : public engine::Component {
   // Runs a tap's action; a throw is logged as an Exception entry naming the command.
   static void Dispatch(const CommandData& command, const std::function<void()>& action);
 
-  static void ResetStatics();
-
  private:
   static void GatherBindingInfo();
   static engine::Routine InitializeCommandItemsField();
@@ -118,10 +134,6 @@ class InGameConsoleCommandsPanel : public engine::Component {
   static void BuildMethodCommand(engine::RectTransform& block, engine::Text& label, const CommandData& command);
   static void BuildPropertyCommand(engine::RectTransform& block, engine::Text& label, const CommandData& command);
 
-  static engine::Weak<InGameConsoleCommandsPanel> _instance;
-  static CommandsDictionary _commandsDictionary;
-  static std::thread _scanThread;
-  static bool _built;
   engine::Weak<engine::ScrollRect> _scrollCommandItemsField;
   engine::Weak<engine::RectTransform> _commandsContentRT;
   float _heightOfCommandsView = 0;

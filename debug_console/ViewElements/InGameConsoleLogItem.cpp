@@ -1,7 +1,6 @@
 #include "debug_console/ViewElements/InGameConsoleLogItem.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
@@ -12,17 +11,8 @@ namespace com::Quorvane::InGameConsole {
 
 const engine::Color InGameConsoleLogItem::_bgColorOdd{0, 0, 0, 1};
 const engine::Color InGameConsoleLogItem::_bgColorEven{0.1f, 0.1f, 0.1f, 1};
-engine::Event<LogItem> InGameConsoleLogItem::LogItemClicked;
-
-std::mutex InGameConsoleLogItemPool::_asyncMutex;
-std::deque<InGameConsoleLogItem*> InGameConsoleLogItemPool::_inPoolLogItems;
-std::vector<std::unique_ptr<InGameConsoleLogItem>> InGameConsoleLogItemPool::_built;
 
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] {
-  InGameConsoleLogItem::LogItemClicked.Clear();
-  InGameConsoleLogItemPool::ResetStatics();
-});
 
 engine::RectTransform& Fill(engine::GameObject& object) {
   auto& rect = object.AddComponent<engine::RectTransform>();
@@ -106,12 +96,12 @@ InGameConsoleLogItem& InGameConsoleLogItemPool::ProvideLogItem(engine::Transform
   InGameConsoleLogItem* item = nullptr;
   {
     std::lock_guard lock(_asyncMutex);
-    if (!_inPoolLogItems.empty()) {
-      item = _inPoolLogItems.front();
-      _inPoolLogItems.pop_front();
+    if (!statics->_inPoolLogItems.empty()) {
+      item = statics->_inPoolLogItems.front();
+      statics->_inPoolLogItems.pop_front();
     } else {
-      _built.push_back(std::make_unique<InGameConsoleLogItem>(parent));
-      item = _built.back().get();
+      statics->_built.push_back(std::make_unique<InGameConsoleLogItem>(parent));
+      item = statics->_built.back().get();
     }
   }
   item->Enable();
@@ -121,16 +111,10 @@ InGameConsoleLogItem& InGameConsoleLogItemPool::ProvideLogItem(engine::Transform
 void InGameConsoleLogItemPool::ToPool(InGameConsoleLogItem& item) {
   item.Disable();
   std::lock_guard lock(_asyncMutex);
-  _inPoolLogItems.push_back(&item);
+  statics->_inPoolLogItems.push_back(&item);
 }
 
-int InGameConsoleLogItemPool::BuiltCount() { return static_cast<int>(_built.size()); }
-int InGameConsoleLogItemPool::IdleCount() { return static_cast<int>(_inPoolLogItems.size()); }
-
-void InGameConsoleLogItemPool::ResetStatics() {
-  std::lock_guard lock(_asyncMutex);
-  _inPoolLogItems.clear();
-  _built.clear();
-}
+int InGameConsoleLogItemPool::BuiltCount() { return static_cast<int>(statics->_built.size()); }
+int InGameConsoleLogItemPool::IdleCount() { return static_cast<int>(statics->_inPoolLogItems.size()); }
 
 }  // namespace com::Quorvane::InGameConsole

@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/input/EventHandlers.h"
 
 namespace engine {
@@ -24,11 +25,16 @@ class Transform;
 namespace com::Quorvane::InGameConsole {
 
 class InGameConsoleLogItem {
+  struct StaticState {
+    engine::Event<LogItem> LogItemClicked;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr int LOG_ITEM_HEIGHT = 42;
   static const engine::Color _bgColorOdd;
   static const engine::Color _bgColorEven;
-  static engine::Event<LogItem> LogItemClicked;
+  static inline engine::Event<LogItem>& LogItemClicked = statics->LogItemClicked;
 
   class InGameConsoleLogItemBehaviour : public engine::Component, public engine::IPointerClickHandler {
    public:
@@ -58,17 +64,18 @@ class InGameConsoleLogItem {
 
 // Idle rows wait here; a row is built only when none is idle, and never destroyed.
 class InGameConsoleLogItemPool {
+  struct StaticState {
+    std::deque<InGameConsoleLogItem*> _inPoolLogItems;
+    std::vector<std::unique_ptr<InGameConsoleLogItem>> _built;
+  };
+  static inline engine::Statics<StaticState> statics;
+  static inline std::mutex _asyncMutex;
+
  public:
   static InGameConsoleLogItem& ProvideLogItem(engine::Transform& parent);
   static void ToPool(InGameConsoleLogItem& item);
   static int BuiltCount();
   static int IdleCount();
-  static void ResetStatics();
-
- private:
-  static std::mutex _asyncMutex;
-  static std::deque<InGameConsoleLogItem*> _inPoolLogItems;
-  static std::vector<std::unique_ptr<InGameConsoleLogItem>> _built;
 };
 
 }  // namespace com::Quorvane::InGameConsole

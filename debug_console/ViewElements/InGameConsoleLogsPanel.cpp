@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
@@ -16,12 +15,7 @@
 
 namespace com::Quorvane::InGameConsole {
 
-engine::Weak<InGameConsoleLogsPanel> InGameConsoleLogsPanel::_instance;
-
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { InGameConsoleLogsPanel::ResetStatics(); });
-
 constexpr float kRowHeight = InGameConsoleLogItem::LOG_ITEM_HEIGHT;
 const engine::Color kPanelColor{0, 0, 0, 0.87f};
 const engine::Color kTransparent{0, 0, 0, 0};
@@ -75,12 +69,12 @@ engine::Color InGameConsoleLogsPanel::ColorOf(engine::LogType type) {
 }
 
 InGameConsoleLogsPanel& InGameConsoleLogsPanel::InitializePanel(engine::Transform& parent) {
-  if (InGameConsoleLogsPanel* panel = _instance.Get()) return *panel;
+  if (InGameConsoleLogsPanel* panel = statics->_instance.Get()) return *panel;
   engine::World& world = parent.gameObject().world();
 
   engine::RectTransform& rect = NewRect(world, "~LogsPanel", parent);
   auto& panel = rect.gameObject().AddComponent<InGameConsoleLogsPanel>();
-  _instance = &panel;
+  statics->_instance = &panel;
   Anchor(rect, {0, 0.1f}, {1, 0.9f});
   rect.gameObject().AddComponent<engine::Image>().color = kPanelColor;
 

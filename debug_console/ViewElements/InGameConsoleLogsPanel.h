@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 
 namespace engine {
 class RectTransform;
@@ -21,12 +22,17 @@ class Transform;
 namespace com::Quorvane::InGameConsole {
 
 class InGameConsoleLogsPanel : public engine::Component {
+  struct StaticState {
+    engine::Weak<InGameConsoleLogsPanel> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr float VIEW_BOUNDS_TOLERANCE = 64;
 
   // Builds the panel under `parent` at the first call (inactive); later calls return it.
   static InGameConsoleLogsPanel& InitializePanel(engine::Transform& parent);
-  static InGameConsoleLogsPanel* Instance() { return _instance.Get(); }
+  static InGameConsoleLogsPanel* Instance() { return statics->_instance.Get(); }
   // Text colour of each log type, indexed by its value.
   static engine::Color ColorOf(engine::LogType type);
 
@@ -40,8 +46,6 @@ class InGameConsoleLogsPanel : public engine::Component {
 
   void UpdateScroll();
 
-  static void ResetStatics() { _instance = nullptr; }
-
  private:
   void OnLogCountChanged();
   void UpdateVisibleLogs();
@@ -52,7 +56,6 @@ class InGameConsoleLogsPanel : public engine::Component {
   void ResizeContent(int count);
   InGameConsoleLogItem& NewRow(int index, const LogItem& entry);
 
-  static engine::Weak<InGameConsoleLogsPanel> _instance;
   engine::Weak<engine::ScrollRect> _scrollRectLogItemsField;
   engine::Weak<engine::ScrollRect> _scrollRectLogDetailField;
   engine::Weak<engine::RectTransform> _logsContentRT;

@@ -4,7 +4,6 @@
 
 #include "debug_console/ViewElements/InGameConsoleCommandsPanel.h"
 #include "debug_console/ViewElements/InGameConsoleLogsPanel.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/render/ScreenState.h"
 #include "platform/ui/Button.h"
@@ -15,25 +14,10 @@
 
 namespace com::Quorvane::InGameConsole::ViewElements {
 
-std::mutex InGameConsoleViewManager::_queuesMutex;
-std::deque<RoutineFactory> InGameConsoleViewManager::_mainThreadRoutines;
-std::deque<InGameConsoleViewManager::LoopedRoutine> InGameConsoleViewManager::_mainThreadLoopedRoutines;
-engine::Weak<InGameConsoleViewManager::InGameConsoleView> InGameConsoleViewManager::_instance;
-
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { InGameConsoleViewManager::ResetStatics(); });
-
 const engine::Color kButtonColor{1, 1, 1, 0.05f};
 const engine::Color kExceptionButtonColor{1, 0, 1, 1};
 }  // namespace
-
-void InGameConsoleViewManager::ResetStatics() {
-  std::lock_guard lock(_queuesMutex);
-  _mainThreadRoutines.clear();
-  _mainThreadLoopedRoutines.clear();
-  _instance = nullptr;
-}
 
 void InGameConsoleViewManager::InGameConsoleView::SetLogsPanel(InGameConsoleLogsPanel& panel) {
   _logsPanel = &panel;
@@ -46,12 +30,12 @@ void InGameConsoleViewManager::InGameConsoleView::SetCommandsPanel(InGameConsole
 }
 
 InGameConsoleViewManager::InGameConsoleView& InGameConsoleViewManager::Instance() {
-  if (InGameConsoleView* view = _instance.Get()) return *view;
+  if (InGameConsoleView* view = statics->_instance.Get()) return *view;
   engine::World& world = engine::World::Current();
   engine::GameObject& object = world.CreateObject("~InGameConsole");
   world.DontDestroyOnLoad(object);
   InGameConsoleView& view = object.AddComponent<InGameConsoleView>();
-  _instance = &view;
+  statics->_instance = &view;
   view.StartCoroutine(RunOnMainRoutines());
   view.StartCoroutine(RunOnMainRoutinesLooped());
   return view;
@@ -59,28 +43,29 @@ InGameConsoleViewManager::InGameConsoleView& InGameConsoleViewManager::Instance(
 
 void InGameConsoleViewManager::StartRoutineOnMain(RoutineFactory factory) {
   std::lock_guard lock(_queuesMutex);
-  _mainThreadRoutines.push_back(std::move(factory));
+  statics->_mainThreadRoutines.push_back(std::move(factory));
 }
 
 void InGameConsoleViewManager::StartLoopedRoutineOnMain(std::function<bool()> condition, RoutineFactory factory) {
   std::lock_guard lock(_queuesMutex);
-  _mainThreadLoopedRoutines.emplace_back(std::move(condition), std::move(factory));
+  statics->_mainThreadLoopedRoutines.emplace_back(std::move(condition), std::move(factory));
 }
 
 engine::Routine InGameConsoleViewManager::RunOnMainRoutines() {
   while (true) {
     co_await engine::WaitWhile{[] {
       std::lock_guard lock(_queuesMutex);
-      return _mainThreadRoutines.empty();
+      return statics->_mainThreadRoutines.empty();
     }};
     RoutineFactory factory;
     {
       std::lock_guard lock(_queuesMutex);
-      if (_mainThreadRoutines.empty()) continue;
-      factory = std::move(_mainThreadRoutines.front());
-      _mainThreadRoutines.pop_front();
+      if (statics->_mainThreadRoutines.empty()) continue;
+      factory = std::move(statics->_mainThreadRoutines.front());
+      statics->_mainThreadRoutines.pop_front();
     }
-    if (InGameConsoleView* view = _instance.Get()) view->StartCoroutine(StartMainThreadRoutines(std::move(factory)));
+    if (InGameConsoleView* view = statics->_instance.Get())
+      view->StartCoroutine(StartMainThreadRoutines(std::move(factory)));
   }
 }
 
@@ -88,16 +73,16 @@ engine::Routine InGameConsoleViewManager::RunOnMainRoutinesLooped() {
   while (true) {
     co_await engine::WaitWhile{[] {
       std::lock_guard lock(_queuesMutex);
-      return _mainThreadLoopedRoutines.empty();
+      return statics->_mainThreadLoopedRoutines.empty();
     }};
     LoopedRoutine pair;
     {
       std::lock_guard lock(_queuesMutex);
-      if (_mainThreadLoopedRoutines.empty()) continue;
-      pair = std::move(_mainThreadLoopedRoutines.front());
-      _mainThreadLoopedRoutines.pop_front();
+      if (statics->_mainThreadLoopedRoutines.empty()) continue;
+      pair = std::move(statics->_mainThreadLoopedRoutines.front());
+      statics->_mainThreadLoopedRoutines.pop_front();
     }
-    if (InGameConsoleView* view = _instance.Get())
+    if (InGameConsoleView* view = statics->_instance.Get())
       view->StartCoroutine(StartMainThreadRoutinesConditionallyLooped(std::move(pair)));
   }
 }
@@ -156,7 +141,7 @@ void InGameConsoleViewManager::Initialize() {
 }
 
 void InGameConsoleViewManager::OnSwitchingButtonClicked() {
-  InGameConsoleView* view = _instance.Get();
+  InGameConsoleView* view = statics->_instance.Get();
   if (!view) return;
   const int next = (static_cast<int>(view->ActivePanel()) + 1) % ActivePanelTypeCount;
   view->SetActivePanel(static_cast<ActivePanelTypes>(next));

@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
@@ -58,7 +59,7 @@ class InGameConsoleViewManager {
 
   // The view, creating "~InGameConsole" and starting the runners at the first call. Main thread.
   static InGameConsoleView& Instance();
-  static InGameConsoleView* InstanceOrNull() { return _instance.Get(); }
+  static InGameConsoleView* InstanceOrNull() { return statics->_instance.Get(); }
 
   // From any thread: started one at a time, in order, on the main thread.
   static void StartRoutineOnMain(RoutineFactory factory);
@@ -67,20 +68,21 @@ class InGameConsoleViewManager {
   // Builds the overlay. Main thread, once.
   static void Initialize();
 
-  static void ResetStatics();
-
  private:
   using LoopedRoutine = std::pair<std::function<bool()>, RoutineFactory>;
+  struct StaticState {
+    std::deque<RoutineFactory> _mainThreadRoutines;       // under _queuesMutex
+    std::deque<LoopedRoutine> _mainThreadLoopedRoutines;  // under _queuesMutex
+    engine::Weak<InGameConsoleView> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+  static inline std::mutex _queuesMutex;
+
   static engine::Routine RunOnMainRoutines();
   static engine::Routine RunOnMainRoutinesLooped();
   static engine::Routine StartMainThreadRoutines(RoutineFactory factory);
   static engine::Routine StartMainThreadRoutinesConditionallyLooped(LoopedRoutine pair);
   static void OnSwitchingButtonClicked();
-
-  static std::mutex _queuesMutex;
-  static std::deque<RoutineFactory> _mainThreadRoutines;
-  static std::deque<LoopedRoutine> _mainThreadLoopedRoutines;
-  static engine::Weak<InGameConsoleView> _instance;
 };
 
 }  // namespace com::Quorvane::InGameConsole::ViewElements

@@ -3,6 +3,10 @@
 // their defaults. Every world puts the struct back to a fresh T (through
 // StaticReset), so a static added to the struct is reset with no line written
 // for it, and none can be forgotten the way a hand-written reset forgets one.
+// A public static keeps its name as a reference into the struct:
+//   static inline engine::Event<>& OnSessionCountChanged = statics->OnSessionCountChanged;
+// Members are destroyed in reverse order, so a thread that writes into the
+// struct is declared after what it writes, and is joined first.
 //
 //   class SessionCounter {
 //     struct StaticState { engine::Event<> OnSessionCountChanged; bool started = false; };
@@ -23,6 +27,9 @@ class Statics {
   }
   Statics(const Statics&) = delete;
   Statics& operator=(const Statics&) = delete;
+
+  // Back to a fresh T now, as the next world would start (a test that stands for a restart).
+  void Reset() { _value.emplace(); }
 
   T& operator*() { return *_value; }
   const T& operator*() const { return *_value; }

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 
 namespace engine::sdk {
 
 namespace {
-std::size_t g_kept = kRecordedKeptByDefault;
-[[maybe_unused]] const int resetRegistered = StaticReset::Register([] { g_kept = kRecordedKeptByDefault; });
+struct RecordedStatics {
+  std::size_t kept = kRecordedKeptByDefault;
+};
+Statics<RecordedStatics> statics;
 }  // namespace
 
-std::size_t RecordedKept() { return g_kept; }
+std::size_t RecordedKept() { return statics->kept; }
 
-void SetRecordedKept(std::size_t kept) { g_kept = std::max<std::size_t>(kept, 1); }
+void SetRecordedKept(std::size_t kept) { statics->kept = std::max<std::size_t>(kept, 1); }
 
 }  // namespace engine::sdk

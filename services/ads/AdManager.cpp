@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/ads/MediationSdk.h"
@@ -26,17 +25,12 @@
 
 namespace Zembrio::Orvelle {
 
-int AdManager::_sessionStartedIntCount = 0;
-int AdManager::_sessionStartedRVCount = 0;
-
 namespace {
 
 using engine::sdk::AdErrorInfo;
 using engine::sdk::AdFormat;
 using engine::sdk::AdInfo;
 using engine::sdk::MediationSdk;
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { AdManager::ResetStatics(); });
 
 // The mediation's name in the ad events and the attribution events.
 constexpr const char* MediationEventSuffix = "AppLovin";
@@ -69,11 +63,6 @@ void Guarded(std::string_view what, F&& call) {
 }
 
 }  // namespace
-
-void AdManager::ResetStatics() {
-  _sessionStartedIntCount = 0;
-  _sessionStartedRVCount = 0;
-}
 
 AdManager& AdManager::Install() {
   auto manager = std::make_unique<AdManager>();
@@ -361,7 +350,7 @@ void AdManager::ShowFullscreen(AdFormat format, const std::string& adUnitId, con
         _rewardedWatchedFrom = from;
       }
       AddShownValue(format, fill);
-      const int showOrder = interstitial ? ++_sessionStartedIntCount : ++_sessionStartedRVCount;
+      const int showOrder = interstitial ? ++statics->_sessionStartedIntCount : ++statics->_sessionStartedRVCount;
       SendAdStartEvent(interstitial ? AdAnalyticEvents::AD_INT_START : AdAnalyticEvents::AD_REW_START, fill, showOrder,
                        from);
       SendShownAdAttribution(interstitial ? tracking.GetInterstitialEventId() : tracking.GetRewardedEventId(), adUnitId,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/ads/AdInfo.h"
 #include "services/ads/AdAnalyticEvents.h"
 #include "services/ads/AdRequestFillData.h"
@@ -23,6 +24,12 @@
 namespace Zembrio::Orvelle {
 
 class AdManager final : public IAdManager {
+  struct StaticState {
+    int _sessionStartedIntCount = 0;
+    int _sessionStartedRVCount = 0;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Starts counting background time; no SDK call before Initialize.
   AdManager();
@@ -79,8 +86,8 @@ class AdManager final : public IAdManager {
   const std::optional<AdRequestFillData>& InterstitialFillData() const { return _interstitialFillData; }
   const std::optional<AdRequestFillData>& RewardedFillData() const { return _rewardedFillData; }
   const std::optional<AdRequestFillData>& BannerFillData() const { return _bannerFillData; }
-  static int SessionStartedIntCount() { return _sessionStartedIntCount; }
-  static int SessionStartedRVCount() { return _sessionStartedRVCount; }
+  static int SessionStartedIntCount() { return statics->_sessionStartedIntCount; }
+  static int SessionStartedRVCount() { return statics->_sessionStartedRVCount; }
 
   // Waits in real seconds before the second, third ... load request of a format.
   static constexpr std::array<int, 7> RequestGaps{1, 2, 4, 8, 16, 32, 64};
@@ -88,9 +95,6 @@ class AdManager final : public IAdManager {
   // Makes a new ad manager the facade's Orvelle::AdManager (replacing any) and
   // joins the game facade's events to it; Initialize is the caller's next step.
   static AdManager& Install();
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
 
  private:
   struct Opportunity {
@@ -158,8 +162,6 @@ class AdManager final : public IAdManager {
   double _rewardedSpamPreventTimer = -1;
   double _backgroundTimeCounter = 0;
   double _totalBackgroundTime = 0;
-  static int _sessionStartedIntCount;
-  static int _sessionStartedRVCount;
   std::optional<AdRequestFillData> _bannerFillData;
   std::optional<AdRequestFillData> _interstitialFillData;
   std::optional<AdRequestFillData> _rewardedFillData;

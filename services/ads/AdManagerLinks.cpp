@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/World.h"
 #include "services/Orvelle.h"
 #include "services/sessions/IOSATTConversionManager.h"
@@ -22,16 +22,18 @@ class AdManagerRoutineHost final : public engine::Component {
   void OnApplicationPause(bool paused) override { PauseChanged.Raise(paused); }
 };
 
-engine::Weak<AdManagerRoutineHost> host;
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { host.Reset(); });
+struct StaticState {
+  engine::Weak<AdManagerRoutineHost> host;
+};
+engine::Statics<StaticState> statics;
 
 AdManagerRoutineHost& Host() {
-  if (AdManagerRoutineHost* existing = host.Get()) return *existing;
+  if (AdManagerRoutineHost* existing = statics->host.Get()) return *existing;
   engine::World& world = engine::World::Current();
   engine::GameObject& object = world.CreateObject("AdManagerRoutineRunner");
   world.DontDestroyOnLoad(object);
   AdManagerRoutineHost& created = object.AddComponent<AdManagerRoutineHost>();
-  host = &created;
+  statics->host = &created;
   return created;
 }
 

@@ -5,26 +5,12 @@
 #include <exception>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "services/Orvelle.h"
 #include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 
 namespace Zembrio::Orvelle {
 
-OV_AdUtility::RewardedAdAction OV_AdUtility::OnRewardedAdWatched;
-OV_AdUtility::InterstitialAdAction OV_AdUtility::OnInterstitialAdWatched;
-engine::Event<> OV_AdUtility::InterstitialStarted;
-engine::Event<> OV_AdUtility::RewardedStarted;
-engine::Event<> OV_AdUtility::InterstitialClosed;
-engine::Event<> OV_AdUtility::RewardedClosed;
-std::string OV_AdUtility::_interstitialPlacement;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { OV_AdUtility::ResetStatics(); });
-
-// The ad manager whose events are joined already.
-const IAdManager* registeredWith = nullptr;
 
 const std::string* FirstUnit(const std::vector<AdManagerConfig::AdInfo>& units) {
   return units.empty() ? nullptr : &units.front().id;
@@ -50,24 +36,13 @@ void Request(std::string_view what, F&& call) {
 
 }  // namespace
 
-void OV_AdUtility::ResetStatics() {
-  OnRewardedAdWatched.Clear();
-  OnInterstitialAdWatched.Clear();
-  InterstitialStarted.Clear();
-  RewardedStarted.Clear();
-  InterstitialClosed.Clear();
-  RewardedClosed.Clear();
-  _interstitialPlacement.clear();
-  registeredWith = nullptr;
-}
-
 bool OV_AdUtility::ShowInterstitialAd(const std::string& placement) {
   const std::string* unit = FirstUnit(Orvelle::AdManagerConfig.InterstitialAdUnits);
   IAdManager* adManager = Orvelle::AdManager.get();
   if (!unit || !adManager) return false;
   const bool ready = adManager->IsInterstitialReady(*unit);
   if (ready) OV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
-  _interstitialPlacement = placement;
+  statics->_interstitialPlacement = placement;
   Request("ShowInterstitialAd", [&] { adManager->ShowInterstitialAd(*unit, placement); });
   return ready;
 }
@@ -111,13 +86,14 @@ void OV_AdUtility::HandleRewardedAdShow(const std::string& unitId, const std::st
 }
 
 void OV_AdUtility::HandleInterstitialAdShow(const std::string& unitId, AdResult result) {
-  if (OnInterstitialAdWatched.HasHandlers()) OnInterstitialAdWatched.Raise(unitId, _interstitialPlacement, result);
+  if (OnInterstitialAdWatched.HasHandlers())
+    OnInterstitialAdWatched.Raise(unitId, statics->_interstitialPlacement, result);
 }
 
 void OV_AdUtility::RegisterEvents() {
   IAdManager* adManager = Orvelle::AdManager.get();
-  if (!adManager || adManager == registeredWith) return;
-  registeredWith = adManager;
+  if (!adManager || adManager == statics->registeredWith) return;
+  statics->registeredWith = adManager;
   adManager->InterstitialWillStart().Add([](const std::string&) { InterstitialStarted.Raise(); });
   adManager->RewardedWillStart().Add([](const std::string&) { RewardedStarted.Raise(); });
   adManager->OnRewardedVideoShowEvent().Add([](const std::string& unitId, const std::string& from, AdResult result) {

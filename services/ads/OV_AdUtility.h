@@ -6,28 +6,47 @@
 #include <string>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "services/ads/AdResult.h"
 
 namespace Zembrio::Orvelle {
 
+class IAdManager;
+
 class OV_AdUtility {
+ public:
+  using RewardedAdAction = engine::Event<const std::string&, const std::string&, AdResult>;
+  using InterstitialAdAction = engine::Event<const std::string&, const std::string&, AdResult>;
+
+ private:
+  struct StaticState {
+    RewardedAdAction OnRewardedAdWatched;
+    InterstitialAdAction OnInterstitialAdWatched;
+    engine::Event<> InterstitialStarted;
+    engine::Event<> RewardedStarted;
+    engine::Event<> InterstitialClosed;
+    engine::Event<> RewardedClosed;
+    std::string _interstitialPlacement;
+    // The ad manager whose events are joined already.
+    const IAdManager* registeredWith = nullptr;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // (unitId, from, result): raised at the end of every shown rewarded ad to
   // every handler; each compares `from` with its own placement. REWARD when the
   // reward came before the ad closed, NONE when it closed without, ERROR when it
   // failed to display or when the ad manager dropped a request that found an ad ready.
-  using RewardedAdAction = engine::Event<const std::string&, const std::string&, AdResult>;
-  static RewardedAdAction OnRewardedAdWatched;
+  static inline RewardedAdAction& OnRewardedAdWatched = statics->OnRewardedAdWatched;
   // (unitId, target, result): the end of every shown interstitial (CLOSE or
   // ERROR), with the placement of the last interstitial request as target.
-  using InterstitialAdAction = engine::Event<const std::string&, const std::string&, AdResult>;
-  static InterstitialAdAction OnInterstitialAdWatched;
+  static inline InterstitialAdAction& OnInterstitialAdWatched = statics->OnInterstitialAdWatched;
   // Raised just before an interstitial / a rewarded ad is shown.
-  static engine::Event<> InterstitialStarted;
-  static engine::Event<> RewardedStarted;
+  static inline engine::Event<>& InterstitialStarted = statics->InterstitialStarted;
+  static inline engine::Event<>& RewardedStarted = statics->RewardedStarted;
   // Raised at every end of a shown interstitial / rewarded ad, whatever the result.
-  static engine::Event<> InterstitialClosed;
-  static engine::Event<> RewardedClosed;
+  static inline engine::Event<>& InterstitialClosed = statics->InterstitialClosed;
+  static inline engine::Event<>& RewardedClosed = statics->RewardedClosed;
 
   // Whether an interstitial was loaded (an ad found ready counts for the ad
   // goals); the ad manager decides whether it shows. False at once, nothing
@@ -52,12 +71,6 @@ class OV_AdUtility {
   // Joins the events above to those of Orvelle::AdManager, once per ad manager;
   // run once it exists.
   static void RegisterEvents();
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
-
- private:
-  static std::string _interstitialPlacement;
 };
 
 }  // namespace Zembrio::Orvelle

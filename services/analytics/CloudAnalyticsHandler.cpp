@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/analytics/CloudAnalyticsSdk.h"
 #include "services/analytics/AnalyticsBuckets.h"
@@ -10,12 +9,7 @@
 
 namespace Zembrio::Orvelle {
 
-engine::Event<> CloudAnalyticsHandler::Initialized;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { CloudAnalyticsHandler::ResetStatics(); });
 
 engine::sdk::CloudAnalyticsSdk* Sdk() {
   engine::World* world = engine::World::CurrentOrNull();
@@ -25,8 +19,6 @@ engine::sdk::CloudAnalyticsSdk* Sdk() {
 bool HasNumberPrefix(std::string_view key) { return key.starts_with("m_"); }
 
 }  // namespace
-
-void CloudAnalyticsHandler::ResetStatics() { Initialized.Clear(); }
 
 void CloudAnalyticsHandler::Initialize() {
   if (!initCalled) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/analytics/AnalyticsDestination.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/cloud/CloudAppManager.h"
@@ -17,9 +18,14 @@
 namespace Zembrio::Orvelle {
 
 class CloudAnalyticsHandler {
+  struct StaticState {
+    engine::Event<> Initialized;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Raised each time the bootstrap's outcome is handled, whether it succeeded or not.
-  static engine::Event<> Initialized;
+  static inline engine::Event<>& Initialized = statics->Initialized;
 
   // Subscribes to the bootstrap once, then by its status: a final status is
   // handled at once, None starts the bootstrap, Initializing waits for it.
@@ -51,9 +57,6 @@ class CloudAnalyticsHandler {
   // or integer), everything else goes as text; a null value becomes the text
   // parameter "NotExpectedParameterTypeForKey" holding the key, with an error.
   static engine::sdk::AnalyticsEventParameters ToTypedParameters(const AnalyticsParameters& parameters);
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
 
  private:
   bool _initialized = false;

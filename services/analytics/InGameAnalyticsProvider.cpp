@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/EventSystem.h"
@@ -19,16 +18,7 @@
 
 namespace AnalyticBindings {
 
-bool InGameAnalyticsProvider::_isInitialized = false;
-int InGameAnalyticsProvider::_lastLevelIndex = -1;
-std::string InGameAnalyticsProvider::_manuallyTrackedName(InGameAnalyticsProvider::NoClicksYet);
-std::jthread InGameAnalyticsProvider::_startupLevelRead;
-std::map<int, engine::Weak<engine::GameObject>> InGameAnalyticsProvider::_touchPresses;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { InGameAnalyticsProvider::ResetStatics(); });
 
 struct CurrentLevel {
   std::optional<int> index;
@@ -107,20 +97,9 @@ std::string FindControlName(int touchCount, PickRule rule) {
 
 }  // namespace
 
-void InGameAnalyticsProvider::ResetStatics() {
-  if (_startupLevelRead.joinable()) {
-    _startupLevelRead.request_stop();
-    _startupLevelRead.join();
-  }
-  _isInitialized = false;
-  _lastLevelIndex = -1;
-  _manuallyTrackedName = std::string(NoClicksYet);
-  _touchPresses.clear();
-}
-
 void InGameAnalyticsProvider::Initialize() {
-  if (_isInitialized) return;
-  _isInitialized = true;
+  if (statics->_isInitialized) return;
+  statics->_isInitialized = true;
   Zembrio::Orvelle::TouchTrackingManager::TouchDownTracked.Add(&InGameAnalyticsProvider::OnTouchDownTracked);
   Zembrio::Orvelle::TouchTrackingManager::TouchUpTracked.Add(&InGameAnalyticsProvider::OnTouchUpTracked);
 
@@ -131,14 +110,14 @@ void InGameAnalyticsProvider::Initialize() {
   // The delay runs off the main thread; the level is read on it, in the frame
   // after the delay, so the level manager is never read from two threads. A
   // world torn down first stops the thread before its queue goes.
-  _startupLevelRead = std::jthread([world](std::stop_token stop) {
+  statics->_startupLevelRead = std::jthread([world](std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
     wake.wait_for(lock, stop, std::chrono::milliseconds(10), [] { return false; });
     if (stop.stop_requested()) return;
     world->Post([] {
-      if (const auto level = ReadCurrentLevel(); level && level->index) _lastLevelIndex = *level->index;
+      if (const auto level = ReadCurrentLevel(); level && level->index) statics->_lastLevelIndex = *level->index;
     });
   });
 }
@@ -147,18 +126,18 @@ Zembrio::Orvelle::AnalyticsParameters InGameAnalyticsProvider::GetGameProgressTr
   Zembrio::Orvelle::AnalyticsParameters parameters;
   const engine::World* world = engine::World::CurrentOrNull();
   std::string triggerAction = world ? FindControlName(engine::Input::touchCount(), PickRule::Pressed) : std::string();
-  if (triggerAction.empty()) triggerAction = _manuallyTrackedName;
+  if (triggerAction.empty()) triggerAction = statics->_manuallyTrackedName;
   if (!triggerAction.empty()) parameters["TriggerAction"] = std::move(triggerAction);
 
   const auto level = ReadCurrentLevel();
   if (level && level->index) parameters["LevelIndex"] = *level->index;
-  parameters["PrevOppLevelIndex"] = _lastLevelIndex;
+  parameters["PrevOppLevelIndex"] = statics->_lastLevelIndex;
   if (level && !level->tag.empty()) parameters["LevelTag"] = level->tag;
   return parameters;
 }
 
 void InGameAnalyticsProvider::UpdateLastLevelIndex() {
-  if (const auto level = ReadCurrentLevel(); level && level->index) _lastLevelIndex = *level->index;
+  if (const auto level = ReadCurrentLevel(); level && level->index) statics->_lastLevelIndex = *level->index;
 }
 
 void InGameAnalyticsProvider::GetCurrentLevelIndex(const std::function<void(int)>& action) {
@@ -172,7 +151,7 @@ void InGameAnalyticsProvider::GetCurrentLevelTag(const std::function<void(const 
 }
 
 const engine::PointerEventData* InGameAnalyticsProvider::GetLastPointerEventDataForPointer(int pointerOrTouchId) {
-  if (!_isInitialized) Initialize();
+  if (!statics->_isInitialized) Initialize();
   if (pointerOrTouchId < 0 || !engine::World::CurrentOrNull()) return nullptr;
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events || pointerOrTouchId >= engine::Input::touchCount()) return nullptr;
@@ -180,23 +159,24 @@ const engine::PointerEventData* InGameAnalyticsProvider::GetLastPointerEventData
 }
 
 void InGameAnalyticsProvider::OnPointerPressed(int fingerId, engine::GameObject* pressed, engine::GameObject*) {
-  _touchPresses[fingerId] = pressed;
+  statics->_touchPresses[fingerId] = pressed;
 }
 
 engine::GameObject* InGameAnalyticsProvider::LastPressOfTouch(const engine::PointerEventData& data) {
-  if (auto it = _touchPresses.find(data.pointerId); it != _touchPresses.end()) return it->second.Get();
+  if (auto it = statics->_touchPresses.find(data.pointerId); it != statics->_touchPresses.end())
+    return it->second.Get();
   return data.lastPress.Get();
 }
 
 void InGameAnalyticsProvider::OnTouchDownTracked(int touchCount) {
-  _manuallyTrackedName.clear();
+  statics->_manuallyTrackedName.clear();
   if (auto name = FindControlName(touchCount, PickRule::TouchDown); !name.empty())
-    _manuallyTrackedName = std::string(CachedDownPrefix) + name;
+    statics->_manuallyTrackedName = std::string(CachedDownPrefix) + name;
 }
 
 void InGameAnalyticsProvider::OnTouchUpTracked(int touchCount) {
   if (auto name = FindControlName(touchCount, PickRule::Pressed); !name.empty())
-    _manuallyTrackedName = std::string(CachedUpPrefix) + name;
+    statics->_manuallyTrackedName = std::string(CachedUpPrefix) + name;
 }
 
 }  // namespace AnalyticBindings

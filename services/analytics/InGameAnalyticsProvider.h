@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "services/analytics/AnalyticsParameters.h"
 
 namespace engine {
@@ -31,10 +32,24 @@ class InGameAnalyticsProvider {
   static constexpr std::string_view CachedDownPrefix = "[CachedTrack(Down)]";
   static constexpr std::string_view CachedUpPrefix = "[CachedTrack(Up)]";
 
+ private:
+  struct StaticState {
+    bool _isInitialized = false;
+    int _lastLevelIndex = -1;
+    std::string _manuallyTrackedName{NoClicksYet};
+    // What each finger's current touch pressed (none counts): the event system
+    // keeps a finger's last press across touches, the tracking wants this touch's.
+    std::map<int, engine::Weak<engine::GameObject>> _touchPresses;
+    // Last, so a new world's reset stops the pending start-up read first.
+    std::jthread _startupLevelRead;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
   // Once: follows the tracked touches and, 10 ms later on another thread, asks
   // the main thread to take the current level (if any) as the last opportunity's.
   static void Initialize();
-  static bool IsInitialized() { return _isInitialized; }
+  static bool IsInitialized() { return statics->_isInitialized; }
 
   // "TriggerAction" (string, when there is a name), "LevelIndex" (int) and
   // "LevelTag" (string) while the level manager has a session, and
@@ -59,24 +74,13 @@ class InGameAnalyticsProvider {
   // event system's last press when the touch went down before Initialize.
   static engine::GameObject* LastPressOfTouch(const engine::PointerEventData& data);
 
-  static int LastLevelIndex() { return _lastLevelIndex; }
-  static const std::string& ManuallyTrackedName() { return _manuallyTrackedName; }
-
-  // Back to the state of a new process (the pending start-up read is stopped); run by every new World.
-  static void ResetStatics();
+  static int LastLevelIndex() { return statics->_lastLevelIndex; }
+  static const std::string& ManuallyTrackedName() { return statics->_manuallyTrackedName; }
 
  private:
   static void OnTouchDownTracked(int touchCount);
   static void OnTouchUpTracked(int touchCount);
   static void OnPointerPressed(int fingerId, engine::GameObject* pressed, engine::GameObject* hit);
-
-  static bool _isInitialized;
-  static int _lastLevelIndex;
-  static std::string _manuallyTrackedName;
-  static std::jthread _startupLevelRead;
-  // What each finger's current touch pressed (none counts): the event system
-  // keeps a finger's last press across touches, the tracking wants this touch's.
-  static std::map<int, engine::Weak<engine::GameObject>> _touchPresses;
 };
 
 }  // namespace AnalyticBindings

@@ -7,37 +7,20 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Saturating.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/prefs/Preferences.h"
 #include "services/Orvelle.h"
 #include "services/utilities/Utilities.h"
 
 namespace Zembrio::Orvelle {
 
-OV_AppTrackingConfig OV_AppTrackingAnalyticUtility::AppTrackingConfig;
-
-namespace {
-
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { OV_AppTrackingAnalyticUtility::ResetStatics(); });
-
-std::optional<std::map<AppTrackingAdGoalEventType, std::string>> goalEventMap;
-
-}  // namespace
-
-void OV_AppTrackingAnalyticUtility::ResetStatics() {
-  AppTrackingConfig = {};
-  goalEventMap.reset();
-}
-
 const std::map<AppTrackingAdGoalEventType, std::string>& OV_AppTrackingAnalyticUtility::appTrackingAdGoalEventMap() {
-  if (!goalEventMap)
-    goalEventMap = std::map<AppTrackingAdGoalEventType, std::string>{
+  if (!statics->goalEventMap)
+    statics->goalEventMap = std::map<AppTrackingAdGoalEventType, std::string>{
         {AppTrackingAdGoalEventType::AD_Goal_1, AppTrackingConfig.AdGoal1ID},
         {AppTrackingAdGoalEventType::AD_Goal_2, AppTrackingConfig.AdGoal2ID},
         {AppTrackingAdGoalEventType::AD_Goal_3, AppTrackingConfig.AdGoal3ID},
     };
-  return *goalEventMap;
+  return *statics->goalEventMap;
 }
 
 void OV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(

@@ -4,10 +4,12 @@
 // out once per install when the points reach its threshold. Never fails
 // towards the caller: an empty token or a failure is logged.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Statics.h"
 #include "services/apptracking/OV_AppTrackingConfig.h"
 
 namespace Zembrio::Orvelle {
@@ -15,6 +17,12 @@ namespace Zembrio::Orvelle {
 enum class AppTrackingAdGoalEventType : int { AD_Goal_1 = 0, AD_Goal_2 = 1, AD_Goal_3 = 2 };
 
 class OV_AppTrackingAnalyticUtility {
+  struct StaticState {
+    OV_AppTrackingConfig AppTrackingConfig;
+    std::optional<std::map<AppTrackingAdGoalEventType, std::string>> goalEventMap;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Saved keys; both ad counts share the first.
   static constexpr const char* AdCountKey = "OV_AD_INT_COUNT";
@@ -22,7 +30,7 @@ class OV_AppTrackingAnalyticUtility {
   static constexpr const char* AdGoalPointsKey = "AppTrackingAdGoalPoints";
 
   // The build's ad-goal settings; the defaults until the scene sets them.
-  static OV_AppTrackingConfig AppTrackingConfig;
+  static inline OV_AppTrackingConfig& AppTrackingConfig = statics->AppTrackingConfig;
 
   static void SendAppTrackingAnalyticEvent(const std::string& eventToken, bool withGameProgressTracing,
                                            const std::vector<std::pair<std::string, std::string>>& parameters = {});
@@ -49,9 +57,6 @@ class OV_AppTrackingAnalyticUtility {
 
   // Goal type to its token in AppTrackingConfig.
   static const std::map<AppTrackingAdGoalEventType, std::string>& appTrackingAdGoalEventMap();
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
 
  private:
   static void AddAdCount();

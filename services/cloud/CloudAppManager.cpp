@@ -3,16 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 
 namespace Zembrio::Orvelle {
-
-engine::Event<CloudInitializeStatus> CloudAppManager::OnInitializeFinish;
-CloudInitializeStatus CloudAppManager::initializeStatus = CloudInitializeStatus::None;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { CloudAppManager::ResetStatics(); });
-}
 
 std::string_view CloudInitializeStatusName(CloudInitializeStatus status) {
   switch (status) {
@@ -28,29 +20,24 @@ std::string_view CloudInitializeStatusName(CloudInitializeStatus status) {
   return "Unknown";
 }
 
-void CloudAppManager::ResetStatics() {
-  OnInitializeFinish.Clear();
-  initializeStatus = CloudInitializeStatus::None;
-}
-
 void CloudAppManager::Initialize() {
-  if (initializeStatus != CloudInitializeStatus::None) return;
-  initializeStatus = CloudInitializeStatus::Initializing;
+  if (statics->initializeStatus != CloudInitializeStatus::None) return;
+  statics->initializeStatus = CloudInitializeStatus::Initializing;
   engine::sdk::CloudPlatform::Current().CheckAndFixDependenciesAsync(&CloudAppManager::OnDependenciesChecked);
 }
 
 void CloudAppManager::OnDependenciesChecked(engine::sdk::DependencyStatus status) {
   // A world torn down mid-check has reset us already; its answer is stale.
-  if (initializeStatus != CloudInitializeStatus::Initializing) return;
+  if (statics->initializeStatus != CloudInitializeStatus::Initializing) return;
   if (status == engine::sdk::DependencyStatus::Available) {
-    initializeStatus = CloudInitializeStatus::Initialized;
+    statics->initializeStatus = CloudInitializeStatus::Initialized;
   } else {
     engine::Debug::LogWarning(
         fmt::format("CloudAppManager: could not resolve all cloud platform dependencies ({}); its services stay off",
                     engine::sdk::DependencyStatusName(status)));
-    initializeStatus = CloudInitializeStatus::InitializeError;
+    statics->initializeStatus = CloudInitializeStatus::InitializeError;
   }
-  OnInitializeFinish.Raise(initializeStatus);
+  OnInitializeFinish.Raise(statics->initializeStatus);
 }
 
 engine::sdk::CloudLogLevel CloudAppManager::LogLevel() { return engine::sdk::CloudPlatform::Current().LogLevel(); }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/cloud/CloudPlatform.h"
 
 namespace Zembrio::Orvelle {
@@ -15,16 +16,22 @@ enum class CloudInitializeStatus { None = 0, Initializing = 1, Initialized = 2, 
 std::string_view CloudInitializeStatusName(CloudInitializeStatus status);
 
 class CloudAppManager {
+  struct StaticState {
+    engine::Event<CloudInitializeStatus> OnInitializeFinish;
+    CloudInitializeStatus initializeStatus = CloudInitializeStatus::None;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Raised once, with Initialized or InitializeError, when the check ends. A
   // plain event: subscribe before the check ends (a second Initialize call is
   // the usual way in).
-  static engine::Event<CloudInitializeStatus> OnInitializeFinish;
+  static inline engine::Event<CloudInitializeStatus>& OnInitializeFinish = statics->OnInitializeFinish;
 
   // Nothing unless the status is None; otherwise Initializing until the
   // platform's answer comes on the main thread in a later frame.
   static void Initialize();
-  static CloudInitializeStatus InitializeStatus() { return initializeStatus; }
+  static CloudInitializeStatus InitializeStatus() { return statics->initializeStatus; }
 
   // The platform's own log level.
   static engine::sdk::CloudLogLevel LogLevel();
@@ -32,13 +39,11 @@ class CloudAppManager {
   // Kept for the platform's own console; writes nothing.
   static void Log(std::string_view /*log*/) {}
 
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
+  // Back to the state of a new process, as every new World starts.
+  static void ResetStatics() { statics.Reset(); }
 
  private:
   static void OnDependenciesChecked(engine::sdk::DependencyStatus status);
-
-  static CloudInitializeStatus initializeStatus;
 };
 
 }  // namespace Zembrio::Orvelle

@@ -5,24 +5,25 @@
 #include <optional>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/cloud/CloudPlatform.h"
 
 namespace Zembrio::Orvelle {
 
 class CloudAuthManager {
+  struct StaticState {
+    engine::Event<const engine::sdk::CloudUser&> AuthenticationResulted;
+    bool _isInited = false;
+    std::optional<engine::sdk::CloudUser> _user;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
-  static engine::Event<const engine::sdk::CloudUser&> AuthenticationResulted;
-  static bool IsInited() { return _isInited; }
-  static const std::optional<engine::sdk::CloudUser>& User() { return _user; }
+  static inline engine::Event<const engine::sdk::CloudUser&>& AuthenticationResulted = statics->AuthenticationResulted;
+  static bool IsInited() { return statics->_isInited; }
+  static const std::optional<engine::sdk::CloudUser>& User() { return statics->_user; }
 
-  static void Initialize() { _isInited = true; }
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
-
- private:
-  static bool _isInited;
-  static std::optional<engine::sdk::CloudUser> _user;
+  static void Initialize() { statics->_isInited = true; }
 };
 
 }  // namespace Zembrio::Orvelle

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace Zembrio::Orvelle {
 
@@ -18,7 +19,7 @@ class NotificationManager {
     template <typename C, typename R>
     engine::EventToken Add(C* receiver, R (C::*member)()) {
       const engine::EventToken token = _event.Add(receiver, member);
-      if (_isInitialized) (receiver->*member)();
+      if (statics->_isInitialized) (receiver->*member)();
       return token;
     }
     void Remove(engine::EventToken token) { _event.Remove(token); }
@@ -33,16 +34,18 @@ class NotificationManager {
     engine::Event<> _event;
   };
 
-  static InitializedEvent Initialized;
-  static bool IsInitialized() { return _isInitialized; }
+ private:
+  struct StaticState {
+    InitializedEvent Initialized;
+    bool _isInitialized = false;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
+  static inline InitializedEvent& Initialized = statics->Initialized;
+  static bool IsInitialized() { return statics->_isInitialized; }
 
   static void Initialize();
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
-
- private:
-  static bool _isInitialized;
 };
 
 }  // namespace Zembrio::Orvelle

@@ -1,14 +1,11 @@
 #include "services/deeplinks/DeepLinkManager.h"
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/sdk/links/ApplicationLinks.h"
 
 namespace Zembrio::Orvelle {
 
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { DeepLinkManager::ResetStatics(); });
-
 void (*const activatedHandler)(const std::string&) = &DeepLinkManager::OnDeepLinkActivated;
 
 std::string_view WithoutBraces(std::string_view text) {
@@ -18,15 +15,10 @@ std::string_view WithoutBraces(std::string_view text) {
 }
 }  // namespace
 
-void DeepLinkManager::ResetStatics() {
-  _deepLinkParameters.clear();
-  _inited = false;
-}
-
 DeepLinkManager::DeepLinkManager() {
-  if (_inited) return;
-  _inited = true;
-  _deepLinkParameters.clear();
+  if (statics->_inited) return;
+  statics->_inited = true;
+  statics->_deepLinkParameters.clear();
   auto& links = engine::sdk::ApplicationLinks::Current();
   if (!links.AbsoluteUrl().empty())
     OnDeepLinkActivated(links.AbsoluteUrl());
@@ -56,14 +48,14 @@ void DeepLinkManager::OnDeepLinkActivated(const std::string& url) {
     }
     const std::string_view rest = entry.substr(comma + 1);
     // A key given twice keeps its last value.
-    _deepLinkParameters[std::string(WithoutBraces(entry.substr(0, comma)))] =
+    statics->_deepLinkParameters[std::string(WithoutBraces(entry.substr(0, comma)))] =
         std::string(WithoutBraces(rest.substr(0, rest.find(','))));
   }
 }
 
 std::string DeepLinkManager::GetDeepLinkParameter(std::string_view key) {
-  const auto found = _deepLinkParameters.find(key);
-  return found == _deepLinkParameters.end() ? std::string() : found->second;
+  const auto found = statics->_deepLinkParameters.find(key);
+  return found == statics->_deepLinkParameters.end() ? std::string() : found->second;
 }
 
 }  // namespace Zembrio::Orvelle

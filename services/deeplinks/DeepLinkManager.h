@@ -6,9 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Statics.h"
+
 namespace Zembrio::Orvelle {
 
 class DeepLinkManager {
+  struct StaticState {
+    std::map<std::string, std::string, std::less<>> _deepLinkParameters;
+    bool _inited = false;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // The first construction in a process reads the start link, or waits for
   // the first activation; later ones do nothing.
@@ -17,12 +25,6 @@ class DeepLinkManager {
   static void OnDeepLinkActivated(const std::string& url);
   // "" when the link had no such parameter, or before any link.
   static std::string GetDeepLinkParameter(std::string_view key);
-
-  static void ResetStatics();
-
- private:
-  static inline std::map<std::string, std::string, std::less<>> _deepLinkParameters;
-  static inline bool _inited = false;
 };
 
 }  // namespace Zembrio::Orvelle

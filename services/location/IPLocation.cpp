@@ -8,21 +8,13 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/http/HttpRequests.h"
 #include "platform/sdk/remoteconfig/HttpGet.h"
 
 namespace Zembrio::Orvelle {
 
-engine::Event<const IPLocationData&> IPLocation::LocationObtained;
-IPLocationData IPLocation::_data;
-engine::RoutineHandle IPLocation::currentRoutine;
-std::vector<IPLocation::Service> IPLocation::possibleServices;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { IPLocation::ResetStatics(); });
-
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string_view Trimmed(std::string_view text) {
@@ -32,13 +24,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blank) - first + 1);
 }
 }  // namespace
-
-void IPLocation::ResetStatics() {
-  LocationObtained.Clear();
-  _data = {};
-  currentRoutine = {};
-  possibleServices.clear();
-}
 
 std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromJson(std::string_view json,
                                                                              std::string_view origin) {
@@ -74,9 +59,9 @@ std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromFile(con
 }
 
 void IPLocation::FetchCountry(engine::Component& routineRunner) {
-  if (possibleServices.empty()) {
+  if (statics->possibleServices.empty()) {
     engine::Debug::Log("IPLocation: no country services are set; the country stays \"-\"");
-    _data = IPLocationData{IPLocationData::StatusType::Failed, "-"};
+    statics->_data = IPLocationData{IPLocationData::StatusType::Failed, "-"};
     return;
   }
   AskFrom(engine::Weak<engine::Component>(&routineRunner), 0);
@@ -84,24 +69,24 @@ void IPLocation::FetchCountry(engine::Component& routineRunner) {
 
 void IPLocation::AskFrom(engine::Weak<engine::Component> runner, std::size_t index) {
   if (!runner) return;
-  const Service& service = possibleServices[index];
+  const Service& service = statics->possibleServices[index];
   AskCountry(
       *runner, service.first, service.second,
       [](std::string country) {
-        _data = IPLocationData{IPLocationData::StatusType::Obtained, std::move(country)};
-        LocationObtained.Raise(_data);
+        statics->_data = IPLocationData{IPLocationData::StatusType::Obtained, std::move(country)};
+        LocationObtained.Raise(statics->_data);
       },
       [runner, index] {
-        if (index + 1 < possibleServices.size())
+        if (index + 1 < statics->possibleServices.size())
           AskFrom(runner, index + 1);
         else
-          _data = IPLocationData{IPLocationData::StatusType::Failed, "-"};
+          statics->_data = IPLocationData{IPLocationData::StatusType::Failed, "-"};
       });
 }
 
 void IPLocation::AskCountry(engine::Component& routineRunner, std::string service, std::string countryFieldName,
                             std::function<void(std::string)> onSuccess, std::function<void()> onFailure) {
-  currentRoutine = routineRunner.StartCoroutine(
+  statics->currentRoutine = routineRunner.StartCoroutine(
       Request(std::move(service), std::move(countryFieldName), std::move(onSuccess), std::move(onFailure)));
 }
 
@@ -142,7 +127,7 @@ engine::Routine IPLocation::Request(std::string service, std::string countryFiel
 }
 
 void IPLocation::DoAfterCountyObtained(std::function<void()> action) {
-  if (_data.Status == IPLocationData::StatusType::Obtained) {
+  if (statics->_data.Status == IPLocationData::StatusType::Obtained) {
     if (action) action();
     return;
   }

@@ -15,6 +15,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 
 namespace engine {
 class Component;
@@ -33,12 +34,22 @@ class IPLocation {
   // Service address, then the reply's country field ("" for a plain-text reply).
   using Service = std::pair<std::string, std::string>;
 
-  static engine::Event<const IPLocationData&> LocationObtained;
-  static const IPLocationData& Data() { return _data; }
+ private:
+  struct StaticState {
+    engine::Event<const IPLocationData&> LocationObtained;
+    IPLocationData _data;
+    engine::RoutineHandle currentRoutine;
+    std::vector<Service> possibleServices;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
+  static inline engine::Event<const IPLocationData&>& LocationObtained = statics->LocationObtained;
+  static const IPLocationData& Data() { return statics->_data; }
 
   // The services asked, in order; set before FetchCountry.
-  static void SetPossibleServices(std::vector<Service> services) { possibleServices = std::move(services); }
-  static const std::vector<Service>& PossibleServices() { return possibleServices; }
+  static void SetPossibleServices(std::vector<Service> services) { statics->possibleServices = std::move(services); }
+  static const std::vector<Service>& PossibleServices() { return statics->possibleServices; }
   // [{"url": "https://...", "field": "countryCode"}, ...] ("field" absent or
   // "": the reply is the code as plain text). None, logged naming `origin`
   // (never an address), for anything else.
@@ -54,16 +65,10 @@ class IPLocation {
   // trimmed, and only when it is two ASCII letters. None for anything else.
   static std::optional<std::string> CountryFromReply(std::string_view body, const std::string& countryFieldName);
 
-  static void ResetStatics();
-
  private:
   static void AskFrom(engine::Weak<engine::Component> runner, std::size_t index);
   static engine::Routine Request(std::string service, std::string countryFieldName,
                                  std::function<void(std::string)> onSuccess, std::function<void()> onFailure);
-
-  static IPLocationData _data;
-  static engine::RoutineHandle currentRoutine;
-  static std::vector<Service> possibleServices;
 };
 
 }  // namespace Zembrio::Orvelle

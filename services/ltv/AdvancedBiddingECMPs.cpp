@@ -3,39 +3,41 @@
 #include <cmath>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Text.h"
 
 namespace Zembrio::Orvelle {
 
 namespace {
 
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { AdvancedBiddingECMPs::ResetStatics(); });
-
-ECPMonetisationValuesByNetworkData interstitial;
-ECPMonetisationValuesByNetworkData rewarded;
-ECPMonetisationValuesByNetworkData banner;
+struct StaticState {
+  ECPMonetisationValuesByNetworkData interstitial;
+  ECPMonetisationValuesByNetworkData rewarded;
+  ECPMonetisationValuesByNetworkData banner;
+};
+engine::Statics<StaticState> statics;
 
 }  // namespace
 
-void AdvancedBiddingECMPs::ResetStatics() {
-  interstitial = {};
-  rewarded = {};
-  banner = {};
-}
-
 const ECPMonetisationValuesByNetworkData& AdvancedBiddingECMPs::InterstitialECPMonetisationValues() {
-  return interstitial;
+  return statics->interstitial;
 }
-const ECPMonetisationValuesByNetworkData& AdvancedBiddingECMPs::RewardedECPMonetisationValues() { return rewarded; }
-const ECPMonetisationValuesByNetworkData& AdvancedBiddingECMPs::BannerECPMonetisationValues() { return banner; }
+const ECPMonetisationValuesByNetworkData& AdvancedBiddingECMPs::RewardedECPMonetisationValues() {
+  return statics->rewarded;
+}
+const ECPMonetisationValuesByNetworkData& AdvancedBiddingECMPs::BannerECPMonetisationValues() {
+  return statics->banner;
+}
 
 void AdvancedBiddingECMPs::SetInterstitalECPMs(const ECPMonetisationValuesByNetworkData& values) {
-  interstitial = values;
+  statics->interstitial = values;
 }
-void AdvancedBiddingECMPs::SetRewardedECPMs(const ECPMonetisationValuesByNetworkData& values) { rewarded = values; }
-void AdvancedBiddingECMPs::SetBannerECPMs(const ECPMonetisationValuesByNetworkData& values) { banner = values; }
+void AdvancedBiddingECMPs::SetRewardedECPMs(const ECPMonetisationValuesByNetworkData& values) {
+  statics->rewarded = values;
+}
+void AdvancedBiddingECMPs::SetBannerECPMs(const ECPMonetisationValuesByNetworkData& values) {
+  statics->banner = values;
+}
 
 void AdvancedBiddingECMPs::FetchECPMs(const std::string& /*countryCode*/, const std::string& /*intAdUId*/,
                                       const std::string& /*rvAdUId*/, const std::string& /*bannerAdUId*/) {}

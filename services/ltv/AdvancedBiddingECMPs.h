@@ -35,9 +35,6 @@ class AdvancedBiddingECMPs {
   // is logged; no document is logged as a failed fetch.
   static std::optional<ECPMonetisationValuesByNetworkData> FromDocument(
       const std::optional<Document>& document, const ECPMonetisationValuesByNetworkData& current);
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
 };
 
 }  // namespace Zembrio::Orvelle

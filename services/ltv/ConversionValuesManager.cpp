@@ -7,22 +7,13 @@
 #include <cmath>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Text.h"
 #include "platform/prefs/Preferences.h"
 #include "services/userproperties/UserProperties.h"
 
 namespace Zembrio::Orvelle {
 
-engine::Event<> ConversionValuesManager::ConversionValueChanged;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { ConversionValuesManager::ResetStatics(); });
-
-std::uint8_t currentValue = 0;
-ConversionValueMapping mapping;
 
 constexpr std::array<float, 8> TierFactors{1.85f, 2.2f, 1.4f, 1.0f, 0.6f, 0.4f, 0.25f, 0.1f};
 
@@ -53,24 +44,18 @@ std::vector<int> BaseRowTenths() {
 
 }  // namespace
 
-void ConversionValuesManager::ResetStatics() {
-  ConversionValueChanged.Clear();
-  currentValue = 0;
-  mapping = {};
-}
-
-std::uint8_t ConversionValuesManager::CurrentConversionValue() { return currentValue; }
+std::uint8_t ConversionValuesManager::CurrentConversionValue() { return statics->currentValue; }
 
 void ConversionValuesManager::SetCurrentConversionValue(std::uint8_t value) {
-  currentValue = value;
+  statics->currentValue = value;
   engine::Preferences::SetInt(CurrentConversionValueKey, value);
 }
 
-const ConversionValueMapping& ConversionValuesManager::Mapping() { return mapping; }
-void ConversionValuesManager::SetMapping(ConversionValueMapping value) { mapping = std::move(value); }
+const ConversionValueMapping& ConversionValuesManager::Mapping() { return statics->mapping; }
+void ConversionValuesManager::SetMapping(ConversionValueMapping value) { statics->mapping = std::move(value); }
 
 int ConversionValuesManager::FindConversionValueByRange(double ltvInDollars) {
-  const auto& thresholds = mapping.MappingValues;
+  const auto& thresholds = statics->mapping.MappingValues;
   const float cents = static_cast<float>(ltvInDollars * 100.0);
   int found = 0;
   for (std::size_t i = 0; i < thresholds.size(); ++i)
@@ -80,7 +65,7 @@ int ConversionValuesManager::FindConversionValueByRange(double ltvInDollars) {
 
 void ConversionValuesManager::OnUserLTVChanged(double userLTV) {
   const int found = std::min(FindConversionValueByRange(userLTV), 255);
-  if (found <= currentValue) return;
+  if (found <= statics->currentValue) return;
   SetCurrentConversionValue(static_cast<std::uint8_t>(found));
   ConversionValueChanged.Raise();
   UserProperties::SetOV_ConversionValue(found);
@@ -116,12 +101,12 @@ void ConversionValuesManager::FetchConversionMapping(const std::string& countryC
   const std::string saved = engine::Preferences::GetString(OverwrittenTierKey(tier), "");
   if (!saved.empty()) {
     if (auto parsed = DeSerialize(saved)) {
-      mapping = std::move(*parsed);
+      statics->mapping = std::move(*parsed);
       return;
     }
     engine::Debug::LogWarning("ConversionValuesManager: the saved mapping is unreadable; the embedded one is used");
   }
-  mapping.MappingValues = EmbeddedTierMapping(tier);
+  statics->mapping.MappingValues = EmbeddedTierMapping(tier);
 }
 
 void ConversionValuesManager::OnValuesReceived(const std::optional<std::map<std::string, double>>& document,
@@ -144,9 +129,9 @@ void ConversionValuesManager::OnValuesReceived(const std::optional<std::map<std:
   ConversionValueMapping received;
   for (const auto& [index, value] : byIndex) received.MappingValues.push_back(value);
   const int tier = CountryToTiers(countryCode);
-  if (tier == 0 || received == mapping) return;
-  mapping = received;
-  engine::Preferences::SetString(OverwrittenTierKey(tier), Serialize(mapping));
+  if (tier == 0 || received == statics->mapping) return;
+  statics->mapping = received;
+  engine::Preferences::SetString(OverwrittenTierKey(tier), Serialize(statics->mapping));
 }
 
 std::string ConversionValuesManager::Serialize(const ConversionValueMapping& value) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace Zembrio::Orvelle {
 
@@ -20,11 +21,18 @@ struct ConversionValueMapping {
 };
 
 class ConversionValuesManager {
+  struct StaticState {
+    engine::Event<> ConversionValueChanged;
+    std::uint8_t currentValue = 0;
+    ConversionValueMapping mapping;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* CurrentConversionValueKey = "__CURRENT_CONVERSION_VALUE_KEY__";
   static constexpr int ThresholdsPerTier = 63;
 
-  static engine::Event<> ConversionValueChanged;
+  static inline engine::Event<>& ConversionValueChanged = statics->ConversionValueChanged;
 
   static std::uint8_t CurrentConversionValue();
   // Also saved.
@@ -60,8 +68,8 @@ class ConversionValuesManager {
   static std::string Serialize(const ConversionValueMapping& mapping);
   static std::optional<ConversionValueMapping> DeSerialize(std::string_view text);
 
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
+  // Back to the state of a new process, as every new World starts.
+  static void ResetStatics() { statics.Reset(); }
 };
 
 }  // namespace Zembrio::Orvelle

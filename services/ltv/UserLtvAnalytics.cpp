@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Text.h"
 #include "platform/prefs/Preferences.h"
 #include "services/Orvelle.h"
@@ -17,13 +17,14 @@ namespace Zembrio::Orvelle {
 
 namespace {
 
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { UserLtvAnalytics::ResetStatics(); });
-
 constexpr double DefaultLastSent = -0.001;
 constexpr double MaxLastSent = 1e9;
 
-std::optional<double> lastSent;
-std::optional<engine::sdk::AttributionEvent> ilrd;
+struct StaticState {
+  std::optional<double> lastSent;
+  std::optional<engine::sdk::AttributionEvent> ilrd;
+};
+engine::Statics<StaticState> statics;
 
 // The ladder runs on whole thousandths, so every step moves it on and
 // rounding never repeats or skips a rung.
@@ -52,26 +53,23 @@ double LoadLastSent() {
 
 }  // namespace
 
-void UserLtvAnalytics::ResetStatics() {
-  lastSent.reset();
-  ilrd.reset();
-}
+void UserLtvAnalytics::ResetStatics() { statics.Reset(); }
 
 double UserLtvAnalytics::LastSentEstLTV() {
-  if (!lastSent) lastSent = LoadLastSent();
-  return *lastSent;
+  if (!statics->lastSent) statics->lastSent = LoadLastSent();
+  return *statics->lastSent;
 }
 
 std::optional<engine::sdk::AttributionEvent>& UserLtvAnalytics::ilrdEvent() {
   // Looked for again while absent: the tracking settings may come after the first use.
-  if (!ilrd) {
+  if (!statics->ilrd) {
     const std::string& token = Orvelle::AppTrackingManager.GetAppEventsILRDToken();
     if (!engine::Trim(token).empty()) {
-      ilrd.emplace();
-      ilrd->token = token;
+      statics->ilrd.emplace();
+      statics->ilrd->token = token;
     }
   }
-  return ilrd;
+  return statics->ilrd;
 }
 
 double UserLtvAnalytics::IncreaseAmount(double value) {
@@ -160,7 +158,7 @@ void UserLtvAnalytics::SendAnalyticEstLTVEventAndUpdateLastSent(double value) {
   std::replace(name.begin(), name.end(), '.', 'f');
   static constexpr std::array<AnalyticPlatform, 1> CloudOnly{AnalyticPlatform::Cloud};
   Orvelle::AnalyticManager.SendEvent(name, CloudOnly);
-  lastSent = value;
+  statics->lastSent = value;
   engine::Preferences::SetString(LASTSENTESTLTV, text);
   engine::Preferences::Save();
 }

@@ -47,7 +47,7 @@ class UserLtvAnalytics {
   // while its token is empty or blank.
   static std::optional<engine::sdk::AttributionEvent>& ilrdEvent();
 
-  // Back to the state of a new process; run by every new World.
+  // Back to the state of a new process, as every new World starts.
   static void ResetStatics();
 };
 

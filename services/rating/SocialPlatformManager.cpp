@@ -66,14 +66,6 @@ void SocialPlatformManager::ShowAchievements() {
   });
 }
 
-void SocialPlatformManager::Reset() {
-  AuthenticateCallback.Clear();
-  ReportScoreCalback.Clear();
-  ReportProgressCallback.Clear();
-  IncrementAchievementCallback.Clear();
-  _alive = std::make_shared<bool>(true);
-}
-
 void SocialPlatformManager::OnApplicationPause(bool paused) {
   if (paused) SetIsLoggedin(IsAuthenticated());
 }

@@ -35,9 +35,6 @@ class SocialPlatformManager {
   void SignOut() {}
   void OnApplicationPause(bool paused);
 
-  // Back to a new process's manager: no handlers, no answer still to come.
-  void Reset();
-
  private:
   // Answers of the platform reach this object only while it is the same one.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -9,23 +9,13 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "services/cloud/CloudAppManager.h"
 #include "services/utilities/DictionaryUtilities.h"
 #include "services/utilities/OrvelleLogger.h"
 
 namespace Zembrio::Orvelle {
 
-engine::LatchedEvent<> CloudRCManager::Initialized;
-engine::Event<bool> CloudRCManager::FetchCompleted;
-bool CloudRCManager::_isInited = false;
-bool CloudRCManager::_initializing = false;
-engine::sdk::RemoteConfigService* CloudRCManager::_instance = nullptr;
-std::map<std::string, engine::sdk::RemoteValue, std::less<>> CloudRCManager::_currentConfig;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { CloudRCManager::ResetStatics(); });
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -59,15 +49,6 @@ void LogNotConvertible(std::string_view key, std::string_view type) {
 
 }  // namespace
 
-void CloudRCManager::ResetStatics() {
-  Initialized.Clear();
-  FetchCompleted.Clear();
-  _isInited = false;
-  _initializing = false;
-  _instance = nullptr;
-  _currentConfig.clear();
-}
-
 void CloudRCManager::AfterPlatformInitialized(std::function<void()> then) {
   if (CloudAppManager::InitializeStatus() == CloudInitializeStatus::Initialized) {
     then();
@@ -82,29 +63,29 @@ void CloudRCManager::AfterPlatformInitialized(std::function<void()> then) {
 }
 
 void CloudRCManager::Initialize() {
-  if (_isInited || _initializing) return;
-  _initializing = true;
+  if (statics->_isInited || statics->_initializing) return;
+  statics->_initializing = true;
   AfterPlatformInitialized(&CloudRCManager::CompleteInitialization);
 }
 
 void CloudRCManager::CompleteInitialization() {
-  _initializing = false;
-  if (_isInited) return;
-  _instance = &engine::sdk::RemoteConfigService::Current();
+  statics->_initializing = false;
+  if (statics->_isInited) return;
+  statics->_instance = &engine::sdk::RemoteConfigService::Current();
   UpdateCurrentConfig();
-  _isInited = true;
+  statics->_isInited = true;
   Initialized.Raise();
 }
 
 void CloudRCManager::FetchConfigAsync() { AfterPlatformInitialized(&CloudRCManager::StartFetch); }
 
 void CloudRCManager::StartFetch() {
-  if (!_isInited || !_instance) {
+  if (!statics->_isInited || !statics->_instance) {
     OrvelleLogger::LogError("CloudRCManager: the remote-configuration client is not initialised yet; nothing fetched");
     FetchCompleted.Raise(false);
     return;
   }
-  engine::sdk::RemoteConfigService* service = _instance;
+  engine::sdk::RemoteConfigService* service = statics->_instance;
   // Activation follows whatever the fetch's outcome: only its own failure counts.
   service->FetchAsync([service](bool /*fetched*/) {
     service->ActivateAsync([](bool completed, bool /*activated*/) { OnFetchComplete(completed); });
@@ -121,8 +102,8 @@ void CloudRCManager::OnFetchComplete(bool activationCompleted) {
 }
 
 std::string CloudRCManager::ConfigOrigin() {
-  if (_currentConfig.empty()) return "LocalConfig";
-  switch (_currentConfig.begin()->second.source) {
+  if (statics->_currentConfig.empty()) return "LocalConfig";
+  switch (statics->_currentConfig.begin()->second.source) {
     case engine::sdk::RemoteValueSource::Static:
       return "Static";
     case engine::sdk::RemoteValueSource::Default:
@@ -134,35 +115,36 @@ std::string CloudRCManager::ConfigOrigin() {
 }
 
 void CloudRCManager::UpdateCurrentConfig() {
-  _currentConfig.clear();
-  if (_instance)
-    DictionaryUtilities::AddRange(_currentConfig, _instance->AllValues(), DictionaryUtilities::ConflictMode::OVERWRITE);
+  statics->_currentConfig.clear();
+  if (statics->_instance)
+    DictionaryUtilities::AddRange(statics->_currentConfig, statics->_instance->AllValues(),
+                                  DictionaryUtilities::ConflictMode::OVERWRITE);
 }
 
 std::string CloudRCManager::GetStringValue(std::string_view key, std::string_view defaultValue) {
-  auto it = _currentConfig.find(key);
-  return it == _currentConfig.end() ? std::string(defaultValue) : it->second.text;
+  auto it = statics->_currentConfig.find(key);
+  return it == statics->_currentConfig.end() ? std::string(defaultValue) : it->second.text;
 }
 
 double CloudRCManager::GetDoubleValue(std::string_view key, double defaultValue) {
-  auto it = _currentConfig.find(key);
-  if (it == _currentConfig.end()) return defaultValue;
+  auto it = statics->_currentConfig.find(key);
+  if (it == statics->_currentConfig.end()) return defaultValue;
   if (auto value = ParseNumber<double>(it->second.text)) return *value;
   LogNotConvertible(key, "a number");
   return defaultValue;
 }
 
 long long CloudRCManager::GetLongValue(std::string_view key, long long defaultValue) {
-  auto it = _currentConfig.find(key);
-  if (it == _currentConfig.end()) return defaultValue;
+  auto it = statics->_currentConfig.find(key);
+  if (it == statics->_currentConfig.end()) return defaultValue;
   if (auto value = ParseNumber<long long>(it->second.text)) return *value;
   LogNotConvertible(key, "a whole number");
   return defaultValue;
 }
 
 bool CloudRCManager::GetBooleanValue(std::string_view key, bool defaultValue) {
-  auto it = _currentConfig.find(key);
-  if (it == _currentConfig.end()) return defaultValue;
+  auto it = statics->_currentConfig.find(key);
+  if (it == statics->_currentConfig.end()) return defaultValue;
   if (auto value = ParseBool(it->second.text)) return *value;
   LogNotConvertible(key, "a boolean");
   return defaultValue;

@@ -9,19 +9,30 @@
 #include <string_view>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 
 namespace Zembrio::Orvelle {
 
 class CloudRCManager {
+  struct StaticState {
+    engine::LatchedEvent<> Initialized;
+    engine::Event<bool> FetchCompleted;
+    bool _initializing = false;
+    bool _isInited = false;
+    engine::sdk::RemoteConfigService* _instance = nullptr;
+    std::map<std::string, engine::sdk::RemoteValue, std::less<>> _currentConfig;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Raised once the client is initialised; a handler added later runs at once.
-  static engine::LatchedEvent<> Initialized;
+  static inline engine::LatchedEvent<>& Initialized = statics->Initialized;
   // One per fetch attempt. An attempt without network still reports true: the
   // activation completes and the snapshot stays as it was.
-  static engine::Event<bool> FetchCompleted;
+  static inline engine::Event<bool>& FetchCompleted = statics->FetchCompleted;
 
-  static bool IsInited() { return _isInited; }
+  static bool IsInited() { return statics->_isInited; }
 
   // Once the cloud platform is initialised: takes the current world's
   // remote-configuration service and its values, then raises Initialized.
@@ -42,13 +53,10 @@ class CloudRCManager {
 
   // The snapshot's "ConfigID", "FirstTime" when it has none.
   static std::string ConfigID() { return GetStringValue("ConfigID", "FirstTime"); }
-  static bool HasConfigInCache() { return !_currentConfig.empty(); }
+  static bool HasConfigInCache() { return !statics->_currentConfig.empty(); }
   // Where the snapshot's first value came from; "LocalConfig" when it is empty.
   static std::string ConfigOrigin();
-  static engine::sdk::RemoteConfigService* Instance() { return _instance; }
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
+  static engine::sdk::RemoteConfigService* Instance() { return statics->_instance; }
 
  private:
   // Runs `then` at once when the platform is initialised, else when it becomes so.
@@ -56,11 +64,6 @@ class CloudRCManager {
   static void CompleteInitialization();
   static void StartFetch();
   static void OnFetchComplete(bool activationCompleted);
-
-  static bool _initializing;
-  static bool _isInited;
-  static engine::sdk::RemoteConfigService* _instance;
-  static std::map<std::string, engine::sdk::RemoteValue, std::less<>> _currentConfig;
 };
 
 }  // namespace Zembrio::Orvelle

@@ -5,14 +5,15 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 
 namespace Zembrio::Orvelle {
 
-std::unique_ptr<RCDefaultValues> RCDefaultValues::_instance;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { RCDefaultValues::ResetStatics(); });
+struct StaticState {
+  std::unique_ptr<RCDefaultValues> _instance;
+};
+engine::Statics<StaticState> statics;
 
 bool ReadIntList(const nlohmann::json& object, const char* name, std::vector<int>& into) {
   auto it = object.find(name);
@@ -27,8 +28,6 @@ bool ReadIntList(const nlohmann::json& object, const char* name, std::vector<int
   return true;
 }
 }  // namespace
-
-void RCDefaultValues::ResetStatics() { _instance.reset(); }
 
 std::optional<RCDefaultValues::Data> RCDefaultValues::Parse(std::string_view json) {
   const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
@@ -55,7 +54,7 @@ std::optional<RCDefaultValues::Data> RCDefaultValues::Parse(std::string_view jso
 }
 
 RCDefaultValues& RCDefaultValues::Instance() {
-  if (_instance) return *_instance;
+  if (statics->_instance) return *statics->_instance;
   std::optional<Data> data;
   if (const auto text = engine::Resources::LoadText(ResourcePath)) {
     data = Parse(*text);
@@ -64,8 +63,8 @@ RCDefaultValues& RCDefaultValues::Instance() {
     engine::Debug::LogWarning(
         fmt::format("RCDefaultValues: no resource {}; the built-in ad defaults are used", ResourcePath));
   }
-  _instance.reset(new RCDefaultValues(data.value_or(Data{})));
-  return *_instance;
+  statics->_instance.reset(new RCDefaultValues(data.value_or(Data{})));
+  return *statics->_instance;
 }
 
 }  // namespace Zembrio::Orvelle

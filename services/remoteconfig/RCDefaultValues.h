@@ -40,14 +40,10 @@ class RCDefaultValues {
   // is not a JSON object or a field has the wrong type.
   static std::optional<Data> Parse(std::string_view json);
 
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
-
  private:
   explicit RCDefaultValues(Data data) : _data(std::move(data)) {}
 
   Data _data;
-  static std::unique_ptr<RCDefaultValues> _instance;
 };
 
 }  // namespace Zembrio::Orvelle

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
@@ -21,31 +20,9 @@
 
 namespace Zembrio::Orvelle {
 
-engine::Event<bool> RCManager::FetchingCompleted;
-bool RCManager::_isFetchingCompleted = false;
-bool RCManager::_anyResult = false;
-std::string RCManager::_inCacheConfigId;
-std::string RCManager::_usingConfigId;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] {
-  RCManager::ResetStatics();
-  RCReportSources::ResetStatics();
-});
-}
-
 void RCManager::MarkFetchingCompleted(bool /*result*/) {
-  _isFetchingCompleted = true;
-  _anyResult = true;
-}
-
-void RCManager::ResetStatics() {
-  FetchingCompleted.Clear();
-  FetchingCompleted.Add(&RCManager::MarkFetchingCompleted);
-  _isFetchingCompleted = false;
-  _anyResult = false;
-  _inCacheConfigId.clear();
-  _usingConfigId.clear();
+  statics->_isFetchingCompleted = true;
+  statics->_anyResult = true;
 }
 
 std::string RCManager::GetStringSetting(std::string_view key, std::string_view defaultValue) {
@@ -108,9 +85,9 @@ void RCManager::Initialize(RCClientSetup clientSetup) {
   NotificationManager::Initialized.Add(this, &RCManager::OnNotificationsInitialized);
   CloudRCManager::FetchCompleted.Add(this, &RCManager::UpdateRCValues);
   _clientSetup = clientSetup;
-  _inCacheConfigId = CloudRCManager::ConfigID();
+  statics->_inCacheConfigId = CloudRCManager::ConfigID();
   // After the readiness guard the values in force are the start-up ones, whatever the cache holds.
-  if (!_delayed) _usingConfigId = _inCacheConfigId;
+  if (!_delayed) statics->_usingConfigId = statics->_inCacheConfigId;
   ReadAdvertisingId([this] { StartUpFetch(); });
 }
 
@@ -162,7 +139,7 @@ engine::Routine RCManager::TimeOutRoutine() {
 
 engine::Routine RCManager::ReadinessGuardRoutine() {
   co_await engine::WaitRealSeconds{ReadinessGuardSeconds};
-  if (_anyResult || _timeOutStarted) co_return;
+  if (statics->_anyResult || _timeOutStarted) co_return;
   const char* why = CloudAppManager::InitializeStatus() != CloudInitializeStatus::Initialized
                         ? "the cloud platform is not ready"
                     : !_initialized         ? "the remote-configuration client is not initialised"
@@ -173,7 +150,7 @@ engine::Routine RCManager::ReadinessGuardRoutine() {
       "this session",
       ReadinessGuardSeconds, why));
   _delayed = true;
-  if (!_initialized) _inCacheConfigId = _usingConfigId = CloudRCManager::ConfigID();
+  if (!_initialized) statics->_inCacheConfigId = statics->_usingConfigId = CloudRCManager::ConfigID();
   ApplySettings(false);
   Answer(false);
 }
@@ -182,7 +159,7 @@ engine::Routine RCManager::ReadinessGuardRoutine() {
 
 void RCManager::FetchConfigs() {
   // A round the time-out has answered keeps its answer while it retries.
-  if (!_roundAnswered) _isFetchingCompleted = false;
+  if (!_roundAnswered) statics->_isFetchingCompleted = false;
   CloudRCManager::FetchConfigAsync();
 }
 
@@ -204,7 +181,7 @@ void RCManager::OnFetchCompleted(bool successful) {
     Unsubscribe();
     if (!_delayed) {
       CloudRCManager::UpdateCurrentConfig();
-      _usingConfigId = GetStringSetting("ConfigID", "FAILED");
+      statics->_usingConfigId = GetStringSetting("ConfigID", "FAILED");
       ApplySettings(false);
       Answer(true);
     } else if (!_roundAnswered) {

@@ -15,11 +15,23 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "services/remoteconfig/RCClientSetup.h"
 
 namespace Zembrio::Orvelle {
 
 class RCManager final : public engine::Component {
+  struct StaticState {
+    // Its first handler marks the fetch completed, before any other hears of it.
+    StaticState() { FetchingCompleted.Add(&RCManager::MarkFetchingCompleted); }
+    engine::Event<bool> FetchingCompleted;
+    bool _isFetchingCompleted = false;
+    bool _anyResult = false;  // a result was raised in this process
+    std::string _inCacheConfigId;
+    std::string _usingConfigId;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Without a result by then, the start-up values stay in force for the process.
   static constexpr float FetchTimeOutSeconds = 12.0f;
@@ -42,13 +54,13 @@ class RCManager final : public engine::Component {
   // A plain event: a handler added after a raise is not told of it. Its first
   // handler, added at each world's start, sets IsFetchingCompleted, so the
   // flag is already true when the game's handlers run.
-  static engine::Event<bool> FetchingCompleted;
+  static inline engine::Event<bool>& FetchingCompleted = statics->FetchingCompleted;
   // Set by every raise, cleared when a fetch starts that has not been answered.
-  static bool IsFetchingCompleted() { return _isFetchingCompleted; }
+  static bool IsFetchingCompleted() { return statics->_isFetchingCompleted; }
 
   // The snapshot's "ConfigID" at start, and that of the values last applied after a fetch.
-  static const std::string& InCacheConfigId() { return _inCacheConfigId; }
-  static const std::string& UsingConfigId() { return _usingConfigId; }
+  static const std::string& InCacheConfigId() { return statics->_inCacheConfigId; }
+  static const std::string& UsingConfigId() { return statics->_usingConfigId; }
 
   // The snapshot's value of `key`, else the default.
   static std::string GetStringSetting(std::string_view key, std::string_view defaultValue);
@@ -93,9 +105,6 @@ class RCManager final : public engine::Component {
   bool IsDelayed() const { return _delayed; }
   int TryCount() const { return _tryCount; }
 
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
-
  private:
   void ReadAdvertisingId(std::function<void()> then);
   void StartUpFetch();
@@ -113,11 +122,6 @@ class RCManager final : public engine::Component {
   engine::Routine WaitUntilUseConfigRoutine(std::function<void()> action);
   engine::Routine DoAfterConditionRoutine(std::function<bool()> condition, std::function<void()> action);
   static void MarkFetchingCompleted(bool result);
-
-  static bool _isFetchingCompleted;
-  static bool _anyResult;  // a result was raised in this process
-  static std::string _inCacheConfigId;
-  static std::string _usingConfigId;
 
   RCClientSetup _clientSetup;
   bool _initialized = false;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Statics.h"
+
 namespace Zembrio::Orvelle {
 
 class RCReportSources {
@@ -18,18 +20,23 @@ class RCReportSources {
     std::function<std::string()> applicationVersion;
   };
 
-  static void Set(Sources sources) { _sources = std::move(sources); }
-
-  static int BuildNumber() { return _sources.buildNumber ? _sources.buildNumber() : -1; }
-  static std::string CountryCode() { return _sources.countryCode ? _sources.countryCode() : "-"; }
-  static std::string RemoteConfigToken() { return _sources.remoteConfigToken ? _sources.remoteConfigToken() : ""; }
-  static std::string ApplicationVersion() { return _sources.applicationVersion ? _sources.applicationVersion() : ""; }
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics() { _sources = {}; }
-
  private:
-  static inline Sources _sources;
+  struct StaticState {
+    Sources _sources;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
+  static void Set(Sources sources) { statics->_sources = std::move(sources); }
+
+  static int BuildNumber() { return statics->_sources.buildNumber ? statics->_sources.buildNumber() : -1; }
+  static std::string CountryCode() { return statics->_sources.countryCode ? statics->_sources.countryCode() : "-"; }
+  static std::string RemoteConfigToken() {
+    return statics->_sources.remoteConfigToken ? statics->_sources.remoteConfigToken() : "";
+  }
+  static std::string ApplicationVersion() {
+    return statics->_sources.applicationVersion ? statics->_sources.applicationVersion() : "";
+  }
 };
 
 }  // namespace Zembrio::Orvelle

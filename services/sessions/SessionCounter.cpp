@@ -6,19 +6,12 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 
 namespace Zembrio::Orvelle {
 
-engine::Event<> SessionCounter::OnSessionCountChanged;
-std::chrono::system_clock::time_point SessionCounter::pauseTime = std::chrono::system_clock::time_point::min();
-bool SessionCounter::started = false;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { SessionCounter::ResetStatics(); });
-
 // A count that has reached the largest int stays there instead of wrapping negative.
 int SaturatingIncrement(int value) { return value == INT_MAX ? INT_MAX : value + 1; }
 
@@ -64,12 +57,6 @@ std::optional<UtcSeconds> ParseUtcDateTime(std::string_view text) {
   return parsed;
 }
 
-void SessionCounter::ResetStatics() {
-  OnSessionCountChanged.Clear();
-  pauseTime = std::chrono::system_clock::time_point::min();
-  started = false;
-}
-
 int SessionCounter::SessionCount() { return engine::Preferences::GetInt(SessionCountKey, 0); }
 
 void SessionCounter::SetSessionCount(int count) {
@@ -99,20 +86,20 @@ void SessionCounter::DayCountCalculation() {
 }
 
 void SessionCounter::Start() {
-  started = true;
+  statics->started = true;
   AddSession();
 }
 
 void SessionCounter::OnApplicationPause(bool paused) {
   const auto now = UtcNow();
   if (paused) {
-    pauseTime = now;
+    statics->pauseTime = now;
     return;
   }
-  if (!started) return;
+  if (!statics->started) return;
   // The earliest date until the first pause: a resume without one is a new session.
-  const bool longAway = pauseTime == std::chrono::system_clock::time_point::min() ||
-                        std::chrono::duration<double>(now - pauseTime).count() >= NewSessionAfterSeconds;
+  const bool longAway = statics->pauseTime == std::chrono::system_clock::time_point::min() ||
+                        std::chrono::duration<double>(now - statics->pauseTime).count() >= NewSessionAfterSeconds;
   if (longAway) AddSession();
 }
 

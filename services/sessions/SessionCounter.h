@@ -7,17 +7,25 @@
 #include <string_view>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace Zembrio::Orvelle {
 
 class SessionCounter {
+  struct StaticState {
+    engine::Event<> OnSessionCountChanged;
+    std::chrono::system_clock::time_point pauseTime = std::chrono::system_clock::time_point::min();
+    bool started = false;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* SessionCountKey = "AppSessionCount";
   static constexpr const char* LastSessionDateKey = "LastSessionDate";
   static constexpr const char* ConsecutiveDayCountKey = "ConsecutiveDayCount";
   static constexpr double NewSessionAfterSeconds = 60.0;
 
-  static engine::Event<> OnSessionCountChanged;
+  static inline engine::Event<>& OnSessionCountChanged = statics->OnSessionCountChanged;
 
   static int SessionCount();
   // Stores, counts the day, then raises OnSessionCountChanged.
@@ -25,15 +33,10 @@ class SessionCounter {
   static void DayCountCalculation();
   static void Start();
   static void OnApplicationPause(bool paused);
-  static bool IsStarted() { return started; }
-
-  static void ResetStatics();
+  static bool IsStarted() { return statics->started; }
 
  private:
   static void AddSession();
-
-  static std::chrono::system_clock::time_point pauseTime;
-  static bool started;
 };
 
 // Stored dates are whole seconds: any four-digit year fits, unlike the clock's

@@ -7,18 +7,14 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Text.h"
 #include "platform/prefs/Preferences.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
 namespace Zembrio::Orvelle {
 
-engine::Event<double> UserProperties::UserLTVChanged;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { UserProperties::ResetStatics(); });
 
 struct State {
   std::string tracker, trackerName, configApplied, configInCache, uid;
@@ -32,7 +28,11 @@ struct State {
   bool configNotChanged = true;
 };
 
-std::optional<State> state;
+// Read from the saved values at the first use after each world starts.
+struct SavedState {
+  std::optional<State> state;
+};
+engine::Statics<SavedState> saved;
 
 double LoadLtv(const char* key) {
   const std::string text = engine::Preferences::GetString(key, "0");
@@ -61,8 +61,8 @@ State Load() {
 
 // Loaded at first use in a process, as a class initialiser would.
 State& S() {
-  if (!state) state = Load();
-  return *state;
+  if (!saved->state) saved->state = Load();
+  return *saved->state;
 }
 
 // The one way out: the cloud destination only.
@@ -117,8 +117,8 @@ void SetText(std::string State::*field, const char* key, const std::string& valu
 }  // namespace
 
 void UserProperties::ResetStatics() {
-  UserLTVChanged.Clear();
-  state.reset();
+  statics.Reset();
+  saved.Reset();
 }
 
 std::string UserProperties::OV_PNPermission() {

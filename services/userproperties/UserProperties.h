@@ -9,13 +9,19 @@
 #include <string>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace Zembrio::Orvelle {
 
 class UserProperties {
+  struct StaticState {
+    engine::Event<double> UserLTVChanged;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // The new total estimated lifetime value, after every lifetime-value setter.
-  static engine::Event<double> UserLTVChanged;
+  static inline engine::Event<double>& UserLTVChanged = statics->UserLTVChanged;
 
   // Property names, which are also the preference keys.
   static constexpr const char* PUSH_NOTIFICATION_PERMISSION = "OV_PNPermission";
@@ -101,7 +107,7 @@ class UserProperties {
   // Pushes every text property again under its own name.
   static void ForceSetAllAgain();
 
-  // Back to the state of a new process; run by every new World.
+  // Back to the state of a new process, as every new World starts.
   static void ResetStatics();
 };
 

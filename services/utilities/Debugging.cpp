@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "debug_console/bind/ConsoleBindings.h"
-#include "platform/engine/StaticReset.h"
 #include "services/cloud/CloudAppManager.h"
 
 namespace Zembrio::Orvelle {
@@ -13,25 +12,13 @@ IN_GAME_CONSOLE_COMMANDS_UNIT(Debugging);
 
 using com::Quorvane::InGameConsole::Arg;
 
-bool Debugging::_creativeDebuggerStatus = false;
-int Debugging::_mediationDebuggerShows = 0;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Debugging::ResetStatics(); });
-}
-
-void Debugging::ResetStatics() {
-  _creativeDebuggerStatus = false;
-  _mediationDebuggerShows = 0;
-}
-
 IN_GAME_CONSOLE_BIND_METHOD(&Debugging::ShowMediationDebugger, Debugging::MediationDebuggerLabel,
                             Debugging::MediationGroup);
-void Debugging::ShowMediationDebugger() { ++_mediationDebuggerShows; }
+void Debugging::ShowMediationDebugger() { ++statics->_mediationDebuggerShows; }
 
 IN_GAME_CONSOLE_BIND_METHOD(&Debugging::ToggleCreativeDebugger, Debugging::CreativeDebuggerLabel,
                             Debugging::MediationGroup);
-void Debugging::ToggleCreativeDebugger() { _creativeDebuggerStatus = !_creativeDebuggerStatus; }
+void Debugging::ToggleCreativeDebugger() { statics->_creativeDebuggerStatus = !statics->_creativeDebuggerStatus; }
 
 IN_GAME_CONSOLE_BIND_METHOD(&Debugging::SetCloudLogLevel, Debugging::CloudLogLevelLabel, Debugging::AnalyticsGroup,
                             Arg("logLevel"));

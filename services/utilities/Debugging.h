@@ -4,9 +4,17 @@
 // screens, so those two only keep their state.
 #include <string_view>
 
+#include "platform/engine/Statics.h"
+
 namespace Zembrio::Orvelle {
 
 class Debugging {
+  struct StaticState {
+    bool _creativeDebuggerStatus = false;
+    int _mediationDebuggerShows = 0;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr std::string_view MediationGroup = "MEDIATION DEBUGGING";
   static constexpr std::string_view AnalyticsGroup = "ANALYTICS DEBUGGING";
@@ -17,21 +25,14 @@ class Debugging {
 
   // Opens the mediation debugger screen (none on this machine: counted only).
   static void ShowMediationDebugger();
-  static int MediationDebuggerShows() { return _mediationDebuggerShows; }
+  static int MediationDebuggerShows() { return statics->_mediationDebuggerShows; }
   // Flips the creative debugger on and off.
   static void ToggleCreativeDebugger();
-  static bool CreativeDebuggerStatus() { return _creativeDebuggerStatus; }
+  static bool CreativeDebuggerStatus() { return statics->_creativeDebuggerStatus; }
   // The cloud platform's log level by its number (Verbose 0 .. Assert 5); others are clamped.
   static void SetCloudLogLevel(int logLevel);
   // Throws on purpose, to test crash reporting: the message begins "[IGNORE]".
   [[noreturn]] static void FakeCrash();
-
-  // Back to the state of a new process; run by every new World.
-  static void ResetStatics();
-
- private:
-  static bool _creativeDebuggerStatus;
-  static int _mediationDebuggerShows;
 };
 
 }  // namespace Zembrio::Orvelle

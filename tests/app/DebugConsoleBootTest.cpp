@@ -40,6 +40,8 @@ TEST(DebugConsoleBoot, AnAllowListedIdentifierBuildsTheOverlayOnTopOfTheGame) {
   engine::World world;
   Game game(world, Options(dir, "38400000-8cf0-11bd-b23e-10b96e40000d"));
   ASSERT_TRUE(game.Boot());
+  for (int i = 0; i < 600 && !InGameConsoleCommandsPanel::Instance(); ++i) game.Step(1.0f / 60.0f);
+  InGameConsoleCommandsPanel::AwaitScan();
   for (int i = 0; i < 600 && !InGameConsoleCommandsPanel::IsBuilt(); ++i) game.Step(1.0f / 60.0f);
 
   ASSERT_NE(InGameConsole::Instance(), nullptr);

@@ -47,6 +47,10 @@ class CommandsPanelTest : public ConsoleTest {
     testcommands::_quality = testcommands::Quality::Medium;
     testcommands::lastScale = 0;
     Boot(AllowedId);
+    for (int i = 0; i < 60 && !Panel::Instance(); ++i) StepFrames(1);
+    ASSERT_NE(Panel::Instance(), nullptr) << "the allowed device builds the overlay";
+    // The scan runs on a thread of its own, which no count of frames waits for.
+    Panel::AwaitScan();
     for (int i = 0; i < 600 && !Panel::IsBuilt(); ++i) StepFrames(1);
     ASSERT_TRUE(Panel::IsBuilt());
     ShowPanel(Panels::Commands);
