@@ -5,18 +5,13 @@
 
 #include "core/feedback/VibrationManager.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts {
 
 using MiniGameSystem::Managers::VibrationManager;
 
-engine::Weak<Controller> Controller::_instance;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Controller::ResetStatics(); });
-
 const ObjectManager::Instruments NoInstruments;
 
 // A delayed call on the controller's object: it ends with the mini-game.
@@ -28,10 +23,8 @@ void After(Controller& controller, float delay, std::function<void(Controller&)>
 }
 }  // namespace
 
-void Controller::ResetStatics() { _instance.Reset(); }
-
 void Controller::Init(int /*levelIndex*/) {
-  _instance = this;
+  statics->_instance = this;
   _isFinishing = false;
   _currentLevel = _levels.empty() ? nullptr : _levels.front().Get();
   AsistTheSurgeonLevelManager* level = _currentLevel.Get();

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -47,8 +48,7 @@ class Controller : public engine::Component, public ControllerSettings, public C
   Controller() : Component(NoUpdates{}) {}
 
   // The controller of the running game (instruments read the camera through it).
-  static Controller* Instance() { return _instance.Get(); }
-  static void ResetStatics();
+  static Controller* Instance() { return statics->_instance.Get(); }
 
   engine::Camera* GameCamera() const { return _gameCamera.Get(); }
   engine::Canvas* GameCanvas() const { return _gameCanvas.Get(); }
@@ -87,7 +87,10 @@ class Controller : public engine::Component, public ControllerSettings, public C
   void PlaySurgeon(const char* state);
   void PlayBubble(const char* state);
 
-  static engine::Weak<Controller> _instance;
+  struct StaticState {
+    engine::Weak<Controller> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
   engine::Weak<AsistTheSurgeonLevelManager> _currentLevel;
   bool _isFinishing = false;
 };

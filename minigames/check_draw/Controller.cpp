@@ -7,22 +7,18 @@
 #include "minigames/common/DelayedCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/StaticReset.h"
 
 namespace MiniGames::CheckDraw_Minigame::CheckDrawScripts {
 
 using Common::After;
 using MiniGameSystem::Managers::VibrationManager;
 
-const int Controller::_resetRegistered = engine::StaticReset::Register([] { Controller::_instance.Reset(); });
-
 namespace {
 const std::vector<engine::Weak<SyringeController>> NoSyringes;
 }  // namespace
 
 void Controller::Init(int /*levelIndex*/) {
-  (void)_resetRegistered;
-  _instance = this;
+  statics->_instance = this;
   _currentLevel = _levels.empty() ? nullptr : _levels.front().Get();
   if (!_currentLevel) engine::Debug::LogError("CheckDraw Controller: the scene has no level entry");
   for (const auto& syringe : Syringes())

@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -33,7 +34,7 @@ struct ControllerSettings {
 
 class Controller : public engine::Component, public ControllerSettings {
  public:
-  static Controller* Instance() { return _instance.Get(); }
+  static Controller* Instance() { return statics->_instance.Get(); }
 
   engine::Camera* GameCamera() const { return _gameCamera.Get(); }
   engine::Canvas* GameCanvas() const { return _gameCanvas.Get(); }
@@ -73,8 +74,10 @@ class Controller : public engine::Component, public ControllerSettings {
   std::vector<engine::Weak<CheckDrawLevelManager>> _levels;
 
  private:
-  static inline engine::Weak<Controller> _instance;
-  static const int _resetRegistered;
+  struct StaticState {
+    engine::Weak<Controller> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
 
   const std::vector<engine::Weak<SyringeController>>& Syringes() const;
   void ShowIcons(bool heart);

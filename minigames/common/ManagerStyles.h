@@ -12,11 +12,11 @@
 
 #include "core/feedback/VibrationManager.h"
 #include "core/minigame/MiniGameManager.h"
+#include "minigames/common/InstanceHolder.h"
 #include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -56,20 +56,6 @@ class KitMiniGameManager : public MiniGameSystem::MiniGameManager, public WiredC
   void OnJustAfterMiniGameActivated() override {}
   void OnJustBeforeMiniGameDeActivated() override {}
   void OnJustAfterMiniGameDeActivated() override {}
-};
-
-// The running instance of a manager class, reset with the world.
-template <typename Self>
-class InstanceHolder {
- public:
-  static inline engine::Weak<Self> Instance;
-
- protected:
-  InstanceHolder() { (void)_resetRegistered; }
-  void StoreInstance(Self* self) { Instance = self; }
-
- private:
-  static inline const int _resetRegistered = engine::StaticReset::Register([] { Instance.Reset(); });
 };
 
 // Style A: the before-activation hook stores the instance, then OnLevel runs

@@ -3,18 +3,14 @@
 #include "core/feedback/VibrationManager.h"
 #include "minigames/common/DelayedCall.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 
 namespace MiniGames::DentalTomography_Minigame::DentalTomographyScripts {
 
 using Common::After;
 using MiniGameSystem::Managers::VibrationManager;
 
-const int Controller::_resetRegistered = engine::StaticReset::Register([] { Controller::_instance.Reset(); });
-
 void Controller::Init(int /*levelIndex*/) {
-  (void)_resetRegistered;
-  _instance = this;
+  statics->_instance = this;
   if (_levels.empty()) {
     engine::Debug::LogError("DentalTomography Controller: the scene has no level entry; the game cannot start");
     return;

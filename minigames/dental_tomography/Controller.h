@@ -11,6 +11,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -27,7 +28,7 @@ class Controller : public engine::Component, public ControllerSettings {
  public:
   Controller() : Component(NoUpdates{}) {}
 
-  static Controller* Instance() { return _instance.Get(); }
+  static Controller* Instance() { return statics->_instance.Get(); }
 
   engine::Camera* GameCamera() const { return _gameCamera.Get(); }
   engine::Canvas* GameCanvas() const { return _gameCanvas.Get(); }
@@ -57,8 +58,10 @@ class Controller : public engine::Component, public ControllerSettings {
   std::vector<engine::Weak<DentalTomographyLevelManager>> _levels;
 
  private:
-  static inline engine::Weak<Controller> _instance;
-  static const int _resetRegistered;
+  struct StaticState {
+    engine::Weak<Controller> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
 
   engine::Weak<DentalTomographyLevelManager> _currentLevel;
 };

@@ -9,22 +9,18 @@
 #include "minigames/fix_my_varicosis/ShaverController.h"
 #include "minigames/fix_my_varicosis/Vein.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 
 namespace MiniGames::FixMyVaricosis_Minigame::FixMyVaricosisScripts {
 
 using MiniGameSystem::Managers::VibrationManager;
 using Haptic = VibrationManager::HapticTypes;
 
-const int Controller::_resetRegistered = engine::StaticReset::Register([] { Controller::_instance.Reset(); });
-
 namespace {
 constexpr int RewardedShaverItem = 1;
 }
 
 void Controller::Init(int /*levelIndex*/) {
-  (void)_resetRegistered;
-  _instance = this;
+  statics->_instance = this;
   const int item = MiniGameSystem::Managers::GameDataManager::GetSelectedRewardedItem(
       MiniGameSystem::GameData::MiniGameTypes::FixMyVaricosis);
   _shaverController = item == RewardedShaverItem ? _rewardedShaverController : _standardShaverController;

@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -32,7 +33,7 @@ class Controller : public engine::Component, public ControllerSettings, public C
  public:
   static constexpr std::string_view FinishTrigger = "GameFinish";
 
-  static Controller* Instance() { return _instance.Get(); }
+  static Controller* Instance() { return statics->_instance.Get(); }
 
   engine::Weak<engine::Camera> _gameCamera;
   engine::Weak<engine::Canvas> _gameCanvas;
@@ -74,8 +75,10 @@ class Controller : public engine::Component, public ControllerSettings, public C
   void ReportWiring(Common::WiringReport& report) override;
 
  private:
-  static inline engine::Weak<Controller> _instance;
-  static const int _resetRegistered;
+  struct StaticState {
+    engine::Weak<Controller> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
 
   void EndShavingSection();
   void EndNeedleSection();

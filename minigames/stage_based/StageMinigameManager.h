@@ -4,10 +4,10 @@
 // second chance). The game's named manager adds its static Instance with
 // StageInstance.
 #include "core/minigame/MiniGameManager.h"
+#include "minigames/common/InstanceHolder.h"
 #include "minigames/common/Wiring.h"
 #include "minigames/stage_based/StageChainRules.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/StaticReset.h"
 
 namespace engine {
 class Camera;
@@ -56,9 +56,9 @@ class StageMinigameManager : public MiniGameSystem::MiniGameManager, public Comm
 // The static Instance of the game's manager `Self` and the two static reports the
 // game's classes call; reset with every world.
 template <class Self>
-class StageInstance {
+class StageInstance : public Common::InstanceHolder<Self> {
  public:
-  static engine::Weak<Self> Instance;
+  using Common::InstanceHolder<Self>::Instance;
 
   static void Completestage(bool isSuccess) {
     if (Self* manager = Instance.Get()) manager->ReportStage(isSuccess);
@@ -67,17 +67,7 @@ class StageInstance {
   static void ScoreGain(int value) {
     if (Self* manager = Instance.Get()) manager->GainScore(value, {});
   }
-
- protected:
-  void StoreInstance(Self* self) {
-    static const int registered = engine::StaticReset::Register([] { Instance.Reset(); });
-    (void)registered;
-    Instance = self;
-  }
 };
-
-template <class Self>
-engine::Weak<Self> StageInstance<Self>::Instance;
 
 // A game's manager: `class FeverDrop_MinigameManager : public StageManagerOf<FeverDrop_MinigameManager>`.
 template <class Self>
