@@ -2,23 +2,14 @@
 
 #include "core/animation/AnimatorPlayback.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 
 namespace Playback = MiniGameSystem::Utilities::AnimatorPlayback;
 
-AnimationController* AnimationController::_instance = nullptr;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { AnimationController::ResetStatics(); });
-}  // namespace
-
-AnimationController::AnimationController() : Component(NoUpdates{}) { _instance = this; }
+AnimationController::AnimationController() : Component(NoUpdates{}) { statics->_instance = this; }
 
 AnimationController::~AnimationController() {
-  if (_instance == this) _instance = nullptr;
+  if (statics->_instance == this) statics->_instance = nullptr;
 }
-
-void AnimationController::ResetStatics() { _instance = nullptr; }
 
 void AnimationController::PlayAnimationNamed(std::string_view animationName, engine::Animator* animator,
                                              std::function<void()> onAnimationFinished, float animationSpeed,
@@ -26,7 +17,7 @@ void AnimationController::PlayAnimationNamed(std::string_view animationName, eng
   if (!Playback::Start("AnimationController", animationName, animator, "AnimationSpeed", animationSpeed,
                        onAnimationFinished, onPercentageReached))
     return;
-  if (!_instance) {
+  if (!statics->_instance) {
     // Better a screen that skips its wait than one that never closes.
     engine::Debug::LogErrorFormat("AnimationController: no instance to wait for '{}' on; reporting its end at once.",
                                   animationName);
@@ -35,9 +26,9 @@ void AnimationController::PlayAnimationNamed(std::string_view animationName, eng
     return;
   }
   const std::string name(animationName);
-  _instance->StartCoroutine(
+  statics->_instance->StartCoroutine(
       WaitUntilPercentageReached(name, animator, animationPercentage, std::move(onPercentageReached)));
-  _instance->StartCoroutine(WaitUntilAnimFinish(name, animator, std::move(onAnimationFinished)));
+  statics->_instance->StartCoroutine(WaitUntilAnimFinish(name, animator, std::move(onAnimationFinished)));
 }
 
 float AnimationController::GetAnimationLength(std::string_view animationName, const engine::Animator* animator) {

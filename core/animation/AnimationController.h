@@ -9,16 +9,21 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 
 class AnimationController : public engine::Component {
+  struct StaticState {
+    AnimationController* _instance = nullptr;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   AnimationController();
   ~AnimationController() override;
   AnimationController(const AnimationController&) = delete;
   AnimationController& operator=(const AnimationController&) = delete;
 
-  static AnimationController* Instance() { return _instance; }
-  static void ResetStatics();
+  static AnimationController* Instance() { return statics->_instance; }
 
   // Sets the animator's "AnimationSpeed" parameter (when it has one) to
   // `animationSpeed`, plays the state on layer 0, and calls
@@ -44,7 +49,4 @@ class AnimationController : public engine::Component {
   engine::Routine WaitOneFrame();
 
   const engine::WaitEndOfFrame EndOfFrame{};
-
- private:
-  static AnimationController* _instance;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Text.h"
 
 namespace MiniGameSystem::GameData {
@@ -93,10 +93,13 @@ struct Fields {
   std::string _localLevelOrderParsedString;
 };
 
-Fields& F() {
-  static Fields fields;
-  return fields;
+// Built at the first read, whenever that is; every world then starts it afresh.
+engine::Statics<Fields>& Values() {
+  static engine::Statics<Fields> values;
+  return values;
 }
+
+Fields& F() { return *Values(); }
 
 const std::vector<std::string>& LocalLevelOrderArray() {
   static const std::vector<std::string> items{
@@ -105,8 +108,6 @@ const std::vector<std::string>& LocalLevelOrderArray() {
       "Za",  "Ia",  "AIa", "AEa", "AOa", "ASb", "Ab",  "ABb", "Ka",  "3Xa", "ACa", "Ta",  "AGa", "AJa"};
   return items;
 }
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { GameConfig::ResetToDefaults(); });
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -334,6 +335,6 @@ std::vector<std::string> GameConfig::CSVToStringArray(std::string_view commaSepa
   }
 }
 
-void GameConfig::ResetToDefaults() { F() = Fields{}; }
+void GameConfig::ResetToDefaults() { Values().Reset(); }
 
 }  // namespace MiniGameSystem::GameData

@@ -8,7 +8,6 @@
 #include "core/ui/OverlayUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Time.h"
 #include "platform/render/ScreenState.h"
 #include "platform/tween/Tween.h"
@@ -16,20 +15,6 @@
 namespace MiniGameSystem::Utilities {
 
 using Managers::LevelManager;
-
-float ResolutionOptimizer::_averageRatio = 0.0f;
-float ResolutionOptimizer::_currentSetRatio = 1.0f;
-engine::Event<> ResolutionOptimizer::BeforeOverlaysUpdate;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { ResolutionOptimizer::ResetStatics(); });
-}  // namespace
-
-void ResolutionOptimizer::ResetStatics() {
-  _averageRatio = 0.0f;
-  _currentSetRatio = 1.0f;
-  BeforeOverlaysUpdate.Clear();
-}
 
 void ResolutionOptimizer::Awake() {
   // Added at creation, before the managers start, so it hears a level's end first.
@@ -72,9 +57,10 @@ void ResolutionOptimizer::Update() {
   _timePassed = 0.0f;
   _totalRate = 0.0f;
   _count = 0;
-  const float sample = std::max(_frameRate * _currentSetRatio / static_cast<float>(_targetFrameRate), _minRatio);
+  const float sample =
+      std::max(_frameRate * statics->_currentSetRatio / static_cast<float>(_targetFrameRate), _minRatio);
   const auto n = static_cast<float>(_avg_ratioItemCount);
-  _averageRatio = _avg_ratioItemCount > 0 ? n / (n + 1.0f) * (_averageRatio + sample / n) : sample;
+  statics->_averageRatio = _avg_ratioItemCount > 0 ? n / (n + 1.0f) * (statics->_averageRatio + sample / n) : sample;
   _avg_ratioItemCount += 1;
   _hasSample = true;
 }
@@ -82,11 +68,11 @@ void ResolutionOptimizer::Update() {
 void ResolutionOptimizer::ApplyResolution() {
   // Until a second has been measured there is nothing to go by: the resolution stays.
   if (!_hasSample) return;
-  _minSetRatio = std::max(std::min(_minSetRatio, _averageRatio), _minRatio);
+  _minSetRatio = std::max(std::min(_minSetRatio, statics->_averageRatio), _minRatio);
   const float r = _minSetRatio;
   _targetWidth = std::min(_width, r * _width);
   _targetHeight = std::min(_height, r * _height);
-  _currentSetRatio = r;
+  statics->_currentSetRatio = r;
   // To the nearest pixel: a steady 60 fps measures a hair under 1.0 in floats and must keep the native size.
   engine::Screen::SetResolution(static_cast<int>(std::lround(_targetWidth)),
                                 static_cast<int>(std::lround(_targetHeight)), true);

@@ -5,10 +5,18 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::Utilities {
 
 class ResolutionOptimizer : public engine::Component {
+  struct StaticState {
+    engine::Event<> BeforeOverlaysUpdate;
+    float _averageRatio = 0.0f;
+    float _currentSetRatio = 1.0f;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Game time between a change and the overlays' re-layout.
   static constexpr float UpdateCallsDelay = 0.1f;
@@ -16,11 +24,11 @@ class ResolutionOptimizer : public engine::Component {
   static constexpr float FirstLevelDelay = 1.5f;
 
   // Mean of the ratios measured since the last change; the frame-rate display shows it.
-  static float AverageRatio() { return _averageRatio; }
-  static float CurrentSetRatio() { return _currentSetRatio; }
+  static float AverageRatio() { return statics->_averageRatio; }
+  static float CurrentSetRatio() { return statics->_currentSetRatio; }
   // Raised after a change, before the overlays re-lay themselves: the floating
   // overlays recompute their borders here.
-  static engine::Event<> BeforeOverlaysUpdate;
+  static inline engine::Event<>& BeforeOverlaysUpdate = statics->BeforeOverlaysUpdate;
 
   // ---- set with the scene ----
   float _minRatio = 0.5f;
@@ -33,16 +41,11 @@ class ResolutionOptimizer : public engine::Component {
   float TargetWidth() const { return _targetWidth; }
   float TargetHeight() const { return _targetHeight; }
 
-  static void ResetStatics();
-
  private:
   void OnLevelSessionStarted();
   void OnLevelSessionCompleted();
   void ApplyResolution();
   static void RunUpdateCalls();
-
-  static float _averageRatio;
-  static float _currentSetRatio;
 
   bool _isFirstLevel = true;
   bool _hasSample = false;

@@ -8,21 +8,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGameSystem::Managers {
 
 using engine::sdk::AudioClip;
 using engine::sdk::AudioSource;
-
-engine::Weak<SoundManager> SoundManager::_instance;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { SoundManager::ResetStatics(); });
-}  // namespace
-
-void SoundManager::ResetStatics() { _instance.Reset(); }
 
 bool SoundManager::IsSoundEnabled() { return GameDataManager::IsSoundEnabled(); }
 
@@ -108,7 +99,7 @@ void SoundManager::Initialize(std::shared_ptr<const SoundManagerSoundsList> list
 }
 
 void SoundManager::Initialize(const SoundManagerSoundsList& list) {
-  _instance = this;
+  statics->_instance = this;
   _audioClips = list.AudioClips;
   AudioClips.clear();
   for (std::size_t i = 0; i < _audioClips.size(); ++i) AudioClips[static_cast<SoundTypes>(i)] = _audioClips[i];

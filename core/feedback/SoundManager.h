@@ -13,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/audio/AudioClip.h"
 #include "platform/sdk/audio/AudioSource.h"
 #include "platform/tween/TweenDescr.h"
@@ -20,6 +21,11 @@
 namespace MiniGameSystem::Managers {
 
 class SoundManager : public engine::Component {
+  struct StaticState {
+    engine::Weak<SoundManager> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   using SoundTypes = GameData::SoundTypes;
 
@@ -50,7 +56,7 @@ class SoundManager : public engine::Component {
   int maxSoundPlaySimultaneously = 3;
   float _defaultMasterVolume = 1.0f;
 
-  static SoundManager* Instance() { return _instance.Get(); }
+  static SoundManager* Instance() { return statics->_instance.Get(); }
 
   // Registers clip i under SoundTypes i and builds the pool on this object.
   void Initialize(const SoundManagerSoundsList& list);
@@ -81,8 +87,6 @@ class SoundManager : public engine::Component {
   const engine::sdk::AudioClip* ClipOf(SoundTypes type) const;
   bool SequenceRunning() const { return _sequenceStarts; }
 
-  static void ResetStatics();
-
  private:
   static bool IsSoundEnabled();
   // Null only when the pool is empty (before Initialize).
@@ -100,8 +104,6 @@ class SoundManager : public engine::Component {
   void DoUpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier);
   engine::Routine PlayForAWhileRoutine(std::shared_ptr<PooledAudioSource> source, float duration, float frequency,
                                        bool randomPitch, std::function<bool()> interruptCondition);
-
-  static engine::Weak<SoundManager> _instance;
 
   std::vector<engine::sdk::AudioClip> _audioClips;
   std::map<SoundTypes, engine::sdk::AudioClip> AudioClips;

@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/tween/Tween.h"
@@ -22,31 +21,13 @@ using engine::sdk::Haptics;
 using Utilities::LTweenExtension;
 using Zembrio::Orvelle::OV_AdUtility;
 
-int VibrationManager::_androidVibrating = VibrationManager::Idle;
-Utilities::TweenWrapper VibrationManager::_androidDelayWrapper;
-Utilities::TweenWrapper VibrationManager::_triggerWrapper;
-
-namespace {
-// Owns the lock tweens when there is no AssetsManager (tests, or before the main scene).
-engine::Weak<engine::GameObject> fallbackOwner;
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { VibrationManager::ResetStatics(); });
-}  // namespace
-
-void VibrationManager::ResetStatics() {
-  _androidVibrating = Idle;
-  _androidDelayWrapper = {};
-  _triggerWrapper = {};
-  fallbackOwner.Reset();
-}
-
 engine::GameObject& VibrationManager::TweenOwner() {
   if (AssetsManager* assets = AssetsManager::Instance()) return assets->gameObject();
-  if (engine::GameObject* owner = fallbackOwner.Get()) return *owner;
+  if (engine::GameObject* owner = statics->fallbackOwner.Get()) return *owner;
   engine::World& world = engine::World::Current();
   engine::GameObject& owner = world.CreateObject("VibrationManager");
   world.DontDestroyOnLoad(owner);
-  fallbackOwner = &owner;
+  statics->fallbackOwner = &owner;
   return owner;
 }
 
@@ -64,13 +45,15 @@ bool VibrationManager::IsVibrateEnabled() { return GameDataManager::IsVibrateEna
 bool VibrationManager::TryLock(int level) {
   if (!IsVibrateEnabled()) return false;
   // A lock whose tween died with its owner would otherwise hold for ever.
-  if (_androidVibrating != Idle && !_androidDelayWrapper.Descr().IsAlive()) _androidVibrating = Idle;
-  if (_androidVibrating >= level) return false;
-  _androidVibrating = level;
-  _androidDelayWrapper.Cancel(false);
+  if (statics->_androidVibrating != Idle && !statics->_androidDelayWrapper.Descr().IsAlive())
+    statics->_androidVibrating = Idle;
+  if (statics->_androidVibrating >= level) return false;
+  statics->_androidVibrating = level;
+  statics->_androidDelayWrapper.Cancel(false);
   engine::GameObject& owner = TweenOwner();
-  _androidDelayWrapper = LTweenExtension::GetWrapped(
-      engine::Tween::DelayedCall(owner, LockSeconds, [] { _androidVibrating = Idle; }).SetIgnoreTimeScale(), owner);
+  statics->_androidDelayWrapper = LTweenExtension::GetWrapped(
+      engine::Tween::DelayedCall(owner, LockSeconds, [] { statics->_androidVibrating = Idle; }).SetIgnoreTimeScale(),
+      owner);
   return true;
 }
 
@@ -117,31 +100,34 @@ void VibrationManager::StartTrigger(std::function<HapticTypes()> next, float sec
     return;
   }
   if (!IsVibrateEnabled()) return;
-  if (_androidVibrating != Idle && !_androidDelayWrapper.Descr().IsAlive()) _androidVibrating = Idle;
-  if (_androidVibrating >= TriggerLevel) return;
-  _androidVibrating = TriggerLevel;
-  _androidDelayWrapper.Cancel(false);
+  if (statics->_androidVibrating != Idle && !statics->_androidDelayWrapper.Descr().IsAlive())
+    statics->_androidVibrating = Idle;
+  if (statics->_androidVibrating >= TriggerLevel) return;
+  statics->_androidVibrating = TriggerLevel;
+  statics->_androidDelayWrapper.Cancel(false);
 
   engine::GameObject& owner = TweenOwner();
-  _androidDelayWrapper = LTweenExtension::GetWrapped(engine::Tween::DelayedCall(owner, seconds,
-                                                                                [] {
-                                                                                  _androidVibrating = Idle;
-                                                                                  _triggerWrapper.Cancel(true);
-                                                                                })
-                                                         .SetIgnoreTimeScale(),
-                                                     owner);
+  statics->_androidDelayWrapper =
+      LTweenExtension::GetWrapped(engine::Tween::DelayedCall(owner, seconds,
+                                                             [] {
+                                                               statics->_androidVibrating = Idle;
+                                                               statics->_triggerWrapper.Cancel(true);
+                                                             })
+                                      .SetIgnoreTimeScale(),
+                                  owner);
 
-  _triggerWrapper.Cancel(false);
+  statics->_triggerWrapper.Cancel(false);
   // Shared by the start, every loop and the last haptic at the lock's end.
   auto source = std::make_shared<std::function<HapticTypes()>>(std::move(next));
   auto play = [source] { Haptics::Current().Play((*source)()); };
-  _triggerWrapper = LTweenExtension::GetWrapped(engine::Tween::Value(owner, 0.0f, 1.0f, 1.0f / vibrateAmountForSecond)
-                                                    .SetLoopClamp(-1)
-                                                    .SetIgnoreTimeScale(ignoreTimeScale)
-                                                    .SetOnStart(play)
-                                                    .SetOnLoop(play)
-                                                    .SetOnComplete(play),
-                                                owner);
+  statics->_triggerWrapper =
+      LTweenExtension::GetWrapped(engine::Tween::Value(owner, 0.0f, 1.0f, 1.0f / vibrateAmountForSecond)
+                                      .SetLoopClamp(-1)
+                                      .SetIgnoreTimeScale(ignoreTimeScale)
+                                      .SetOnStart(play)
+                                      .SetOnLoop(play)
+                                      .SetOnComplete(play),
+                                  owner);
 }
 
 void VibrationManager::ContinuousHaptic(float /*intensity*/, float /*sharpness*/, float /*duration*/,
@@ -163,9 +149,9 @@ void VibrationManager::StopAllHaptics() {
 }
 
 void VibrationManager::ReleaseVibration() {
-  _androidDelayWrapper.Cancel(false);
-  _androidVibrating = Idle;
-  _triggerWrapper.Cancel(true);
+  statics->_androidDelayWrapper.Cancel(false);
+  statics->_androidVibrating = Idle;
+  statics->_triggerWrapper.Cancel(true);
   Haptics::Current().StopAll(false);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/utilities/TweenWrapper.h"
+#include "platform/engine/Statics.h"
 #include "platform/sdk/haptics/HapticTypes.h"
 
 namespace engine {
@@ -17,6 +18,15 @@ class GameObject;
 namespace MiniGameSystem::Managers {
 
 class VibrationManager {
+  struct StaticState {
+    int _androidVibrating = Idle;
+    Utilities::TweenWrapper _androidDelayWrapper;
+    Utilities::TweenWrapper _triggerWrapper;
+    // Owns the lock tweens when there is no AssetsManager (tests, or before the main scene).
+    engine::Weak<engine::GameObject> fallbackOwner;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   using HapticTypes = engine::sdk::HapticTypes;
 
@@ -60,19 +70,13 @@ class VibrationManager {
   static void ManifestAdder();
 
   // The level the lock holds, Idle when free.
-  static int LockLevel() { return _androidVibrating; }
-
-  static void ResetStatics();
+  static int LockLevel() { return statics->_androidVibrating; }
 
  private:
   static bool TryLock(int level);
   static void StartTrigger(std::function<HapticTypes()> next, float seconds, float vibrateAmountForSecond,
                            bool ignoreTimeScale);
   static engine::GameObject& TweenOwner();
-
-  static int _androidVibrating;
-  static Utilities::TweenWrapper _androidDelayWrapper;
-  static Utilities::TweenWrapper _triggerWrapper;
 };
 
 }  // namespace MiniGameSystem::Managers

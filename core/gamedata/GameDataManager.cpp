@@ -9,7 +9,6 @@
 #include "core/gamedata/LevelIndex.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Saturating.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/prefs/Preferences.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
@@ -25,8 +24,6 @@ using GameData::ItemStatus;
 using GameData::MiniGameTypes;
 
 namespace {
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { GameDataManager::ResetStatics(); });
 
 constexpr std::string_view LegacyBadgeKey = "__BADGE";
 constexpr std::string_view ProgressionDataKey = "__PROGRESSION_DATA__";
@@ -45,19 +42,6 @@ void SendSoundToggleEvent(bool soundOn, const std::optional<LevelSessionInfo>& s
 
 }  // namespace
 
-void GameDataManager::ResetStatics() {
-  _instance = nullptr;
-  _rewardedObjectsData.clear();
-  RealScoreUpdated.Clear();
-  RealSecondaryScoreUpdated.Clear();
-  KeyCountUpdated.Clear();
-  SelectedObjectChanged.Clear();
-  CharacterSlotsUpdated.Clear();
-  SubscriptionsRequested.Clear();
-  SoundSwitchChanged.Clear();
-  SessionSource = nullptr;
-}
-
 std::optional<LevelSessionInfo> GameDataManager::CurrentSession() {
   if (!SessionSource) return std::nullopt;
   return SessionSource();
@@ -66,7 +50,7 @@ std::optional<LevelSessionInfo> GameDataManager::CurrentSession() {
 // ---- start-up ----
 
 void GameDataManager::Initialize() {
-  _instance = this;
+  statics->_instance = this;
   _gameData.LoadFromStorage();
   BackwardsCompatibility();
   InitializeRewardedItems();
@@ -75,7 +59,7 @@ void GameDataManager::Initialize() {
 }
 
 void GameDataManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  if (statics->_instance == this) statics->_instance = nullptr;
 }
 
 void GameDataManager::BackwardsCompatibility() {
@@ -118,31 +102,37 @@ void GameDataManager::InitializeRewardedItems() {
       Preferences::SetInt(key, static_cast<int>(status));
       statuses.push_back(status);
     }
-    _rewardedObjectsData[type] = std::move(statuses);
+    statics->_rewardedObjectsData[type] = std::move(statuses);
   }
 }
 
 // ---- class-level reads ----
 
-GameData::GameDataClass* GameDataManager::GameData() { return _instance ? &_instance->_gameData : nullptr; }
-int GameDataManager::CurrentLevel() { return _instance ? _instance->_gameData.CurrentLevel() : 0; }
-int GameDataManager::Score() { return _instance ? _instance->_gameData.Score() : 0; }
-int GameDataManager::SecondaryScore() { return _instance ? _instance->_gameData.SecondaryScore() : 0; }
-int GameDataManager::KeyCount() { return _instance ? _instance->_gameData.CurrentKeyCount() : 0; }
+GameData::GameDataClass* GameDataManager::GameData() {
+  return statics->_instance ? &statics->_instance->_gameData : nullptr;
+}
+int GameDataManager::CurrentLevel() { return statics->_instance ? statics->_instance->_gameData.CurrentLevel() : 0; }
+int GameDataManager::Score() { return statics->_instance ? statics->_instance->_gameData.Score() : 0; }
+int GameDataManager::SecondaryScore() {
+  return statics->_instance ? statics->_instance->_gameData.SecondaryScore() : 0;
+}
+int GameDataManager::KeyCount() { return statics->_instance ? statics->_instance->_gameData.CurrentKeyCount() : 0; }
 
 bool GameDataManager::IsSoundEnabled() {
-  return _instance != nullptr && GameConfig::UseSound() && _instance->_gameData.Sound();
+  return statics->_instance != nullptr && GameConfig::UseSound() && statics->_instance->_gameData.Sound();
 }
 
 void GameDataManager::SetIsSoundEnabled(bool value) {
-  if (!_instance) {
+  if (!statics->_instance) {
     engine::Debug::LogError("GameDataManager is not initialized: the sound switch is not saved");
     return;
   }
-  _instance->_gameData.SetSound(value);
+  statics->_instance->_gameData.SetSound(value);
 }
 
-bool GameDataManager::IsVibrateEnabled() { return _instance != nullptr && _instance->_gameData.Vibration(); }
+bool GameDataManager::IsVibrateEnabled() {
+  return statics->_instance != nullptr && statics->_instance->_gameData.Vibration();
+}
 
 bool GameDataManager::CollectedKeyThisRound() { return Preferences::GetInt(COLLECTEDTHISLEVEL, 0) == 1; }
 
@@ -150,7 +140,7 @@ bool GameDataManager::DoesPlayerHaveXPrimaryMoney(int x) { return Score() >= x; 
 bool GameDataManager::DoesPlayerHaveXSecondaryMoney(int x) { return SecondaryScore() >= x; }
 
 GameDataManager::HeadSlotTypes GameDataManager::HeadSlotType() {
-  return _instance ? _instance->_characterData.HeadSlotType() : HeadSlotTypes::DefaultItem;
+  return statics->_instance ? statics->_instance->_characterData.HeadSlotType() : HeadSlotTypes::DefaultItem;
 }
 
 // ---- money saved at once ----
@@ -264,8 +254,8 @@ int GameDataManager::GetRewardedItemCount(MiniGameTypes type) {
 }
 
 ItemStatus GameDataManager::GetRewardedItemData(MiniGameTypes type, int itemId) {
-  auto it = _rewardedObjectsData.find(type);
-  if (it == _rewardedObjectsData.end()) return ItemStatus::None;
+  auto it = statics->_rewardedObjectsData.find(type);
+  if (it == statics->_rewardedObjectsData.end()) return ItemStatus::None;
   if (itemId < 0 || itemId >= static_cast<int>(it->second.size())) {
     engine::Debug::LogError(ItemNotSavedMessage);
     return ItemStatus::None;
@@ -285,7 +275,7 @@ void GameDataManager::SetRewardedItemData(MiniGameTypes type, int itemId, ItemSt
   }
   Preferences::SetInt(CastItemDataToString(type, itemId), static_cast<int>(status));
   Preferences::Save();
-  std::vector<ItemStatus>& cached = _rewardedObjectsData[type];
+  std::vector<ItemStatus>& cached = statics->_rewardedObjectsData[type];
   // Before the items are set up the cache is empty; it gets its full size here.
   if (cached.size() != static_cast<std::size_t>(*count))
     cached.resize(static_cast<std::size_t>(*count), ItemStatus::None);
@@ -298,8 +288,8 @@ int GameDataManager::GetSelectedRewardedItem(MiniGameTypes type) {
     engine::Debug::LogError(RewardedTypeNotSavedMessage);
     return 0;
   }
-  auto it = _rewardedObjectsData.find(type);
-  if (it == _rewardedObjectsData.end()) return 0;
+  auto it = statics->_rewardedObjectsData.find(type);
+  if (it == statics->_rewardedObjectsData.end()) return 0;
   for (std::size_t i = 0; i < it->second.size(); ++i)
     if (it->second[i] == ItemStatus::Selected) return static_cast<int>(i);
   return 0;
@@ -308,15 +298,15 @@ int GameDataManager::GetSelectedRewardedItem(MiniGameTypes type) {
 // ---- customizable character ----
 
 bool GameDataManager::IsCustomizableCharacterSlotNotEqual(const EnumType* slotType, const EnumValue& item) {
-  if (!_instance) return false;
-  return _instance->_characterData.IsSlotNotEqual(slotType, item);
+  if (!statics->_instance) return false;
+  return statics->_instance->_characterData.IsSlotNotEqual(slotType, item);
 }
 
 int GameDataManager::GetNextAvailableCustomizableCharacterRewardedItemIndex() {
-  if (!_instance) return -1;
+  if (!statics->_instance) return -1;
   const std::vector<EnumValue> order = GameConfig::CustomizableCharacterRewardedItemUnlockOrder();
   const int count = static_cast<int>(order.size());
-  const int start = _instance->_characterData.RewardLevelIndex();
+  const int start = statics->_instance->_characterData.RewardLevelIndex();
   auto available = [&](int i) {
     const EnumValue& item = order[static_cast<std::size_t>(i)];
     return IsCustomizableCharacterSlotNotEqual(item.Type(), item);

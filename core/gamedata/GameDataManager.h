@@ -20,6 +20,7 @@
 #include "core/minigame/HideableSpriteList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::Managers {
 
@@ -35,27 +36,44 @@ class GameDataManager : public engine::Component {
   using FeedbackTypes = GameData::FeedbackTypes;
   using HeadSlotTypes = GameData::CustomizableCharacterData::HeadSlotTypes;
 
+ private:
+  struct StaticState {
+    engine::Event<int, const FeedbackTypes&> RealScoreUpdated;
+    engine::Event<int, const FeedbackTypes&> RealSecondaryScoreUpdated;
+    engine::Event<> KeyCountUpdated;
+    engine::Event<> SelectedObjectChanged;
+    engine::Event<> CharacterSlotsUpdated;
+    engine::Event<GameDataManager&> SubscriptionsRequested;
+    engine::Event<bool> SoundSwitchChanged;
+    std::function<std::optional<LevelSessionInfo>()> SessionSource;
+    GameDataManager* _instance = nullptr;
+    std::map<GameData::MiniGameTypes, std::vector<GameData::ItemStatus>> _rewardedObjectsData;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
   static constexpr std::string_view COLLECTEDTHISLEVEL = "__KEYCOLLECTEDTHISLEVEL__";
   static constexpr std::string_view RewardedTypeNotSavedMessage = "Game rewardeds are not saved in the system!";
   static constexpr std::string_view ItemNotSavedMessage = "Item is not saved in the system!";
 
   // ---- static events ----
   // Money saved at once outside the mini-game's own scoring (amount, how to show it).
-  static inline engine::Event<int, const FeedbackTypes&> RealScoreUpdated;
-  static inline engine::Event<int, const FeedbackTypes&> RealSecondaryScoreUpdated;
-  static inline engine::Event<> KeyCountUpdated;
-  static inline engine::Event<> SelectedObjectChanged;
-  static inline engine::Event<> CharacterSlotsUpdated;
+  static inline engine::Event<int, const FeedbackTypes&>& RealScoreUpdated = statics->RealScoreUpdated;
+  static inline engine::Event<int, const FeedbackTypes&>& RealSecondaryScoreUpdated =
+      statics->RealSecondaryScoreUpdated;
+  static inline engine::Event<>& KeyCountUpdated = statics->KeyCountUpdated;
+  static inline engine::Event<>& SelectedObjectChanged = statics->SelectedObjectChanged;
+  static inline engine::Event<>& CharacterSlotsUpdated = statics->CharacterSlotsUpdated;
 
   // ---- links the later managers connect ----
   // Raised by Initialize where this manager subscribes to the level flow, the chest room,
   // the key and money bubbles and the game panel's toggles: the owners of those events
   // connect them to the handlers below here, which keeps the handler order of the start-up.
-  static inline engine::Event<GameDataManager&> SubscriptionsRequested;
+  static inline engine::Event<GameDataManager&>& SubscriptionsRequested = statics->SubscriptionsRequested;
   // The sound toggle's new player switch, for the sound manager to start or stop.
-  static inline engine::Event<bool> SoundSwitchChanged;
+  static inline engine::Event<bool>& SoundSwitchChanged = statics->SoundSwitchChanged;
   // The level being played; installed by the level manager, none before the first level.
-  static inline std::function<std::optional<LevelSessionInfo>()> SessionSource;
+  static inline std::function<std::optional<LevelSessionInfo>()>& SessionSource = statics->SessionSource;
   static std::optional<LevelSessionInfo> CurrentSession();
 
   // ---- set with the scene ----
@@ -64,7 +82,7 @@ class GameDataManager : public engine::Component {
   const std::vector<std::string>& RewardedObjectSprites() const { return RewardedObjectSpritesHideable.Object; }
 
   // ---- instance and start-up ----
-  static GameDataManager* Instance() { return _instance; }
+  static GameDataManager* Instance() { return statics->_instance; }
   // Loads the record, migrates old keys, sets up the rewarded items, subscribes, loads the character.
   void Initialize();
   void OnDestroy() override;
@@ -129,16 +147,10 @@ class GameDataManager : public engine::Component {
   // Moves keys written by earlier versions of the game to their current names.
   static void BackwardsCompatibility();
 
-  // Clears the class-level state; registered with the world reset.
-  static void ResetStatics();
-
  private:
   void InitializeRewardedItems();
   void AddPrimary(int amount, const FeedbackTypes& feedback);
   void AddSecondary(int amount, const FeedbackTypes& feedback);
-
-  static inline GameDataManager* _instance = nullptr;
-  static inline std::map<GameData::MiniGameTypes, std::vector<GameData::ItemStatus>> _rewardedObjectsData;
 
   GameData::GameDataClass _gameData;
   GameData::CustomizableCharacterData _characterData;

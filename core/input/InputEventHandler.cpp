@@ -1,18 +1,6 @@
 #include "core/input/InputEventHandler.h"
 
-#include "platform/engine/StaticReset.h"
-
 namespace MiniGameSystem::Utilities {
-
-engine::Event<engine::PointerEventData&> InputEventHandler::PointerDownStatic;
-engine::Event<engine::PointerEventData&> InputEventHandler::PointerUpStatic;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] {
-  InputEventHandler::PointerDownStatic.Clear();
-  InputEventHandler::PointerUpStatic.Clear();
-});
-}  // namespace
 
 void InputEventHandler::OnPointerDown(engine::PointerEventData& data) {
   PointerDowned.Raise(data);

@@ -4,6 +4,7 @@
 // relay hears nothing.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 #include "platform/input/EventHandlers.h"
 #include "platform/input/PointerEventData.h"
 
@@ -13,6 +14,12 @@ class InputEventHandler : public engine::Component,
                           public engine::IPointerDownHandler,
                           public engine::IPointerUpHandler,
                           public engine::IDragHandler {
+  struct StaticState {
+    engine::Event<engine::PointerEventData&> PointerDownStatic;
+    engine::Event<engine::PointerEventData&> PointerUpStatic;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   InputEventHandler() : Component(NoUpdates{}) {}
 
@@ -21,8 +28,8 @@ class InputEventHandler : public engine::Component,
   engine::Event<engine::PointerEventData&> PointerUpped;
 
   // Class-wide; cleared with every world.
-  static engine::Event<engine::PointerEventData&> PointerDownStatic;
-  static engine::Event<engine::PointerEventData&> PointerUpStatic;
+  static inline engine::Event<engine::PointerEventData&>& PointerDownStatic = statics->PointerDownStatic;
+  static inline engine::Event<engine::PointerEventData&>& PointerUpStatic = statics->PointerUpStatic;
 
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;

@@ -1,19 +1,22 @@
 #pragma once
 // Holder whose scene object owns the tweens that outlive any mini-game.
 #include "platform/engine/Component.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::Managers {
 
 class AssetsManager : public engine::Component {
- public:
-  static AssetsManager* Instance() { return _instance.Get(); }
-  void Initialize() { _instance = this; }
+  struct StaticState {
+    engine::Weak<AssetsManager> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
 
-  static void ResetStatics();
+ public:
+  static AssetsManager* Instance() { return statics->_instance.Get(); }
+  void Initialize() { statics->_instance = this; }
 
  private:
   friend class GameManager;
-  static engine::Weak<AssetsManager> _instance;
 };
 
 }  // namespace MiniGameSystem::Managers

@@ -3,23 +3,13 @@
 #include "core/managers/GameManager.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/network/NetworkReachability.h"
 
 namespace MiniGameSystem::Managers {
 
-engine::Weak<ConnectionCheckerManager> ConnectionCheckerManager::_instance;
-
-namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { ConnectionCheckerManager::ResetStatics(); });
-}  // namespace
-
-void ConnectionCheckerManager::ResetStatics() { _instance.Reset(); }
-
 void ConnectionCheckerManager::Initialize() {
-  _instance = this;
+  statics->_instance = this;
   FindPopup();
 }
 
@@ -41,7 +31,7 @@ void ConnectionCheckerManager::FindPopup() {
 // The first level loads before the game manager initialises this manager, so
 // the popup is found through the game manager's handle when asked for early.
 UI::PopupUI* ConnectionCheckerManager::Popup() {
-  ConnectionCheckerManager* manager = _instance.Get();
+  ConnectionCheckerManager* manager = statics->_instance.Get();
   if (!manager) manager = GameManager::ConnectionCheckerManager();
   if (!manager) return nullptr;
   manager->FindPopup();

@@ -5,17 +5,23 @@
 #include "core/ui/PopupUI.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::Managers {
 
 class ConnectionCheckerManager : public engine::Component {
+  struct StaticState {
+    engine::Weak<ConnectionCheckerManager> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // ---- set with the scene, or found at initialisation ----
   engine::Weak<UI::PopupUI> _noConnectionPopupUI;
 
   ConnectionCheckerManager() : Component(NoUpdates{}) {}
 
-  static ConnectionCheckerManager* Instance() { return _instance.Get(); }
+  static ConnectionCheckerManager* Instance() { return statics->_instance.Get(); }
 
   void Initialize();
   // True when the platform reports any internet reachability (carrier or local network).
@@ -27,13 +33,9 @@ class ConnectionCheckerManager : public engine::Component {
 
   UI::PopupUI* NoConnectionPopup() const { return _noConnectionPopupUI.Get(); }
 
-  static void ResetStatics();
-
  private:
   void FindPopup();
   static UI::PopupUI* Popup();
-
-  static engine::Weak<ConnectionCheckerManager> _instance;
 };
 
 }  // namespace MiniGameSystem::Managers

@@ -18,7 +18,6 @@
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/input/Input.h"
 #include "platform/render/ScreenState.h"
 #include "platform/tween/Tween.h"
@@ -28,21 +27,7 @@ namespace MiniGameSystem::Managers {
 
 using GameData::GameConfig;
 
-engine::Weak<GameManager> GameManager::_instance;
-bool GameManager::_initialized = false;
-bool GameManager::_levelUpSystemOnScreen = false;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { GameManager::ResetStatics(); });
-}  // namespace
-
-void GameManager::ResetStatics() {
-  _instance.Reset();
-  _initialized = false;
-  _levelUpSystemOnScreen = false;
-}
-
-GameManager* GameManager::Instance() { return _instance.Get(); }
+GameManager* GameManager::Instance() { return statics->_instance.Get(); }
 
 UI::UIManager* GameManager::UIManager() { return Instance() ? Instance()->_uiManager.Get() : nullptr; }
 Managers::LevelManager* GameManager::LevelManager() { return Instance() ? Instance()->_levelManager.Get() : nullptr; }
@@ -69,10 +54,10 @@ Managers::ConnectionCheckerManager* GameManager::ConnectionCheckerManager() {
 // ---- start-up ----
 
 void GameManager::Awake() {
-  _levelUpSystemOnScreen = false;
+  statics->_levelUpSystemOnScreen = false;
   VibrationManager::Initialize();
   engine::Tween::Init(TweenCapacity);
-  _instance = this;
+  statics->_instance = this;
   engine::Screen::SetTargetFrameRate(TargetFrameRate);
   engine::Input::SetMultiTouchEnabled(true);
 
@@ -110,7 +95,7 @@ void GameManager::InitializeManagers() {
   _rateUsManager = root.GetComponentInChildren<Managers::RateUsManager>();
   _soundManager = root.GetComponentInChildren<Managers::SoundManager>();
   _connectionCheckerManager = root.GetComponentInChildren<Managers::ConnectionCheckerManager>();
-  Managers::AssetsManager::_instance = _assetsManager;
+  Managers::AssetsManager::statics->_instance = _assetsManager;
   FindCallableBridge();
 
   // A missing manager stops the start-up where it is first needed.
@@ -191,7 +176,7 @@ void GameManager::RunRemainingInitializers() {
   _tutorialManager->Initialize();
   _rateUsManager->Initialize();
   _soundManager->Initialize(SoundManagerSoundsList);
-  _initialized = true;
+  statics->_initialized = true;
   static const Managers::LevelDataList noLevels;
   const Managers::LevelDataList& levels = LevelManagerLevelList ? *LevelManagerLevelList : noLevels;
   _levelManager->Initialize(levels.Levels, _miniGamesPrefabList, std::nullopt);

@@ -14,6 +14,7 @@
 #include "platform/assets/AssetLoadHandle.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::UI {
 class UIManager;
@@ -33,6 +34,13 @@ class SoundManager;
 class TutorialManager;
 
 class GameManager : public engine::Component {
+  struct StaticState {
+    engine::Weak<GameManager> _instance;
+    bool _initialized = false;
+    bool _levelUpSystemOnScreen = false;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr int TweenCapacity = 800;
   static constexpr int TargetFrameRate = 60;
@@ -48,10 +56,10 @@ class GameManager : public engine::Component {
   // ---- statics ----
   static GameManager* Instance();
   // Every manager is initialised; set just before the level manager starts.
-  static bool Initialized() { return _initialized; }
+  static bool Initialized() { return statics->_initialized; }
   // The level-up micro game is on screen; the next mini-game waits while it is true.
-  static bool LevelUpSystemOnScreen() { return _levelUpSystemOnScreen; }
-  static void SetLevelUpSystemOnScreen(bool value) { _levelUpSystemOnScreen = value; }
+  static bool LevelUpSystemOnScreen() { return statics->_levelUpSystemOnScreen; }
+  static void SetLevelUpSystemOnScreen(bool value) { statics->_levelUpSystemOnScreen = value; }
   // An MGSBridge was found among the managers: mini-games are called from a host world.
   static bool IsCallableMGS() { return Instance() && Instance()->_isCallableMGS; }
   static const Managers::TikTokEventKeyHolder* TikTokEventKeyHolder() {
@@ -77,17 +85,11 @@ class GameManager : public engine::Component {
   void OnLevelSessionCompleted(const Managers::MiniGameFinishArray& parameters);
   void OnLevelSessionStarted() {}
 
-  static void ResetStatics();
-
  private:
   void OnMiniGameListLoaded(engine::AssetLoadHandle<Managers::MiniGamesPrefabList>& handle);
   void OnMicroGameListLoaded(engine::AssetLoadHandle<Managers::MicroGamesPrefabList>& handle);
   void RunRemainingInitializers();
   void FindCallableBridge();
-
-  static engine::Weak<GameManager> _instance;
-  static bool _initialized;
-  static bool _levelUpSystemOnScreen;
 
   bool _startupStarted = false;
   bool _remainingInitializersRun = false;

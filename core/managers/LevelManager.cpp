@@ -17,7 +17,7 @@
 #include "core/managers/TutorialManager.h"
 #include "core/ui/GamePanelUI.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/Preferences.h"
 #include "services/ads/OV_AdUtility.h"
@@ -31,19 +31,13 @@ using GameData::GameConfig;
 using GameData::LevelIDs;
 using GameData::MiniGameTypes;
 
-engine::Event<bool> LevelManager::LevelDataLoaded;
-engine::Event<> LevelManager::LevelSessionStarted;
-engine::Event<const MiniGameFinishArray&> LevelManager::LevelSessionCompleted;
-engine::Event<> LevelManager::LevelRestarted;
-engine::Event<int, const FeedbackTypes&> LevelManager::Scored;
-engine::Event<int, const FeedbackTypes&> LevelManager::SecondaryScored;
-engine::Event<int, const FeedbackTypes&> LevelManager::NonMiniGameRelatedScoreUpdated;
-engine::Event<int, const FeedbackTypes&> LevelManager::NonMiniGameRelatedSecondaryScoreUpdated;
-std::unique_ptr<LevelManager::SessionData> LevelManager::_session;
-
 namespace {
 
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { LevelManager::ResetStatics(); });
+// The level being played, made at Initialize; none in a new world.
+struct CurrentSession {
+  std::unique_ptr<LevelManager::SessionData> session;
+};
+engine::Statics<CurrentSession> current;
 
 // The services layer reads the progress parameters of analytics through these, by name.
 [[maybe_unused]] const bool typeRegistered = [] {
@@ -72,21 +66,9 @@ int PositiveModulo(int value, int count) {
 LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
 
-void LevelManager::ResetStatics() {
-  LevelDataLoaded.Clear();
-  LevelSessionStarted.Clear();
-  LevelSessionCompleted.Clear();
-  LevelRestarted.Clear();
-  Scored.Clear();
-  SecondaryScored.Clear();
-  NonMiniGameRelatedScoreUpdated.Clear();
-  NonMiniGameRelatedSecondaryScoreUpdated.Clear();
-  _session.reset();
-}
+LevelManager::SessionData* LevelManager::Session() { return current->session.get(); }
 
-LevelManager::SessionData* LevelManager::Session() { return _session.get(); }
-
-bool LevelManager::HasSession() { return _session && _session->Record() != nullptr; }
+bool LevelManager::HasSession() { return current->session && current->session->Record() != nullptr; }
 
 // ---- start-up ----
 
@@ -126,7 +108,7 @@ void LevelManager::Initialize(const std::vector<LevelData>& levelList,
       this, &LevelManager::OnMiniGameRestartedWithoutOwnRestartOption);
   MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption.Add(
       this, &LevelManager::OnMiniGameRestartedWithHasOwnRestartOption);
-  _session = std::make_unique<SessionData>(*this);
+  current->session = std::make_unique<SessionData>(*this);
   // The play list is fixed from here on; saved data needs its length to step the index on.
   GameDataManager::SessionSource = [playListLength = static_cast<int>(_levels.size())] {
     if (!LevelManager::HasSession()) return std::optional<LevelSessionInfo>();

@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem {
 class MiniGameManager;
@@ -26,6 +27,18 @@ namespace MiniGameSystem::Managers {
 class GameDataManager;
 
 class LevelManager : public engine::Component {
+  struct StaticState {
+    engine::Event<bool> LevelDataLoaded;
+    engine::Event<> LevelSessionStarted;
+    engine::Event<const MiniGameFinishArray&> LevelSessionCompleted;
+    engine::Event<> LevelRestarted;
+    engine::Event<int, const GameData::FeedbackTypes&> Scored;
+    engine::Event<int, const GameData::FeedbackTypes&> SecondaryScored;
+    engine::Event<int, const GameData::FeedbackTypes&> NonMiniGameRelatedScoreUpdated;
+    engine::Event<int, const GameData::FeedbackTypes&> NonMiniGameRelatedSecondaryScoreUpdated;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   class SessionData;
   class PrivateSessionData;
@@ -39,14 +52,16 @@ class LevelManager : public engine::Component {
   static constexpr std::string_view MiniGamePlayedKeyPrefix = "MiniGamePlayed_";
 
   // ---- static events; handlers run in the order added ----
-  static engine::Event<bool> LevelDataLoaded;  // restarted
-  static engine::Event<> LevelSessionStarted;
-  static engine::Event<const MiniGameFinishArray&> LevelSessionCompleted;
-  static engine::Event<> LevelRestarted;
-  static engine::Event<int, const GameData::FeedbackTypes&> Scored;
-  static engine::Event<int, const GameData::FeedbackTypes&> SecondaryScored;
-  static engine::Event<int, const GameData::FeedbackTypes&> NonMiniGameRelatedScoreUpdated;
-  static engine::Event<int, const GameData::FeedbackTypes&> NonMiniGameRelatedSecondaryScoreUpdated;
+  static inline engine::Event<bool>& LevelDataLoaded = statics->LevelDataLoaded;  // restarted
+  static inline engine::Event<>& LevelSessionStarted = statics->LevelSessionStarted;
+  static inline engine::Event<const MiniGameFinishArray&>& LevelSessionCompleted = statics->LevelSessionCompleted;
+  static inline engine::Event<>& LevelRestarted = statics->LevelRestarted;
+  static inline engine::Event<int, const GameData::FeedbackTypes&>& Scored = statics->Scored;
+  static inline engine::Event<int, const GameData::FeedbackTypes&>& SecondaryScored = statics->SecondaryScored;
+  static inline engine::Event<int, const GameData::FeedbackTypes&>& NonMiniGameRelatedScoreUpdated =
+      statics->NonMiniGameRelatedScoreUpdated;
+  static inline engine::Event<int, const GameData::FeedbackTypes&>& NonMiniGameRelatedSecondaryScoreUpdated =
+      statics->NonMiniGameRelatedSecondaryScoreUpdated;
 
   // The read-only view of the current level; none before Initialize (and none at all
   // when the play list is empty). Its values are valid once a level has loaded.
@@ -76,8 +91,6 @@ class LevelManager : public engine::Component {
   // Connects the saved data's handlers to the level flow, in the start-up order.
   static void ConnectGameDataManager(GameDataManager& gameDataManager);
 
-  static void ResetStatics();
-
  private:
   enum class LoadStart { Started, Skipped };
 
@@ -105,8 +118,6 @@ class LevelManager : public engine::Component {
   void OnRealSecondaryScoreUpdated(int amount, const GameData::FeedbackTypes& feedback);
   void RemoveMiniGameCallbacks();
   void ReloadCurrentLevel();
-
-  static std::unique_ptr<SessionData> _session;
 
   std::vector<LevelData> _levels;
   std::shared_ptr<const MiniGamesPrefabList> _miniGamePrefabs;

@@ -9,15 +9,11 @@
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/render/RenderSettings.h"
 
 namespace MiniGameSystem::Managers {
 
-engine::Weak<MGSBridge> MGSBridge::_instance;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { MGSBridge::ResetStatics(); });
 
 void ShowTransition() {
   if (UI::UIManager* ui = GameManager::UIManager())
@@ -31,10 +27,8 @@ void OpenPanelHideableObjects() {
 }
 }  // namespace
 
-void MGSBridge::ResetStatics() { _instance.Reset(); }
-
 void MGSBridge::Initialize(Managers::GameManager& gameManager) {
-  _instance = this;
+  statics->_instance = this;
   _gameManager = &gameManager;
   if (CallableMGSMainWorld* world = _callableMGSMainWorld.Get())
     world->Initialize();

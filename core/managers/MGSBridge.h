@@ -6,6 +6,7 @@
 #include "core/managers/CallableMGSMainWorld.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem {
 class MiniGameManager;
@@ -16,13 +17,18 @@ namespace MiniGameSystem::Managers {
 class GameManager;
 
 class MGSBridge : public engine::Component {
+  struct StaticState {
+    engine::Weak<MGSBridge> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // ---- set with the scene ----
   engine::Weak<CallableMGSMainWorld> _callableMGSMainWorld;
 
   MGSBridge() : Component(NoUpdates{}) {}
 
-  static MGSBridge* Instance() { return _instance.Get(); }
+  static MGSBridge* Instance() { return statics->_instance.Get(); }
   Managers::GameManager* GameManager() const { return _gameManager.Get(); }
 
   // Called by the game manager after the UI manager.
@@ -45,14 +51,11 @@ class MGSBridge : public engine::Component {
   // A callable load found no playable mini-game: the host world comes back as it was.
   void OnCallableLoadFailed();
 
-  static void ResetStatics();
-
  private:
   void ShowWorldAgain();
   void SetWorldActive(bool active);
   static void RestoreDefaultReflectionsAndAmbient();
 
-  static engine::Weak<MGSBridge> _instance;
   engine::Weak<Managers::GameManager> _gameManager;
 };
 

@@ -13,7 +13,6 @@
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -25,13 +24,7 @@ using GameData::MicroGameTypes;
 using GameMechBehaviours::MicroGames::MicroGameManager;
 using GameMechBehaviours::MicroGames::MicroGameOpenCondition;
 
-engine::Event<MicroGameManager&> MicroGameSystemManager::MicroGameStarted;
-engine::Event<bool> MicroGameSystemManager::MicroGameFinished;
-engine::Event<> MicroGameSystemManager::AllMicroGamesFinished;
-
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { MicroGameSystemManager::ResetStatics(); });
 
 // The services layer finds the start event by name to learn that the main scene runs.
 [[maybe_unused]] const bool typeRegistered = [] {
@@ -64,12 +57,6 @@ struct MicroGameSystemManager::OpenRequest {
   MicroGameCallbacks callbacks;
   bool staysOpenDuringGame = false;
 };
-
-void MicroGameSystemManager::ResetStatics() {
-  MicroGameStarted.Clear();
-  MicroGameFinished.Clear();
-  AllMicroGamesFinished.Clear();
-}
 
 void MicroGameSystemManager::Initialize(const MicroGamesPrefabList& microGamesList) {
   _microGames = microGamesList.MicroGamePrefabs;

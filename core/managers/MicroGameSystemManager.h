@@ -18,6 +18,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem {
 class MiniGameManager;
@@ -50,13 +51,22 @@ class MicroGameSystemManager : public engine::Component {
   using MicroGameOpenContext = GameMechBehaviours::MicroGames::MicroGameOpenContext;
   using MicroGameConditionWrapper = GameMechBehaviours::MicroGames::MicroGameConditionWrapper;
 
+ private:
+  struct StaticState {
+    engine::Event<MicroGameManager&> MicroGameStarted;
+    engine::Event<bool> MicroGameFinished;
+    engine::Event<> AllMicroGamesFinished;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
   // ---- static events ----
   // A micro game finished its activation.
-  static engine::Event<MicroGameManager&> MicroGameStarted;
+  static inline engine::Event<MicroGameManager&>& MicroGameStarted = statics->MicroGameStarted;
   // A micro game finished its deactivation and left the open list.
-  static engine::Event<bool> MicroGameFinished;  // rewardedWatched
+  static inline engine::Event<bool>& MicroGameFinished = statics->MicroGameFinished;  // rewardedWatched
   // The closing started by the mini-game's finish left no micro game open.
-  static engine::Event<> AllMicroGamesFinished;
+  static inline engine::Event<>& AllMicroGamesFinished = statics->AllMicroGamesFinished;
 
   // ---- set with the scene ----
   // The micro games that may open at all, and the order the staying-open ones open in.
@@ -97,7 +107,6 @@ class MicroGameSystemManager : public engine::Component {
   const std::vector<engine::AssetReference>& MicroGameAssetReferences() const { return _microGames; }
 
   void OnDestroy() override;
-  static void ResetStatics();
 
  private:
   struct OpenRequest;

@@ -13,7 +13,6 @@
 #include "core/minigame/MiniGameScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -31,20 +30,7 @@ using GameData::GameConfig;
 using GameData::MicroGameTypes;
 using GameData::MiniGameTypes;
 
-engine::Event<MiniGameTypes> MiniGameSystemManager::MiniGameStarted;
-engine::Event<MiniGameTypes, const MiniGameFinishArray&> MiniGameSystemManager::MiniGameFinished;
-engine::Event<> MiniGameSystemManager::MiniGameStartedWithHideRestartOption;
-engine::Event<> MiniGameSystemManager::MiniGameFinishedWithHideRestartOption;
-engine::Event<> MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption;
-engine::Event<> MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption;
-engine::Event<int, const GameData::FeedbackTypes&> MiniGameSystemManager::MiniGameScored;
-engine::Event<int, const GameData::FeedbackTypes&> MiniGameSystemManager::MiniGameSecondaryScored;
-engine::Event<engine::Vector3, engine::Quaternion> MiniGameSystemManager::MiniGameInGameKeyCollected;
-engine::Weak<MiniGameManager> MiniGameSystemManager::_currentMiniGameManager;
-
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { MiniGameSystemManager::ResetStatics(); });
 
 // The services layer finds the start event by name to learn that the main scene runs.
 [[maybe_unused]] const bool typeRegistered = [] {
@@ -79,33 +65,6 @@ std::vector<int> AlignedWithPlayList(const std::vector<int>& order) {
 }
 
 }  // namespace
-
-void MiniGameSystemManager::ResetStatics() {
-  MiniGameStarted.Clear();
-  MiniGameFinished.Clear();
-  MiniGameStartedWithHideRestartOption.Clear();
-  MiniGameFinishedWithHideRestartOption.Clear();
-  MiniGameRestartedWithoutOwnRestartOption.Clear();
-  MiniGameRestartedWithHasOwnRestartOption.Clear();
-  MiniGameScored.Clear();
-  MiniGameSecondaryScored.Clear();
-  MiniGameInGameKeyCollected.Clear();
-  _currentMiniGameManager.Reset();
-  DefaultRenderSettings::Skybox.reset();
-  DefaultRenderSettings::SunSource.Reset();
-  DefaultRenderSettings::UseSkyboxAsEnvironmentLightning = false;
-  DefaultRenderSettings::AmbientColor = {0.0f, 0.0f, 0.0f, 1.0f};
-  DefaultRenderSettings::Cubemap.clear();
-  DefaultRenderSettings::UseDefaultCubeMap = true;
-  DefaultRenderSettings::UseCustomShadowDistance = true;
-  DefaultRenderSettings::ShadowDistance = 0.0f;
-  DefaultRenderSettings::UseFog = false;
-  DefaultRenderSettings::FogColor = {0.5f, 0.5f, 0.5f, 1.0f};
-  DefaultRenderSettings::FogMode = engine::FogMode::ExponentialSquared;
-  DefaultRenderSettings::FogStart = 0.0f;
-  DefaultRenderSettings::FogEnd = 300.0f;
-  DefaultRenderSettings::FogStrength = 0.01f;
-}
 
 // ---- start-up ----
 
@@ -295,7 +254,7 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel,
     world().Destroy(&root);
     return;
   }
-  _currentMiniGameManager = instance;
+  statics->_currentMiniGameManager = instance;
   WireInstance(*instance);
   engine::Debug::LogFormat("MiniGameSystemManager: {} variant {} instantiated{}", GameData::ToString(type),
                            miniGameLevel, restarted ? " (restarted)" : "");
@@ -519,7 +478,7 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
   finish.GainScoreFeedbackTypes = instance->GainScoreFeedbackTypes();
 
   world().Destroy(&instance->gameObject());
-  _currentMiniGameManager.Reset();
+  statics->_currentMiniGameManager.Reset();
   // Continuations left by this run (front micro game, delayed closing, snapshot) now do nothing.
   ++_runGeneration;
 

@@ -27,6 +27,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -37,6 +38,20 @@
 namespace MiniGameSystem::Managers {
 
 class MiniGameSystemManager : public engine::Component {
+  struct StaticState {
+    engine::Event<GameData::MiniGameTypes> MiniGameStarted;
+    engine::Event<GameData::MiniGameTypes, const MiniGameFinishArray&> MiniGameFinished;
+    engine::Event<> MiniGameStartedWithHideRestartOption;
+    engine::Event<> MiniGameFinishedWithHideRestartOption;
+    engine::Event<> MiniGameRestartedWithoutOwnRestartOption;
+    engine::Event<> MiniGameRestartedWithHasOwnRestartOption;
+    engine::Event<int, const GameData::FeedbackTypes&> MiniGameScored;
+    engine::Event<int, const GameData::FeedbackTypes&> MiniGameSecondaryScored;
+    engine::Event<engine::Vector3, engine::Quaternion> MiniGameInGameKeyCollected;
+    engine::Weak<MiniGameManager> _currentMiniGameManager;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // Game time between the last frame's snapshot and the disposal of a closed mini-game.
   static constexpr float SnapshotSeconds = 0.5f;
@@ -46,20 +61,40 @@ class MiniGameSystemManager : public engine::Component {
 
   // The scene's render settings, captured once in Initialize; every override falls back to them.
   struct DefaultRenderSettings {
-    static inline engine::MaterialPtr Skybox;
-    static inline engine::Weak<engine::Light> SunSource;
-    static inline bool UseSkyboxAsEnvironmentLightning = false;
-    static inline engine::Color AmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
-    static inline std::string Cubemap;
-    static inline bool UseDefaultCubeMap = true;
-    static inline bool UseCustomShadowDistance = true;
-    static inline float ShadowDistance = 0.0f;
-    static inline bool UseFog = false;
-    static inline engine::Color FogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    static inline engine::FogMode FogMode = engine::FogMode::ExponentialSquared;
-    static inline float FogStart = 0.0f;
-    static inline float FogEnd = 300.0f;
-    static inline float FogStrength = 0.01f;
+   private:
+    struct StaticState {
+      engine::MaterialPtr Skybox;
+      engine::Weak<engine::Light> SunSource;
+      bool UseSkyboxAsEnvironmentLightning = false;
+      engine::Color AmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
+      std::string Cubemap;
+      bool UseDefaultCubeMap = true;
+      bool UseCustomShadowDistance = true;
+      float ShadowDistance = 0.0f;
+      bool UseFog = false;
+      engine::Color FogColor{0.5f, 0.5f, 0.5f, 1.0f};
+      engine::FogMode FogMode = engine::FogMode::ExponentialSquared;
+      float FogStart = 0.0f;
+      float FogEnd = 300.0f;
+      float FogStrength = 0.01f;
+    };
+    static inline engine::Statics<StaticState> statics;
+
+   public:
+    static inline engine::MaterialPtr& Skybox = statics->Skybox;
+    static inline engine::Weak<engine::Light>& SunSource = statics->SunSource;
+    static inline bool& UseSkyboxAsEnvironmentLightning = statics->UseSkyboxAsEnvironmentLightning;
+    static inline engine::Color& AmbientColor = statics->AmbientColor;
+    static inline std::string& Cubemap = statics->Cubemap;
+    static inline bool& UseDefaultCubeMap = statics->UseDefaultCubeMap;
+    static inline bool& UseCustomShadowDistance = statics->UseCustomShadowDistance;
+    static inline float& ShadowDistance = statics->ShadowDistance;
+    static inline bool& UseFog = statics->UseFog;
+    static inline engine::Color& FogColor = statics->FogColor;
+    static inline engine::FogMode& FogMode = statics->FogMode;
+    static inline float& FogStart = statics->FogStart;
+    static inline float& FogEnd = statics->FogEnd;
+    static inline float& FogStrength = statics->FogStrength;
 
     // From the scene's render settings as they are now; the host and the harnesses call it.
     static void Capture();
@@ -67,22 +102,27 @@ class MiniGameSystemManager : public engine::Component {
 
   // ---- static events; handlers run in the order added ----
   // After a mini-game's activation finished.
-  static engine::Event<GameData::MiniGameTypes> MiniGameStarted;
+  static inline engine::Event<GameData::MiniGameTypes>& MiniGameStarted = statics->MiniGameStarted;
   // After the finished instance was destroyed, with the finish array.
-  static engine::Event<GameData::MiniGameTypes, const MiniGameFinishArray&> MiniGameFinished;
+  static inline engine::Event<GameData::MiniGameTypes, const MiniGameFinishArray&>& MiniGameFinished =
+      statics->MiniGameFinished;
   // Right after MiniGameStarted / MiniGameFinished for a mini-game that hides the restart button.
-  static engine::Event<> MiniGameStartedWithHideRestartOption;
-  static engine::Event<> MiniGameFinishedWithHideRestartOption;
+  static inline engine::Event<>& MiniGameStartedWithHideRestartOption = statics->MiniGameStartedWithHideRestartOption;
+  static inline engine::Event<>& MiniGameFinishedWithHideRestartOption = statics->MiniGameFinishedWithHideRestartOption;
   // A mini-game asked to restart; by whether it restarts itself.
-  static engine::Event<> MiniGameRestartedWithoutOwnRestartOption;
-  static engine::Event<> MiniGameRestartedWithHasOwnRestartOption;
+  static inline engine::Event<>& MiniGameRestartedWithoutOwnRestartOption =
+      statics->MiniGameRestartedWithoutOwnRestartOption;
+  static inline engine::Event<>& MiniGameRestartedWithHasOwnRestartOption =
+      statics->MiniGameRestartedWithHasOwnRestartOption;
   // Relays of the running mini-game's money and keys.
-  static engine::Event<int, const GameData::FeedbackTypes&> MiniGameScored;
-  static engine::Event<int, const GameData::FeedbackTypes&> MiniGameSecondaryScored;
-  static engine::Event<engine::Vector3, engine::Quaternion> MiniGameInGameKeyCollected;
+  static inline engine::Event<int, const GameData::FeedbackTypes&>& MiniGameScored = statics->MiniGameScored;
+  static inline engine::Event<int, const GameData::FeedbackTypes&>& MiniGameSecondaryScored =
+      statics->MiniGameSecondaryScored;
+  static inline engine::Event<engine::Vector3, engine::Quaternion>& MiniGameInGameKeyCollected =
+      statics->MiniGameInGameKeyCollected;
 
   // The running instance; none between mini-games.
-  static MiniGameManager* CurrentMiniGameManager() { return _currentMiniGameManager.Get(); }
+  static MiniGameManager* CurrentMiniGameManager() { return statics->_currentMiniGameManager.Get(); }
 
   // ---- set with the scene ----
   engine::Weak<engine::Camera> _transitionCamera;
@@ -122,8 +162,6 @@ class MiniGameSystemManager : public engine::Component {
   const std::shared_ptr<engine::RenderTexture>& RenderTexture() const { return _renderTexture; }
 
   void OnDestroy() override;
-
-  static void ResetStatics();
 
  private:
   friend class MiniGameSystem::MiniGameManager;
@@ -167,8 +205,6 @@ class MiniGameSystemManager : public engine::Component {
   void OpenFrontMicroGame(MiniGameManager& instance, GameData::MicroGameTypes type, std::function<void()> onClosed);
   // Sets LevelUpSystemOnScreen; a level-up screen that cannot open clears it again.
   void OpenLevelUpSystem(MiniGameManager* miniGame);
-
-  static engine::Weak<MiniGameManager> _currentMiniGameManager;
 
   std::vector<engine::AssetReference> _minigameAssetReferenceList;
   std::shared_ptr<engine::RenderTexture> _renderTexture;

@@ -6,29 +6,12 @@
 #include "core/managers/SessionData.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGameSystem::Managers {
 
-engine::Weak<TutorialManager> TutorialManager::_instance;
-bool TutorialManager::_isInitialized = false;
-bool TutorialManager::_isAlreadyFinished = false;
-std::optional<TutorialManager::HandMovementData> TutorialManager::_lastHand;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { TutorialManager::ResetStatics(); });
-}  // namespace
-
-void TutorialManager::ResetStatics() {
-  _instance.Reset();
-  _isInitialized = false;
-  _isAlreadyFinished = false;
-  _lastHand.reset();
-}
-
 void TutorialManager::Initialize() {
-  _instance = this;
+  statics->_instance = this;
   UI::UIManager* ui = GameManager::UIManager();
   if (!_tutorialHandOverlayUi && ui)
     _tutorialHandOverlayUi = ui->GetOverlayUI<UI::OverlayUI>(UI::OverlayTypes::TutorialHandOverlayUI);
@@ -36,7 +19,7 @@ void TutorialManager::Initialize() {
   OpenHandOverlay();
   LevelManager::LevelSessionStarted.Remove(this, &TutorialManager::OnLevelSessionStarted);
   LevelManager::LevelSessionStarted.Add(this, &TutorialManager::OnLevelSessionStarted);
-  _isInitialized = true;
+  statics->_isInitialized = true;
   HideHand();
 }
 
@@ -45,7 +28,7 @@ void TutorialManager::OnDestroy() {
 }
 
 TutorialManager::IHandOverlay* TutorialManager::HandOverlay() {
-  TutorialManager* self = _instance.Get();
+  TutorialManager* self = statics->_instance.Get();
   return self ? dynamic_cast<IHandOverlay*>(self->_tutorialHandOverlayUi.Get()) : nullptr;
 }
 
@@ -55,28 +38,28 @@ void TutorialManager::OpenHandOverlay() {
 }
 
 void TutorialManager::ShowHand(const HandMovementData& data) {
-  if (!_isInitialized || !LevelManager::HasSession()) return;
+  if (!statics->_isInitialized || !LevelManager::HasSession()) return;
   if (!GameData::GameConfig::CanGameTutorialHand(LevelManager::Session()->GameType())) return;
-  _isAlreadyFinished = false;
+  statics->_isAlreadyFinished = false;
   OpenHandOverlay();
   if (IHandOverlay* overlay = HandOverlay()) overlay->DoHandMovement(data);
-  _lastHand = data;
+  statics->_lastHand = data;
 }
 
 void TutorialManager::HideHand() {
-  if (!_isInitialized) return;
-  _isAlreadyFinished = true;
+  if (!statics->_isInitialized) return;
+  statics->_isAlreadyFinished = true;
   if (IHandOverlay* overlay = HandOverlay()) overlay->HideHand();
 }
 
 void TutorialManager::RestartTutorialHand() {
-  if (!_lastHand || !_lastHand->RenderingCam || _isAlreadyFinished) return;
-  ShowHand(*_lastHand);
+  if (!statics->_lastHand || !statics->_lastHand->RenderingCam || statics->_isAlreadyFinished) return;
+  ShowHand(*statics->_lastHand);
 }
 
 void TutorialManager::OnLevelSessionStarted() {
   if (!LevelManager::HasSession() || !GameData::GameConfig::CanGameTutorialHand(LevelManager::Session()->GameType()))
-    _lastHand.reset();
+    statics->_lastHand.reset();
 }
 
 engine::GameObject* TutorialManager::ParentObject() const {

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 
@@ -43,6 +44,16 @@ class TutorialManager : public engine::Component, public UI::ISaltScripts {
           Time(time) {}
   };
 
+ private:
+  struct StaticState {
+    engine::Weak<TutorialManager> _instance;
+    bool _isInitialized = false;
+    bool _isAlreadyFinished = false;
+    std::optional<HandMovementData> _lastHand;
+  };
+  static inline engine::Statics<StaticState> statics;
+
+ public:
   // What the manager needs of the hand overlay; the overlay registered under
   // TutorialHandOverlayUI implements it.
   class IHandOverlay {
@@ -59,10 +70,10 @@ class TutorialManager : public engine::Component, public UI::ISaltScripts {
 
   TutorialManager() : Component(NoUpdates{}) {}
 
-  static TutorialManager* Instance() { return _instance.Get(); }
-  static bool IsInitialized() { return _isInitialized; }
-  static bool IsAlreadyFinished() { return _isAlreadyFinished; }
-  static const std::optional<HandMovementData>& LastHand() { return _lastHand; }
+  static TutorialManager* Instance() { return statics->_instance.Get(); }
+  static bool IsInitialized() { return statics->_isInitialized; }
+  static bool IsAlreadyFinished() { return statics->_isAlreadyFinished; }
+  static const std::optional<HandMovementData>& LastHand() { return statics->_lastHand; }
 
   // Opens the hand overlay, which then stays open, and starts with the hand hidden.
   void Initialize();
@@ -80,17 +91,10 @@ class TutorialManager : public engine::Component, public UI::ISaltScripts {
 
   void OnDestroy() override;
 
-  static void ResetStatics();
-
  private:
   void OnLevelSessionStarted();
   static IHandOverlay* HandOverlay();
   static void OpenHandOverlay();
-
-  static engine::Weak<TutorialManager> _instance;
-  static bool _isInitialized;
-  static bool _isAlreadyFinished;
-  static std::optional<HandMovementData> _lastHand;
 };
 
 // Placed in a mini-game's scene: shows the hand for one of its phases after a

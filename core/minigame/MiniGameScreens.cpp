@@ -7,27 +7,13 @@
 #include "core/ui/PanelTypes.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 
 namespace MiniGameSystem {
 
-engine::Event<> MiniGameScreens::WatchRewardedButtonClicked;
-engine::Event<> MiniGameScreens::NoThanksClicked;
-engine::Event<const std::string&> MiniGameScreens::ToastRequested;
-engine::Event<> MiniGameScreens::DescriptionRestartRequested;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { MiniGameScreens::ResetStatics(); });
 
 UI::UIManager* Ui() { return Managers::GameManager::UIManager(); }
 }  // namespace
-
-void MiniGameScreens::ResetStatics() {
-  WatchRewardedButtonClicked.Clear();
-  NoThanksClicked.Clear();
-  ToastRequested.Clear();
-  DescriptionRestartRequested.Clear();
-}
 
 void MiniGameScreens::ShowToast(const std::string& message) {
   if (ToastRequested.Count() == 0) engine::Debug::LogWarningFormat("No toast overlay to say \"{}\"", message);

@@ -10,17 +10,26 @@
 #include "core/ui/OverlayTypes.h"
 #include "core/ui/PopupTypes.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem {
 
 class MiniGameScreens {
+  struct StaticState {
+    engine::Event<> WatchRewardedButtonClicked;
+    engine::Event<> NoThanksClicked;
+    engine::Event<const std::string&> ToastRequested;
+    engine::Event<> DescriptionRestartRequested;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   MiniGameScreens() = delete;
 
   // The second-chance popup's buttons, until that popup exists: the player asked
   // for the ad, or declined (or let the countdown run out).
-  static engine::Event<> WatchRewardedButtonClicked;
-  static engine::Event<> NoThanksClicked;
+  static inline engine::Event<>& WatchRewardedButtonClicked = statics->WatchRewardedButtonClicked;
+  static inline engine::Event<>& NoThanksClicked = statics->NoThanksClicked;
 
   // The main flow's UI manager is there to open popups.
   static bool HasUIManager();
@@ -35,18 +44,16 @@ class MiniGameScreens {
 
   // A short message on the toast overlay ("No video available!"); the toast
   // screen listens, so nothing shows where there is none.
-  static engine::Event<const std::string&> ToastRequested;
+  static inline engine::Event<const std::string&>& ToastRequested = statics->ToastRequested;
   static void ShowToast(const std::string& message);
   // A paused mini-game resumed with its description overlay reopened: the
   // description screen replays the description unless it had ended.
-  static engine::Event<> DescriptionRestartRequested;
+  static inline engine::Event<>& DescriptionRestartRequested = statics->DescriptionRestartRequested;
 
   static bool IsOverlayOpen(UI::OverlayTypes overlayType);
   static void OpenOverlay(UI::OverlayTypes overlayType);
   // Only an open overlay is closed, so a level without it logs nothing.
   static void CloseOverlay(UI::OverlayTypes overlayType);
-
-  static void ResetStatics();
 };
 
 }  // namespace MiniGameSystem

@@ -6,12 +6,22 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 
 namespace MiniGameSystem::UI::Overlays {
 
 class Floating3DItemOverlayUIsHandler : public engine::Component {
+  struct StaticState {
+    engine::Weak<engine::Camera> _cameraStatic;
+    engine::Weak<engine::Transform> _overlaysParentStatic;
+    engine::Vector3 _viewportTopLeft{0.0f};
+    engine::Vector3 _viewportBottomRight{0.0f};
+    float _resStartWidth = 0.0f;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // ---- set with the scene ----
   engine::Weak<engine::Camera> _camera;
@@ -26,20 +36,11 @@ class Floating3DItemOverlayUIsHandler : public engine::Component {
   // The overlay camera's world point of a screen point (x, y, distance).
   static engine::Vector3 ScreenPointToOverlayUIPoint(engine::Vector3 screenPoint);
 
-  static engine::Vector3 ViewportTopLeft() { return _viewportTopLeft; }
-  static engine::Vector3 ViewportBottomRight() { return _viewportBottomRight; }
-  static engine::Camera* Camera() { return _cameraStatic.Get(); }
-  static engine::Transform* OverlaysParent() { return _overlaysParentStatic.Get(); }
-  static float ResolutionStartWidth() { return _resStartWidth; }
-
-  static void ResetStatics();
-
- private:
-  static engine::Weak<engine::Camera> _cameraStatic;
-  static engine::Weak<engine::Transform> _overlaysParentStatic;
-  static engine::Vector3 _viewportTopLeft;
-  static engine::Vector3 _viewportBottomRight;
-  static float _resStartWidth;
+  static engine::Vector3 ViewportTopLeft() { return statics->_viewportTopLeft; }
+  static engine::Vector3 ViewportBottomRight() { return statics->_viewportBottomRight; }
+  static engine::Camera* Camera() { return statics->_cameraStatic.Get(); }
+  static engine::Transform* OverlaysParent() { return statics->_overlaysParentStatic.Get(); }
+  static float ResolutionStartWidth() { return statics->_resStartWidth; }
 };
 
 }  // namespace MiniGameSystem::UI::Overlays

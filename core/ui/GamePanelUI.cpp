@@ -12,7 +12,6 @@
 #include "core/managers/MiniGameSystemManager.h"
 #include "core/managers/SessionData.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
@@ -23,14 +22,7 @@ using Managers::GameDataManager;
 using Managers::LevelManager;
 using Managers::MiniGameSystemManager;
 
-engine::Event<> GamePanelUI::VibrationButtonClicked;
-engine::Event<> GamePanelUI::SoundButtonClicked;
-engine::Event<> GamePanelUI::RestartLevelClicked;
-engine::Weak<GamePanelUI> GamePanelUI::_openPanel;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { GamePanelUI::ResetStatics(); });
 
 // Static events of the screens that cover the level. They are types' events, not
 // state, so they outlive every world; each owner clears its event's handlers.
@@ -45,18 +37,11 @@ void SetActive(const engine::Weak<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void GamePanelUI::ResetStatics() {
-  VibrationButtonClicked.Clear();
-  SoundButtonClicked.Clear();
-  RestartLevelClicked.Clear();
-  _openPanel.Reset();
-}
-
 void GamePanelUI::HideMenuWhen(engine::Event<>& coveringScreenOpening) {
   auto& events = MenuHidingEvents();
   if (std::find(events.begin(), events.end(), &coveringScreenOpening) != events.end()) return;
   events.push_back(&coveringScreenOpening);
-  if (GamePanelUI* open = _openPanel.Get()) open->SubscribeMenuHiding(coveringScreenOpening, true);
+  if (GamePanelUI* open = statics->_openPanel.Get()) open->SubscribeMenuHiding(coveringScreenOpening, true);
 }
 
 void GamePanelUI::ConnectGameDataManager(GameDataManager& gameDataManager) {
@@ -104,7 +89,7 @@ void GamePanelUI::OnBeforeClose() {
 
 void GamePanelUI::OnDestroy() {
   // A destroyed panel drops its handlers itself; only the open record must go.
-  if (_openPanel == this) _openPanel.Reset();
+  if (statics->_openPanel == this) statics->_openPanel.Reset();
 }
 
 void GamePanelUI::Subscribe(bool add) {
@@ -138,9 +123,9 @@ void GamePanelUI::Subscribe(bool add) {
   for (engine::Event<>* event : MenuHidingEvents()) SubscribeMenuHiding(*event, add);
 
   if (add)
-    _openPanel = this;
-  else if (_openPanel == this)
-    _openPanel.Reset();
+    statics->_openPanel = this;
+  else if (statics->_openPanel == this)
+    statics->_openPanel.Reset();
 }
 
 void GamePanelUI::SubscribeMenuHiding(engine::Event<>& event, bool add) {

@@ -14,6 +14,7 @@
 #include "core/ui/PanelUI.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -24,6 +25,14 @@ class GameDataManager;
 namespace MiniGameSystem::UI::Panels {
 
 class GamePanelUI : public PanelUI, public ISaltScripts {
+  struct StaticState {
+    engine::Event<> VibrationButtonClicked;
+    engine::Event<> SoundButtonClicked;
+    engine::Event<> RestartLevelClicked;
+    engine::Weak<GamePanelUI> _openPanel;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* RefreshEvent = "UI_Button_Refresh";
 
@@ -40,9 +49,9 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
   engine::Weak<engine::GameObject> _hideableObjects;
 
   // ---- static events of the buttons ----
-  static engine::Event<> VibrationButtonClicked;
-  static engine::Event<> SoundButtonClicked;
-  static engine::Event<> RestartLevelClicked;
+  static inline engine::Event<>& VibrationButtonClicked = statics->VibrationButtonClicked;
+  static inline engine::Event<>& SoundButtonClicked = statics->SoundButtonClicked;
+  static inline engine::Event<>& RestartLevelClicked = statics->RestartLevelClicked;
 
   // The opening event of a screen that covers the level (a level-end or
   // second-chance popup): the open panel hides its menu on it. Screens of the
@@ -68,7 +77,6 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
   void Disable() override;
 
   void OnDestroy() override;
-  static void ResetStatics();
 
  protected:
   void OnInitialize() override;
@@ -99,8 +107,6 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
   std::vector<engine::Weak<GamePanelFeedbackHandler>> _feedbackHandlers;
   engine::Weak<GamePanelFeedbackHandler> _primaryFeedbackHandler;
   engine::Weak<GamePanelFeedbackHandler> _secondaryFeedbackHandler;
-
-  static engine::Weak<GamePanelUI> _openPanel;
 };
 
 }  // namespace MiniGameSystem::UI::Panels

@@ -4,15 +4,21 @@
 #include "core/ui/BaseUI.h"
 #include "core/ui/OverlayTypes.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::UI {
 
 class OverlayUI : public BaseUI {
+  struct StaticState {
+    engine::Event<> Updated;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   OverlayTypes _type = OverlayTypes::FeedBackOverlay;  // set with the scene
   OverlayTypes OverlayType() const { return _type; }
 
-  static engine::Event<> Updated;
+  static inline engine::Event<>& Updated = statics->Updated;
   static void UpdateOverlays();
 };
 

@@ -8,18 +8,11 @@
 #include "core/ui/ISaltScripts.h"
 #include "core/utilities/Extensions.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace MiniGameSystem::UI {
 
-std::optional<PanelTypes> UIManager::_activePanelType;
-std::optional<PopupTypes> UIManager::_activePopupType;
-std::vector<OverlayTypes> UIManager::_activeOverlayTypes;
-
 namespace {
-
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { UIManager::ResetStatics(); });
 
 // The member name, or the number for a value the enumeration lacks.
 template <typename E>
@@ -39,12 +32,6 @@ void Run(const UIManager::Callback& callback) {
 }
 
 }  // namespace
-
-void UIManager::ResetStatics() {
-  _activePanelType.reset();
-  _activePopupType.reset();
-  _activeOverlayTypes.clear();
-}
 
 // ---- start-up ----
 
@@ -101,9 +88,9 @@ void UIManager::ChangePanel(PanelTypes panelType, const Callback& onComplete) {
                                   NameOf(panelType));
     return;
   }
-  if (_activePanelType)
-    if (PanelUI* active = Find(_panels, *_activePanelType)) active->Close();
-  _activePanelType = panelType;
+  if (statics->_activePanelType)
+    if (PanelUI* active = Find(_panels, *statics->_activePanelType)) active->Close();
+  statics->_activePanelType = panelType;
   panel->Open();
   Run(onComplete);
 }
@@ -127,27 +114,27 @@ void UIManager::ChangeToPopup(PopupTypes popupType, const std::any& parameters, 
                                   NameOf(popupType));
     return;
   }
-  if (_activePopupType)
-    if (PopupUI* active = Find(_popups, *_activePopupType)) active->Close();
-  _activePopupType = popupType;
+  if (statics->_activePopupType)
+    if (PopupUI* active = Find(_popups, *statics->_activePopupType)) active->Close();
+  statics->_activePopupType = popupType;
   popup->Open(parameters);
   Run(onComplete);
 }
 
 void UIManager::CloseCurrentPopup(const Callback& onComplete) {
-  if (!_activePopupType) {
+  if (!statics->_activePopupType) {
     Run(onComplete);
     return;
   }
-  const PopupTypes closing = *_activePopupType;
+  const PopupTypes closing = *statics->_activePopupType;
   if (PopupUI* popup = Find(_popups, closing)) popup->Close(onComplete);
   // A popup opened from the close's callback is the active one now.
-  if (_activePopupType == closing) _activePopupType.reset();
+  if (statics->_activePopupType == closing) statics->_activePopupType.reset();
 }
 
 void UIManager::ClosePopup(PopupTypes type, const Callback& onComplete) {
-  if (!_activePopupType) return;
-  if (*_activePopupType == type) {
+  if (!statics->_activePopupType) return;
+  if (*statics->_activePopupType == type) {
     CloseCurrentPopup(onComplete);
     return;
   }
@@ -162,7 +149,7 @@ void UIManager::OpenOverlay(OverlayTypes overlayType, const Callback& onComplete
     engine::Debug::LogErrorFormat("UIManager: OpenOverlay({}): no overlay is registered under that type",
                                   NameOf(overlayType));
   } else if (!IsOverlayOpen(overlayType)) {
-    _activeOverlayTypes.push_back(overlayType);
+    statics->_activeOverlayTypes.push_back(overlayType);
     overlay->Open();
   }
   Run(onComplete);
@@ -174,14 +161,15 @@ void UIManager::CloseOverlay(OverlayTypes overlayType, const Callback& onComplet
     engine::Debug::LogErrorFormat("UIManager: CloseOverlay({}): no overlay is registered under that type",
                                   NameOf(overlayType));
   } else if (IsOverlayOpen(overlayType)) {
-    std::erase(_activeOverlayTypes, overlayType);
+    std::erase(statics->_activeOverlayTypes, overlayType);
     overlay->Close();
   }
   Run(onComplete);
 }
 
 bool UIManager::IsOverlayOpen(OverlayTypes overlayType) {
-  return std::find(_activeOverlayTypes.begin(), _activeOverlayTypes.end(), overlayType) != _activeOverlayTypes.end();
+  return std::find(statics->_activeOverlayTypes.begin(), statics->_activeOverlayTypes.end(), overlayType) !=
+         statics->_activeOverlayTypes.end();
 }
 
 // ---- transitions ----

@@ -22,6 +22,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -29,6 +30,13 @@
 namespace MiniGameSystem::UI {
 
 class UIManager : public engine::Component {
+  struct StaticState {
+    std::optional<PanelTypes> _activePanelType;
+    std::optional<PopupTypes> _activePopupType;
+    std::vector<OverlayTypes> _activeOverlayTypes;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   using Callback = std::function<void()>;
 
@@ -103,11 +111,9 @@ class UIManager : public engine::Component {
   static void StretchToParent(engine::RectTransform& rect);
 
   const std::map<TransitionParticleTypes, engine::Weak<TransitionUI>>& Transitions() const { return _transitions; }
-  static std::optional<PanelTypes> ActivePanelType() { return _activePanelType; }
-  static std::optional<PopupTypes> ActivePopupType() { return _activePopupType; }
-  static std::vector<OverlayTypes> ActiveOverlayTypes() { return _activeOverlayTypes; }
-
-  static void ResetStatics();
+  static std::optional<PanelTypes> ActivePanelType() { return statics->_activePanelType; }
+  static std::optional<PopupTypes> ActivePopupType() { return statics->_activePopupType; }
+  static std::vector<OverlayTypes> ActiveOverlayTypes() { return statics->_activeOverlayTypes; }
 
  private:
   template <typename T, typename Key, typename Base>
@@ -122,10 +128,6 @@ class UIManager : public engine::Component {
   std::map<PopupTypes, engine::Weak<PopupUI>> _popups;
   std::map<OverlayTypes, engine::Weak<OverlayUI>> _overlays;
   std::map<TransitionParticleTypes, engine::Weak<TransitionUI>> _transitions;
-
-  static std::optional<PanelTypes> _activePanelType;
-  static std::optional<PopupTypes> _activePopupType;
-  static std::vector<OverlayTypes> _activeOverlayTypes;
 };
 
 }  // namespace MiniGameSystem::UI

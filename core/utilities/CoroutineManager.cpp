@@ -2,32 +2,28 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace MiniGameSystem::Utilities {
 
-engine::Weak<CoroutineManager> CoroutineManager::instance;
-const int CoroutineManager::_instanceReset = engine::StaticReset::Register([] { instance.Reset(); });
-
 CoroutineManager& CoroutineManager::Instance() {
-  if (CoroutineManager* live = instance.Get()) return *live;
+  if (CoroutineManager* live = statics->instance.Get()) return *live;
   engine::GameObject& go = engine::World::Current().CreateObject("CoroutineManager");
   CoroutineManager& created = go.AddComponent<CoroutineManager>();  // Awake runs here and claims `instance`
   return created;
 }
 
 void CoroutineManager::Awake() {
-  if (CoroutineManager* live = instance.Get(); live && live != this) {
+  if (CoroutineManager* live = statics->instance.Get(); live && live != this) {
     world().Destroy(&gameObject());
     return;
   }
-  instance = this;
+  statics->instance = this;
 }
 
 void CoroutineManager::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
+  if (statics->instance.Get() == this) statics->instance.Reset();
 }
 
 engine::Routine CoroutineManager::WaitForSecondsCoroutine(float duration, std::function<bool()> interruptCondition) {

@@ -7,10 +7,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 
 namespace MiniGameSystem::Utilities {
 
 class CoroutineManager : public engine::Component {
+  struct StaticState {
+    engine::Weak<CoroutineManager> instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // The live instance; creates an object named "CoroutineManager" carrying one
   // when there is none. It belongs to the active scene and goes with it.
@@ -38,10 +44,6 @@ class CoroutineManager : public engine::Component {
   static engine::Routine LerpCoroutine(std::function<void(float)> lerpAction, std::function<void()> completedAction,
                                        std::function<bool()> interruptCondition, float durationInSeconds,
                                        bool usePhysicsStep);
-
- private:
-  static engine::Weak<CoroutineManager> instance;
-  static const int _instanceReset;  // clears `instance` between worlds
 };
 
 }  // namespace MiniGameSystem::Utilities

@@ -7,7 +7,6 @@
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
@@ -15,14 +14,6 @@
 namespace MiniGameSystem::UI::Popups {
 
 using Managers::GameManager;
-
-engine::Event<> LevelEndPopupUI::OnLevelEndPopUpOpening;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { LevelEndPopupUI::ResetStatics(); });
-}  // namespace
-
-void LevelEndPopupUI::ResetStatics() { OnLevelEndPopUpOpening.Clear(); }
 
 LevelEndPopupUI::LevelEndPopupUI() { Panels::GamePanelUI::HideMenuWhen(OnLevelEndPopUpOpening); }
 

@@ -6,24 +6,28 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Statics.h"
 #include "screens/level_end/LevelEndPopupVariantUI.h"
 
 namespace MiniGameSystem::UI::Popups {
 
 class LevelEndPopupUI : public PopupUI {
+  struct StaticState {
+    engine::Event<> OnLevelEndPopUpOpening;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // The content template; set with the scene.
   engine::Prefab Prefab;
 
   // Each opening, once the content is placed and before it is shown; the game
   // panel hides its menu on it.
-  static engine::Event<> OnLevelEndPopUpOpening;
+  static inline engine::Event<>& OnLevelEndPopUpOpening = statics->OnLevelEndPopUpOpening;
 
   LevelEndPopupUI();
 
   LevelEndPopupVariantUI* CurrentPopupObject() const { return _currentPopupObject.Get(); }
-
-  static void ResetStatics();
 
  protected:
   // The popup starts hidden.

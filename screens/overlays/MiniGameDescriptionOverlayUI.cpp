@@ -8,28 +8,17 @@
 #include "core/managers/SessionData.h"
 #include "core/minigame/MiniGameScreens.h"
 #include "core/ui/UIManager.h"
-#include "platform/engine/StaticReset.h"
 
 namespace MGS = MiniGameSystem::Managers;
 using MiniGameSystem::GameData::GameConfig;
 
-engine::Weak<MiniGameDescriptionOverlayUI> MiniGameDescriptionOverlayUI::_instance;
-bool MiniGameDescriptionOverlayUI::_isAlreadyFinished = false;
-
 namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { MiniGameDescriptionOverlayUI::ResetStatics(); });
 
 MiniGameSystem::UI::UIManager* Ui() { return MGS::GameManager::UIManager(); }
 }  // namespace
 
-void MiniGameDescriptionOverlayUI::ResetStatics() {
-  _instance.Reset();
-  _isAlreadyFinished = false;
-}
-
 void MiniGameDescriptionOverlayUI::OnInitialize() {
-  _instance = this;
+  statics->_instance = this;
   Disable();
   // Owned by this overlay: dropped with it.
   MGS::MicroGameSystemManager::MicroGameStarted.Add(
@@ -66,7 +55,7 @@ void MiniGameDescriptionOverlayUI::OnLevelSessionStarted(MiniGameSystem::GameDat
 
 void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
   if (!GameConfig::IsDescriptionsActive() || text.empty()) return;
-  _isAlreadyFinished = false;
+  statics->_isAlreadyFinished = false;
   if (!IsOpen()) {
     if (auto* ui = Ui())
       ui->OpenOverlay(_type);
@@ -78,13 +67,13 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
 }
 
 void MiniGameDescriptionOverlayUI::RestartDescription() {
-  MiniGameDescriptionOverlayUI* self = _instance.Get();
-  if (!self || _isAlreadyFinished || !MGS::LevelManager::HasSession()) return;
+  MiniGameDescriptionOverlayUI* self = statics->_instance.Get();
+  if (!self || statics->_isAlreadyFinished || !MGS::LevelManager::HasSession()) return;
   self->ShowDescription(MGS::LevelManager::Session()->GameDescription());
 }
 
 void MiniGameDescriptionOverlayUI::OnAnimEventOccured(const std::string& name) {
-  if (name == "Closed") _isAlreadyFinished = true;
+  if (name == "Closed") statics->_isAlreadyFinished = true;
 }
 
 // Hidden under an open micro game, shown again when one finishes.

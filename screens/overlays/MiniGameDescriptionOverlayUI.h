@@ -10,11 +10,18 @@
 #include "core/config/MiniGameTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "screens/overlays/SaltOverlay.h"
 
 class MiniGameDescriptionOverlayUI : public SaltOverlay {
+  struct StaticState {
+    engine::Weak<MiniGameDescriptionOverlayUI> _instance;
+    bool _isAlreadyFinished = false;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // ---- set with the template ----
   engine::Weak<engine::Text> _descriptionText;
@@ -24,8 +31,8 @@ class MiniGameDescriptionOverlayUI : public SaltOverlay {
 
   MiniGameDescriptionOverlayUI() { _type = MiniGameSystem::UI::OverlayTypes::MiniGameDescriptionOverlayUI; }
 
-  static MiniGameDescriptionOverlayUI* Instance() { return _instance.Get(); }
-  static bool IsAlreadyFinished() { return _isAlreadyFinished; }
+  static MiniGameDescriptionOverlayUI* Instance() { return statics->_instance.Get(); }
+  static bool IsAlreadyFinished() { return statics->_isAlreadyFinished; }
 
   // Only when descriptions are on and the text is not empty.
   void ShowDescription(const std::string& text);
@@ -33,7 +40,6 @@ class MiniGameDescriptionOverlayUI : public SaltOverlay {
   static void RestartDescription();
 
   void OnDestroy() override;
-  static void ResetStatics();
 
  protected:
   void OnInitialize() override;
@@ -47,7 +53,4 @@ class MiniGameDescriptionOverlayUI : public SaltOverlay {
   void OnAnimEventOccured(const std::string& name);
   void SetGraphicsEnabled(bool enabled);
   void Unsubscribe();
-
-  static engine::Weak<MiniGameDescriptionOverlayUI> _instance;
-  static bool _isAlreadyFinished;
 };

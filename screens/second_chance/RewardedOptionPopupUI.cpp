@@ -5,22 +5,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 
 namespace MiniGameSystem::UI::Popups {
-
-engine::Event<> RewardedOptionPopupUI::OnRewardedOptionPopUpOpening;
-
-namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { RewardedOptionPopupUI::ResetStatics(); });
-}  // namespace
-
-// The two choice events are reset with the screen seam that owns them.
-void RewardedOptionPopupUI::ResetStatics() { OnRewardedOptionPopUpOpening.Clear(); }
 
 RewardedOptionPopupUI::RewardedOptionPopupUI() {
   _type = PopupTypes::SecondChanceRetryPopup;

@@ -8,17 +8,23 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "screens/second_chance/RewardedOptionPopupVariantUI.h"
 
 namespace MiniGameSystem::UI::Popups {
 
 class RewardedOptionPopupUI : public PopupUI {
+  struct StaticState {
+    engine::Event<> OnRewardedOptionPopUpOpening;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // The content template; set with the scene.
   engine::Prefab Prefab;
 
   // Each opening, once the content is shown; the game panel hides its menu on it.
-  static engine::Event<> OnRewardedOptionPopUpOpening;
+  static inline engine::Event<>& OnRewardedOptionPopUpOpening = statics->OnRewardedOptionPopUpOpening;
   // The same events the mini-game host connects to the running mini-game: the
   // core cannot see this class, so they live with its screen seam.
   static inline engine::Event<>& NoThanksClicked = MiniGameScreens::NoThanksClicked;
@@ -27,8 +33,6 @@ class RewardedOptionPopupUI : public PopupUI {
   RewardedOptionPopupUI();
 
   RewardedOptionPopupVariantUI* CurrentPopupObject() const { return _currentPopupObject.Get(); }
-
-  static void ResetStatics();
 
  protected:
   // The popup starts hidden.

@@ -8,7 +8,6 @@
 #include "core/minigame/MiniGameScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/StaticReset.h"
 #include "services/ads/OV_AdUtility.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 
@@ -18,20 +17,11 @@ using GameData::GameConfig;
 using Zembrio::Orvelle::AdResult;
 using Zembrio::Orvelle::OV_AdUtility;
 
-engine::Event<int, bool, bool> BaseChestBehaviour::ChestOpened;
-engine::Event<ChestBehaviour&> ChestBehaviour::ChestClicked;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { BaseChestBehaviour::ResetStatics(); });
 
 // Both bounds included.
 int DrawBetween(int min, int max) { return engine::Random::Shared().Range(min, max + 1); }
 }  // namespace
-
-void BaseChestBehaviour::ResetStatics() {
-  ChestOpened.Clear();
-  ChestBehaviour::ChestClicked.Clear();
-}
 
 void BaseChestBehaviour::Awake() {
   if (auto* relay = _animEventTriggerDetector.Get())

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/input/EventHandlers.h"
 #include "platform/ui/Text.h"
 #include "services/ads/AdResult.h"
@@ -17,9 +18,14 @@
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::Chestroom {
 
 class BaseChestBehaviour : public engine::Component, public engine::IPointerClickHandler {
+  struct StaticState {
+    engine::Event<int, bool, bool> ChestOpened;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   // (amount, isRewarded, gainPrimaryScore)
-  static engine::Event<int, bool, bool> ChestOpened;
+  static inline engine::Event<int, bool, bool>& ChestOpened = statics->ChestOpened;
 
   // ---- set with the template ----
   engine::Weak<engine::Text> _moneyAmountText;
@@ -41,7 +47,6 @@ class BaseChestBehaviour : public engine::Component, public engine::IPointerClic
 
   void Awake() override;
   void OnDestroy() override;
-  static void ResetStatics();
 
  private:
   void OnAnimEvent(const std::string& name);
@@ -51,8 +56,13 @@ class BaseChestBehaviour : public engine::Component, public engine::IPointerClic
 
 // A chest opened with a key.
 class ChestBehaviour : public BaseChestBehaviour {
+  struct StaticState {
+    engine::Event<ChestBehaviour&> ChestClicked;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
-  static engine::Event<ChestBehaviour&> ChestClicked;
+  static inline engine::Event<ChestBehaviour&>& ChestClicked = statics->ChestClicked;
 
   bool IsRewarded() const override { return false; }
   bool IsOpened() const { return _isOpened; }

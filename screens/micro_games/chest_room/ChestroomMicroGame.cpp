@@ -5,7 +5,6 @@
 #include "core/ui/UIManager.h"
 #include "core/utilities/Extensions.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -14,15 +13,6 @@
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::Chestroom {
 
 using Zembrio::Orvelle::OV_AnalyticsUtility;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { ChestroomMicroGame::ResetStatics(); });
-}  // namespace
-
-void ChestroomMicroGame::ResetStatics() {
-  SessionScoreOnlyNonRewarded = 0;
-  SessionSecondaryScoreOnlyNonRewarded = 0;
-}
 
 void ChestroomMicroGame::OnJustBeforeMicroGameActivated() {
   ChestBehaviour::ChestClicked.Add(this, &ChestroomMicroGame::OnChestClicked);

@@ -10,19 +10,26 @@
 #include "core/utilities/TweenWrapper.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/Transform.h"
 #include "screens/micro_games/chest_room/ChestBehaviours.h"
 
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::Chestroom {
 
 class ChestroomMicroGame : public MicroGames::SaltMicroGame {
+  struct StaticState {
+    int SessionScoreOnlyNonRewarded = 0;
+    int SessionSecondaryScoreOnlyNonRewarded = 0;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* MoreKeysEvent = "UI_Button_Rewarded_MoreKeys";
   static constexpr const char* CloseEvent = "UI_Screen_ChestRoom_Close";
 
   // Money paid by key chests since the process started.
-  static inline int SessionScoreOnlyNonRewarded = 0;
-  static inline int SessionSecondaryScoreOnlyNonRewarded = 0;
+  static inline int& SessionScoreOnlyNonRewarded = statics->SessionScoreOnlyNonRewarded;
+  static inline int& SessionSecondaryScoreOnlyNonRewarded = statics->SessionSecondaryScoreOnlyNonRewarded;
 
   engine::Event<> ChestGameFinished;
 
@@ -38,8 +45,6 @@ class ChestroomMicroGame : public MicroGames::SaltMicroGame {
   void OnChestClicked(ChestBehaviour& chest);
   KeyBehaviour* GetUsableKey() const;
   void OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore);
-
-  static void ResetStatics();
 
  protected:
   void OnJustBeforeMicroGameActivated() override;

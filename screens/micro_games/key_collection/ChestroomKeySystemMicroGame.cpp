@@ -9,7 +9,6 @@
 #include "core/minigame/MiniGameManager.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -18,19 +17,6 @@ namespace MiniGameSystem::GameMechBehaviours::MetaGames::ChestroomKeySystem {
 
 using Managers::GameDataManager;
 using Managers::GameManager;
-
-engine::Event<> ChestroomKeySystemMicroGame::RewardedGameOpening;
-engine::Event<> ChestroomKeySystemMicroGame::BubblePopped;
-
-namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { ChestroomKeySystemMicroGame::ResetStatics(); });
-}  // namespace
-
-void ChestroomKeySystemMicroGame::ResetStatics() {
-  RewardedGameOpening.Clear();
-  BubblePopped.Clear();
-}
 
 int ChestroomKeySystemMicroGame::NextSlotIndex() {
   return std::clamp(GameDataManager::KeyCount(), 0, KeySlotsRect3DOverlayUI::SlotCount - 1);

@@ -11,19 +11,26 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 #include "screens/micro_games/key_collection/KeyBubble.h"
 #include "screens/micro_games/key_collection/KeySlots.h"
 
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::ChestroomKeySystem {
 
 class ChestroomKeySystemMicroGame : public MicroGames::MicroGameManager {
+  struct StaticState {
+    engine::Event<> RewardedGameOpening;
+    engine::Event<> BubblePopped;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr int KeysForChestroom = 3;
 
   // The chest room is about to open (the key count goes back to 0).
-  static engine::Event<> RewardedGameOpening;
+  static inline engine::Event<>& RewardedGameOpening = statics->RewardedGameOpening;
   // A key was collected.
-  static engine::Event<> BubblePopped;
+  static inline engine::Event<>& BubblePopped = statics->BubblePopped;
 
   // ---- set with the template ----
   engine::Weak<Floating3DRewardedKeyBubbleOverlayUI> _keyBubbleOverlayUI;
@@ -38,8 +45,6 @@ class ChestroomKeySystemMicroGame : public MicroGames::MicroGameManager {
   void OpenChestroom();
   void CheckKeysAndDo(const std::function<void()>& onChecked);
   void ForceMicroGameClosing(bool rewardedWatched) override;
-
-  static void ResetStatics();
 
  protected:
   void OnJustBeforeMicroGameActivated() override;

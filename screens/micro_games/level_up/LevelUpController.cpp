@@ -7,7 +7,6 @@
 #include "core/managers/MiniGameSystemManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "screens/micro_games/level_up/FirstSettingsMenuController.h"
@@ -17,10 +16,7 @@
 
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::LevelUpSystem {
 
-engine::Weak<Controller> Controller::_instance;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Controller::ResetStatics(); });
 
 bool LastLevelWon() {
   const Managers::MiniGameSystemManager* host = Managers::GameManager::MiniGameSystemManager();
@@ -46,7 +42,7 @@ void Controller::After(float seconds, std::function<void()> action) {
 }
 
 void Controller::OnOpen() {
-  _instance = this;
+  statics->_instance = this;
   if (!_dataController) {
     engine::Debug::LogError("LevelUpSystem: the screen has no data controller; it closes at once");
     After(0.0f, [this] { OnEndAnimsFinished(); });
@@ -221,7 +217,7 @@ void Controller::CheckAllCharactersUnlocked() const {
 }
 
 void Controller::OnDestroy() {
-  if (_instance.Get() == this) _instance = {};
+  if (statics->_instance.Get() == this) statics->_instance = {};
 }
 
 }  // namespace MiniGameSystem::GameMechBehaviours::MetaGames::LevelUpSystem

@@ -9,6 +9,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Statics.h"
 #include "platform/ui/Button.h"
 #include "screens/micro_games/level_up/Character.h"
 
@@ -20,12 +21,16 @@ class LevelUpSystemDataController;
 class UiController;
 
 class Controller : public engine::Component {
+  struct StaticState {
+    engine::Weak<Controller> _instance;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* FinishedKey = "LevelUpSystemFinished";
 
   // The controller of the open screen.
-  static Controller* Instance() { return _instance.Get(); }
-  static void ResetStatics() { _instance = {}; }
+  static Controller* Instance() { return statics->_instance.Get(); }
 
   engine::Weak<LevelUpSystemDataController> _dataController;
   engine::Weak<UiController> _uiController;
@@ -70,7 +75,6 @@ class Controller : public engine::Component {
   void After(float seconds, std::function<void()> action);
   static Character* At(const std::vector<engine::Weak<Character>>& list, int index);
 
-  static engine::Weak<Controller> _instance;
   int _currentLevel = 0;
   int _characterIndexForModifiedTransformAnim = 0;
   bool _finished = false;

@@ -4,7 +4,6 @@
 #include "core/minigame/MiniGameScreens.h"
 #include "core/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "screens/micro_games/money_bubble/MoneyBubbleAmountHolder.h"
 #include "services/ads/OV_AdUtility.h"
@@ -14,15 +13,6 @@ namespace MiniGameSystem::GameMechBehaviours::MetaGames::MoneyBubble {
 
 using Zembrio::Orvelle::AdResult;
 using Zembrio::Orvelle::OV_AdUtility;
-
-engine::Event<int, bool, const GameData::FeedbackTypes&> Floating3DRewardedMoneyBubbleUIElement::RewardedWatched;
-
-namespace {
-[[maybe_unused]] const int resetRegistered =
-    engine::StaticReset::Register([] { Floating3DRewardedMoneyBubbleUIElement::ResetStatics(); });
-}  // namespace
-
-void Floating3DRewardedMoneyBubbleUIElement::ResetStatics() { RewardedWatched.Clear(); }
 
 std::string Floating3DRewardedMoneyBubbleUIElement::SourceName() const {
   return "MoneyBubble" + std::string(UI::ToString(_moneyBubbleType));

@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Statics.h"
 #include "platform/physics/Collider.h"
 #include "screens/micro_games/floating/Floating3DItemOverlayUIElement.h"
 #include "services/ads/AdResult.h"
@@ -19,12 +20,17 @@
 namespace MiniGameSystem::GameMechBehaviours::MetaGames::MoneyBubble {
 
 class Floating3DRewardedMoneyBubbleUIElement : public UI::Overlays::Floating3DItemOverlayUIElement {
+  struct StaticState {
+    engine::Event<int, bool, const GameData::FeedbackTypes&> RewardedWatched;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* PopEvent = "GD_Rewarded_PrizeBalloon_Pop";
   static constexpr const char* NoVideoMessage = "No video available!";
 
   // (gainedMoneyAmount, gainedSecondaryScore, feedbackList)
-  static engine::Event<int, bool, const GameData::FeedbackTypes&> RewardedWatched;
+  static inline engine::Event<int, bool, const GameData::FeedbackTypes&>& RewardedWatched = statics->RewardedWatched;
 
   // ---- set with the template ----
   UI::OverlayTypes _moneyBubbleType = UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
@@ -39,8 +45,6 @@ class Floating3DRewardedMoneyBubbleUIElement : public UI::Overlays::Floating3DIt
   void OnEnable() override;
   void OnDisable() override;
   void OnRewardedAdWatched(const std::string& unitId, const std::string& from, Zembrio::Orvelle::AdResult result);
-
-  static void ResetStatics();
 
  protected:
   void OnTappedOnTheItem() override;

@@ -2,16 +2,11 @@
 
 #include <cctype>
 
-#include "platform/engine/StaticReset.h"
 #include "screens/widgets/keyboard/KeyboardFunction.h"
 
 namespace OnScreenKeyboard {
 
-int Keyboard::_presssedLetterCount = 0;
-int Keyboard::_allPresssedLetterCount = 0;
-
 namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { Keyboard::ResetStatics(); });
 
 // Appends to a delegate field, keeping what it held.
 template <typename F, typename G>
@@ -23,14 +18,9 @@ void Chain(std::function<F>& field, G handler) {
 }
 }  // namespace
 
-void Keyboard::ResetStatics() {
-  _presssedLetterCount = 0;
-  _allPresssedLetterCount = 0;
-}
-
 void Keyboard::Init() {
-  _presssedLetterCount = 0;
-  _allPresssedLetterCount = 0;
+  statics->_presssedLetterCount = 0;
+  statics->_allPresssedLetterCount = 0;
   VirtualKeyboard::KeyboardFunction* keyboard = _keyboardFunction.Get();
   if (!keyboard) return;
   // Added once: after a Dispose they stay, silent, and a new Init does not add them twice.
@@ -83,22 +73,22 @@ void Keyboard::ExpectNewLetter(const std::string& letter) {
 }
 
 int Keyboard::GetPressedLetterCount(bool reset) {
-  const int count = _presssedLetterCount;
-  if (reset) _presssedLetterCount = 0;
+  const int count = statics->_presssedLetterCount;
+  if (reset) statics->_presssedLetterCount = 0;
   return count;
 }
 
 int Keyboard::GetAllPressedCount() {
-  const int count = _allPresssedLetterCount;
-  _allPresssedLetterCount = 0;
+  const int count = statics->_allPresssedLetterCount;
+  statics->_allPresssedLetterCount = 0;
   return count;
 }
 
 void Keyboard::KeyboardUpdateOnTouchScreen(const std::string& input) {
   if (!_initialized || input.empty()) return;
   const char character = static_cast<char>(std::tolower(static_cast<unsigned char>(input.front())));
-  ++_presssedLetterCount;
-  ++_allPresssedLetterCount;
+  ++statics->_presssedLetterCount;
+  ++statics->_allPresssedLetterCount;
   OnType.Raise(character);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Statics.h"
 
 namespace VirtualKeyboard {
 class KeyboardFunction;
@@ -14,6 +15,12 @@ class KeyboardFunction;
 namespace OnScreenKeyboard {
 
 class Keyboard : public engine::Component {
+  struct StaticState {
+    int _presssedLetterCount = 0;
+    int _allPresssedLetterCount = 0;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr float SlowFade = 0.2f;
   static constexpr float QuickFade = 0.01f;
@@ -46,13 +53,9 @@ class Keyboard : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  static void ResetStatics();
-
  private:
   void OnPressDone();
 
-  static int _presssedLetterCount;
-  static int _allPresssedLetterCount;
   bool _initialized = false;
   bool _handlersAdded = false;
 };

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/StaticReset.h"
+#include "platform/engine/Statics.h"
 #include "platform/engine/World.h"
 
 namespace VirtualKeyboard {
@@ -22,28 +22,31 @@ class SingletonBehavior : public engine::Component {
       "might fix it.";
 
   static T& Instance(const char* typeName) {
-    // Used here, so the reset is registered once the class is used at all.
-    (void)_resetRegistered;
     std::lock_guard<std::mutex> guard(_lock);
-    if (T* stored = _instance.Get()) return *stored;
+    engine::Weak<T>& instance = statics()->_instance;
+    if (T* stored = instance.Get()) return *stored;
     engine::World& world = engine::World::Current();
     const std::vector<T*> found = world.FindObjectsOfType<T>();
     if (!found.empty()) {
       if (found.size() > 1) engine::Debug::LogError(ManyInstancesMessage);
-      _instance = found.front();
+      instance = found.front();
       return *found.front();
     }
     T& created = world.CreateObject(std::string("(singleton) ") + typeName).template AddComponent<T>();
-    _instance = &created;
+    instance = &created;
     return created;
   }
 
- protected:
-  static inline engine::Weak<T> _instance;
-  static inline std::mutex _lock;
-
  private:
-  [[maybe_unused]] static inline const int _resetRegistered = engine::StaticReset::Register([] { _instance.Reset(); });
+  struct StaticState {
+    engine::Weak<T> _instance;
+  };
+  // Built at its first use: the statics of a template have no order of initialisation.
+  static engine::Statics<StaticState>& statics() {
+    static engine::Statics<StaticState> state;
+    return state;
+  }
+  static inline std::mutex _lock;
 };
 
 }  // namespace VirtualKeyboard

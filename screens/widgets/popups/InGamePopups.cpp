@@ -4,7 +4,6 @@
 #include "platform/assets/PrefabAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/World.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
@@ -12,19 +11,11 @@
 
 namespace InGamePopups {
 
-std::shared_ptr<engine::PrefabAsset> InGamePopups::_currentTemplate_value;
-
-namespace {
-[[maybe_unused]] const int resetRegistered = engine::StaticReset::Register([] { InGamePopups::ResetStatics(); });
-}  // namespace
-
-void InGamePopups::ResetStatics() { _currentTemplate_value.reset(); }
-
 std::shared_ptr<engine::PrefabAsset> InGamePopups::_currentTemplate() {
-  if (!_currentTemplate_value)
+  if (!statics->_currentTemplate_value)
     SetPopupTemplate(engine::World::Current().Get<engine::AssetRegistry>().Find<engine::PrefabAsset>(TemplateResource),
                      true);
-  return _currentTemplate_value;
+  return statics->_currentTemplate_value;
 }
 
 void InGamePopups::GiveLabelsTheDefaultFont(engine::GameObject& root) {
@@ -42,7 +33,7 @@ void InGamePopups::SetPopupTemplate(std::shared_ptr<engine::PrefabAsset> inGameP
   engine::GameObject& prototype = inGamePopup->prototype();
   GiveLabelsTheDefaultFont(prototype);
   if (!forceAddChineseFallbackFontOfThePackage) return;
-  _currentTemplate_value = inGamePopup;
+  statics->_currentTemplate_value = inGamePopup;
 
   engine::World& world = prototype.world();
   auto chinese = world.Get<engine::AssetRegistry>().Find<engine::FontAsset>(ChineseFontResource);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Statics.h"
 #include "screens/widgets/popups/InGamePopupInfo.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ namespace InGamePopups {
 class InGamePopup;
 
 class InGamePopups {
+  struct StaticState {
+    std::shared_ptr<engine::PrefabAsset> _currentTemplate_value;
+  };
+  static inline engine::Statics<StaticState> statics;
+
  public:
   static constexpr const char* TemplateResource = "InGamePopups/InGamePopupTemplate";
   static constexpr const char* ChineseFontResource = "InGamePopups/ChineseFont";
@@ -36,11 +42,8 @@ class InGamePopups {
   // The current template, read from the resources while there is none.
   static std::shared_ptr<engine::PrefabAsset> _currentTemplate();
 
-  static void ResetStatics();
-
  private:
   static void GiveLabelsTheDefaultFont(engine::GameObject& root);
-  static std::shared_ptr<engine::PrefabAsset> _currentTemplate_value;
 };
 
 }  // namespace InGamePopups
