@@ -16,7 +16,7 @@ void Manipulator::Awake() {
     engine::Debug::LogError("Manipulator: no mini-game is set; nothing is played");
     return;
   }
-  MiniGameSystemManager::DefaultRenderSettings::Capture();
+  MiniGameSystemManager::DefaultRenderSettings.Capture();
   MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(*manager);
   manager->ClosingMiniGameSequenceStarted.Add(this, &Manipulator::OnClosingStarted);
   manager->DelayedClosingMiniGameSequenceStarted.Add(this, &Manipulator::CloseMiniGame);

@@ -123,8 +123,8 @@ void MGSBridge::ShowWorldAgain() {
 
 void MGSBridge::RestoreDefaultReflectionsAndAmbient() {
   engine::RenderSettings& settings = engine::RenderSettings::Current();
-  settings.customReflection = MiniGameSystemManager::DefaultRenderSettings::Cubemap;
-  settings.ambientLight = MiniGameSystemManager::DefaultRenderSettings::AmbientColor;
+  settings.customReflection = MiniGameSystemManager::DefaultRenderSettings.Cubemap;
+  settings.ambientLight = MiniGameSystemManager::DefaultRenderSettings.AmbientColor;
 }
 
 void MGSBridge::MiniGameRelatedScore(int score) {

@@ -86,29 +86,38 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& miniGamesPrefa
   if (engine::RawImage* background = _backgroundImage.Get()) background->texture = _renderTexture->name;
   if (engine::Camera* snapshot = _snapshotCamera.Get()) snapshot->targetTexture = _renderTexture;
 
-  DefaultRenderSettings::Capture();
+  DefaultRenderSettings.Capture();
 
   LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
   LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
   LevelManager::LevelSessionStarted.Add(this, &MiniGameSystemManager::OnLevelSessionStarted);
 }
 
-void MiniGameSystemManager::DefaultRenderSettings::Capture() {
+void MiniGameSystemManager::RenderSettingsDefaults::Capture() {
   const engine::RenderSettings& settings = engine::RenderSettings::Current();
-  DefaultRenderSettings::Skybox = settings.skybox;
-  DefaultRenderSettings::SunSource = settings.sun;
-  DefaultRenderSettings::UseSkyboxAsEnvironmentLightning = settings.ambientMode == engine::AmbientMode::Skybox;
-  DefaultRenderSettings::AmbientColor = settings.ambientLight;
-  DefaultRenderSettings::Cubemap = settings.customReflection;
-  DefaultRenderSettings::UseDefaultCubeMap = true;
-  DefaultRenderSettings::UseCustomShadowDistance = true;
-  DefaultRenderSettings::ShadowDistance = engine::QualitySettings::shadowDistance();
-  DefaultRenderSettings::UseFog = settings.fog;
-  DefaultRenderSettings::FogColor = settings.fogColor;
-  DefaultRenderSettings::FogMode = settings.fogMode;
-  DefaultRenderSettings::FogStart = settings.fogStartDistance;
-  DefaultRenderSettings::FogEnd = settings.fogEndDistance;
-  DefaultRenderSettings::FogStrength = settings.fogDensity;
+  Skybox = settings.skybox;
+  SunSource = settings.sun;
+  UseSkyboxAsEnvironmentLightning = settings.ambientMode == engine::AmbientMode::Skybox;
+  AmbientColor = settings.ambientLight;
+  Cubemap = settings.customReflection;
+  UseDefaultCubeMap = true;
+  UseCustomShadowDistance = true;
+  ShadowDistance = engine::QualitySettings::shadowDistance();
+  UseFog = settings.fog;
+  FogColor = settings.fogColor;
+  FogMode = settings.fogMode;
+  FogStart = settings.fogStartDistance;
+  FogEnd = settings.fogEndDistance;
+  FogStrength = settings.fogDensity;
+}
+
+void MiniGameSystemManager::RenderSettingsDefaults::RestoreFog(engine::RenderSettings& settings) const {
+  settings.fog = UseFog;
+  settings.fogMode = FogMode;
+  settings.fogColor = FogColor;
+  settings.fogStartDistance = FogStart;
+  settings.fogEndDistance = FogEnd;
+  settings.fogDensity = FogStrength;
 }
 
 void MiniGameSystemManager::OnDestroy() {
@@ -551,9 +560,9 @@ void MiniGameSystemManager::Snapshot(engine::Camera* targetCamera, bool isInstan
 
 void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& o) {
   engine::RenderSettings& settings = engine::RenderSettings::Current();
-  settings.skybox = o.Skybox() ? o.Skybox() : DefaultRenderSettings::Skybox;
+  settings.skybox = o.Skybox() ? o.Skybox() : DefaultRenderSettings.Skybox;
 
-  engine::Light* defaultSun = DefaultRenderSettings::SunSource.Get();
+  engine::Light* defaultSun = DefaultRenderSettings.SunSource.Get();
   if (engine::Light* sun = o.SunSource()) {
     settings.sun = sun;
     if (defaultSun && defaultSun != sun) defaultSun->gameObject().SetActive(false);
@@ -565,16 +574,16 @@ void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILig
   settings.ambientMode = o.UseSkyboxAsEnvironmentLightning() ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
   const engine::Color ambient = o.AmbientColor();
   settings.ambientLight =
-      ambient == engine::Color{0.0f, 0.0f, 0.0f, 1.0f} ? DefaultRenderSettings::AmbientColor : ambient;
+      ambient == engine::Color{0.0f, 0.0f, 0.0f, 1.0f} ? DefaultRenderSettings.AmbientColor : ambient;
 
   settings.defaultReflectionMode = engine::DefaultReflectionMode::Custom;
   if (!o.Cubemap().empty())
     settings.customReflection = o.Cubemap();
   else
-    settings.customReflection = o.UseDefaultCubeMap() ? DefaultRenderSettings::Cubemap : std::string();
+    settings.customReflection = o.UseDefaultCubeMap() ? DefaultRenderSettings.Cubemap : std::string();
 
   engine::QualitySettings::SetShadowDistance(o.UseCustomShadowDistance() ? o.CustomShadowDistance()
-                                                                         : DefaultRenderSettings::ShadowDistance);
+                                                                         : DefaultRenderSettings.ShadowDistance);
 
   if (o.UseFog()) {
     settings.fog = true;
@@ -584,12 +593,7 @@ void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILig
     settings.fogEndDistance = o.FogEnd();
     settings.fogDensity = o.FogStrength();
   } else {
-    settings.fog = DefaultRenderSettings::UseFog;
-    settings.fogMode = DefaultRenderSettings::FogMode;
-    settings.fogColor = DefaultRenderSettings::FogColor;
-    settings.fogStartDistance = DefaultRenderSettings::FogStart;
-    settings.fogEndDistance = DefaultRenderSettings::FogEnd;
-    settings.fogDensity = DefaultRenderSettings::FogStrength;
+    DefaultRenderSettings.RestoreFog(settings);
   }
   settings.UpdateEnvironment();
 }
@@ -597,18 +601,13 @@ void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILig
 void MiniGameSystemManager::RestoreDefaultRenderSettings() {
   // Ambient colour, reflections and shadow distance stay as the last mini-game set them.
   engine::RenderSettings& settings = engine::RenderSettings::Current();
-  settings.skybox = DefaultRenderSettings::Skybox;
-  engine::Light* defaultSun = DefaultRenderSettings::SunSource.Get();
+  settings.skybox = DefaultRenderSettings.Skybox;
+  engine::Light* defaultSun = DefaultRenderSettings.SunSource.Get();
   if (defaultSun) defaultSun->gameObject().SetActive(true);
   settings.ambientMode =
-      DefaultRenderSettings::UseSkyboxAsEnvironmentLightning ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
+      DefaultRenderSettings.UseSkyboxAsEnvironmentLightning ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
   settings.sun = defaultSun;
-  settings.fog = DefaultRenderSettings::UseFog;
-  settings.fogMode = DefaultRenderSettings::FogMode;
-  settings.fogColor = DefaultRenderSettings::FogColor;
-  settings.fogStartDistance = DefaultRenderSettings::FogStart;
-  settings.fogEndDistance = DefaultRenderSettings::FogEnd;
-  settings.fogDensity = DefaultRenderSettings::FogStrength;
+  DefaultRenderSettings.RestoreFog(settings);
   settings.UpdateEnvironment();
 }
 

@@ -38,6 +38,31 @@
 namespace MiniGameSystem::Managers {
 
 class MiniGameSystemManager : public engine::Component {
+ public:
+  // The scene's render settings, captured once in Initialize; every override falls back to them.
+  struct RenderSettingsDefaults {
+    engine::MaterialPtr Skybox;
+    engine::Weak<engine::Light> SunSource;
+    bool UseSkyboxAsEnvironmentLightning = false;
+    engine::Color AmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
+    std::string Cubemap;
+    bool UseDefaultCubeMap = true;
+    bool UseCustomShadowDistance = true;
+    float ShadowDistance = 0.0f;
+    bool UseFog = false;
+    engine::Color FogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    engine::FogMode FogMode = engine::FogMode::ExponentialSquared;
+    float FogStart = 0.0f;
+    float FogEnd = 300.0f;
+    float FogStrength = 0.01f;
+
+    // From the scene's render settings as they are now; the host and the harnesses call it.
+    void Capture();
+    // The captured fog, back on the scene's render settings.
+    void RestoreFog(engine::RenderSettings& settings) const;
+  };
+
+ private:
   struct StaticState {
     engine::Event<GameData::MiniGameTypes> MiniGameStarted;
     engine::Event<GameData::MiniGameTypes, const MiniGameFinishArray&> MiniGameFinished;
@@ -49,6 +74,7 @@ class MiniGameSystemManager : public engine::Component {
     engine::Event<int, const GameData::FeedbackTypes&> MiniGameSecondaryScored;
     engine::Event<engine::Vector3, engine::Quaternion> MiniGameInGameKeyCollected;
     engine::Weak<MiniGameManager> _currentMiniGameManager;
+    RenderSettingsDefaults DefaultRenderSettings;
   };
   static inline engine::Statics<StaticState> statics;
 
@@ -59,46 +85,7 @@ class MiniGameSystemManager : public engine::Component {
   static constexpr float LevelUpCameraSeconds = 0.6f;
   static constexpr std::string_view LevelCompleteEvent = "GD_LevelComplete";
 
-  // The scene's render settings, captured once in Initialize; every override falls back to them.
-  struct DefaultRenderSettings {
-   private:
-    struct StaticState {
-      engine::MaterialPtr Skybox;
-      engine::Weak<engine::Light> SunSource;
-      bool UseSkyboxAsEnvironmentLightning = false;
-      engine::Color AmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
-      std::string Cubemap;
-      bool UseDefaultCubeMap = true;
-      bool UseCustomShadowDistance = true;
-      float ShadowDistance = 0.0f;
-      bool UseFog = false;
-      engine::Color FogColor{0.5f, 0.5f, 0.5f, 1.0f};
-      engine::FogMode FogMode = engine::FogMode::ExponentialSquared;
-      float FogStart = 0.0f;
-      float FogEnd = 300.0f;
-      float FogStrength = 0.01f;
-    };
-    static inline engine::Statics<StaticState> statics;
-
-   public:
-    static inline engine::MaterialPtr& Skybox = statics->Skybox;
-    static inline engine::Weak<engine::Light>& SunSource = statics->SunSource;
-    static inline bool& UseSkyboxAsEnvironmentLightning = statics->UseSkyboxAsEnvironmentLightning;
-    static inline engine::Color& AmbientColor = statics->AmbientColor;
-    static inline std::string& Cubemap = statics->Cubemap;
-    static inline bool& UseDefaultCubeMap = statics->UseDefaultCubeMap;
-    static inline bool& UseCustomShadowDistance = statics->UseCustomShadowDistance;
-    static inline float& ShadowDistance = statics->ShadowDistance;
-    static inline bool& UseFog = statics->UseFog;
-    static inline engine::Color& FogColor = statics->FogColor;
-    static inline engine::FogMode& FogMode = statics->FogMode;
-    static inline float& FogStart = statics->FogStart;
-    static inline float& FogEnd = statics->FogEnd;
-    static inline float& FogStrength = statics->FogStrength;
-
-    // From the scene's render settings as they are now; the host and the harnesses call it.
-    static void Capture();
-  };
+  static inline RenderSettingsDefaults& DefaultRenderSettings = statics->DefaultRenderSettings;
 
   // ---- static events; handlers run in the order added ----
   // After a mini-game's activation finished.

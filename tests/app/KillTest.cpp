@@ -35,10 +35,14 @@ namespace MGS = MiniGameSystem::Managers;
 
 constexpr int Kills = 30;
 constexpr int NotStarted = -1;
+// Told instead of a saved level when the player has gone this long without ending a level,
+// far longer than any level plays: the game on screen cannot be finished.
+constexpr int Stuck = -2;
+constexpr int StuckFrames = 60 * 60 * 5;
 
 // The child: starts the game on the directory, tells the parent which level the
-// start loaded and then each level saved at the end of a completed level, and
-// plays until it is killed.
+// start loaded and then each level saved at the end of a completed level (or
+// that play is stuck), and plays until it is killed.
 [[noreturn]] void Play(const fs::path& dataDir, int toParent) {
   AppOptions options;
   options.dataDir = dataDir.string();
@@ -51,11 +55,15 @@ constexpr int NotStarted = -1;
   }
   if (::write(toParent, &loaded, sizeof loaded) != sizeof loaded || loaded == NotStarted) ::_exit(3);
   autoplay::Autoplay player(world, autoplay::AutoplaySettings{});
-  for (int completed = 0;;) {
+  for (int completed = 0, framesInLevel = 0;;) {
     player.Step();
     game.Step(1.0f / 60.0f);  // commits what the frame changed before it returns
-    if (player.CompletedLevels() == completed) continue;
+    if (player.CompletedLevels() == completed) {
+      if (++framesInLevel == StuckFrames && ::write(toParent, &Stuck, sizeof Stuck) != sizeof Stuck) ::_exit(4);
+      continue;
+    }
     completed = player.CompletedLevels();
+    framesInLevel = 0;
     const int saved = MGS::GameDataManager::CurrentLevel();
     if (::write(toParent, &saved, sizeof saved) != sizeof saved) ::_exit(4);
   }
@@ -115,9 +123,9 @@ TEST(KillTest, ProgressSurvivesKillsAtRandomMomentsOfPlay) {
     }
     ::close(pipeFds[1]);
     const std::optional<int> loaded = Report(pipeFds[0], std::chrono::seconds(60));
-    bool levelSaved = false;
+    std::optional<int> levelSaved;
     if (loaded && kill % 3 == 2) {
-      levelSaved = Report(pipeFds[0], std::chrono::seconds(30)).has_value();
+      levelSaved = Report(pipeFds[0], std::chrono::seconds(30));
       std::this_thread::sleep_for(std::chrono::milliseconds(afterSaveMillis(random)));
     } else if (loaded) {
       std::this_thread::sleep_for(std::chrono::milliseconds(playMillis(random)));
@@ -128,8 +136,11 @@ TEST(KillTest, ProgressSurvivesKillsAtRandomMomentsOfPlay) {
     ::close(pipeFds[0]);
     ASSERT_TRUE(loaded && *loaded != NotStarted) << "the game did not start; status " << status;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    // The rounds after a stuck level would each wait their whole time-out for nothing.
     if (kill % 3 == 2) {
-      EXPECT_TRUE(levelSaved) << "no level completed within 30 s";
+      ASSERT_TRUE(levelSaved) << "no level completed within 30 s, from level " << *loaded;
+      ASSERT_NE(*levelSaved, Stuck) << "level " << *loaded << " went " << StuckFrames / 60
+                                    << " s of play without ending: its game cannot be finished";
     }
 
     EXPECT_EQ(*loaded, level) << "the start loads the level saved before the last kill";
