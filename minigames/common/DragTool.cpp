@@ -106,7 +106,7 @@ void DragTool::Tilt() {
     }
     case TiltForm::Tweaked: {
       engine::Transform& tool = moving->transform();
-      const Vector3 p = tool.localPosition();
+      const Vector3 p = _tilt.positions == DragSpace::Local ? tool.localPosition() : tool.position();
       const Vector3 angles{_rotateXTweak - _rotateAmount * p.y, _rotateYTweak - p.x * _rotateAmount, _rotateZTweak};
       if (_tilt.angles == DragSpace::Local)
         tool.SetLocalEulerAngles(angles);

@@ -61,14 +61,15 @@ struct RotationValues {
 };
 
 // Tweaked: angles (_rotateXTweak - _rotateAmount × y, _rotateYTweak - x × _rotateAmount,
-// _rotateZTweak) from the moving object's local position.
+// _rotateZTweak) from the moving object's position (local unless the tilt says world).
 enum class TiltForm { None, RotationValue, RotationValues, Tweaked };
 enum class TiltTiming { WhileEnabled, EveryFrame };
 
 struct DragTilt {
   TiltForm form = TiltForm::None;
   TiltTiming timing = TiltTiming::WhileEnabled;
-  DragSpace angles = DragSpace::World;  // where the Tweaked form sets its angles
+  DragSpace angles = DragSpace::World;     // where the Tweaked form sets its angles
+  DragSpace positions = DragSpace::Local;  // where the Tweaked form reads the position
 };
 
 // A tool's tuning, with the defaults every tool starts from.

@@ -8,12 +8,14 @@
 //   D  master controller: starts the first scene; stages and the finish come back from it.
 //   E  stage-based: the chain of minigames/stage_based.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/feedback/VibrationManager.h"
 #include "core/minigame/MiniGameManager.h"
 #include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/StaticReset.h"
@@ -126,10 +128,11 @@ class ControllerStyle : public KitMiniGameManager {
   int levelIndex = 0;
 };
 
-// Style C: the level (a component LevelT with Init()) is the template at index
-// mod count of _levels, instantiated under the manager; it calls Finish.
+// Style C: the level (a component LevelT with Init(), or Init(Self&) when it
+// keeps its manager) is the template at index mod count of _levels,
+// instantiated under the manager; it calls Finish.
 template <typename Self, typename LevelT>
-class LevelListStyle : public KitMiniGameManager, public InstanceHolder<Self> {
+class LevelListStyle : public KitMiniGameManager, public InstanceHolder<Self>, public VariantTemplates {
  public:
   std::vector<engine::Prefab> _levels;
   engine::Weak<LevelT> _currentLevel;
@@ -140,17 +143,31 @@ class LevelListStyle : public KitMiniGameManager, public InstanceHolder<Self> {
     FinishMiniGame(true, _finishDelay);
   }
 
+  std::vector<std::string> VariantTemplateNames() const override {
+    std::vector<std::string> names;
+    for (const engine::Prefab& level : _levels) names.push_back(level.name);
+    return names;
+  }
+
  protected:
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override {
     this->StoreInstance(static_cast<Self*>(this));
-    if (_levels.empty()) return;
+    if (_levels.empty()) {
+      engine::Debug::LogErrorFormat("{}: no level templates; the game cannot start", gameObject().name());
+      return;
+    }
     const auto count = static_cast<int>(_levels.size());
     const auto index = static_cast<std::size_t>(((minigameLevelIndex % count) + count) % count);
     engine::GameObject& level = world().Instantiate(_levels[index], &transform());
     _currentLevel = level.GetComponent<LevelT>();
   }
   void OnJustAfterMiniGameActivated() override {
-    if (LevelT* level = _currentLevel.Get()) level->Init();
+    LevelT* level = _currentLevel.Get();
+    if (!level) return;
+    if constexpr (requires(Self & self) { level->Init(self); })
+      level->Init(static_cast<Self&>(*this));
+    else
+      level->Init();
   }
 };
 

@@ -1,5 +1,6 @@
 // The manager styles hand the level to the game's sequencer and carry its
 // stages and finish back to the host, as the host's activation drives them.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,14 @@ class Level : public engine::Component {
   void Init() { started = true; }
 };
 class LevelListManager : public LevelListStyle<LevelListManager, Level> {};
+
+class KeepingLevelManager;
+class KeepingLevel : public engine::Component {
+ public:
+  KeepingLevelManager* startedBy = nullptr;
+  void Init(KeepingLevelManager& manager) { startedBy = &manager; }
+};
+class KeepingLevelManager : public LevelListStyle<KeepingLevelManager, KeepingLevel> {};
 
 class ManagerStylesTest : public clinic::testing::TestWorld {
  protected:
@@ -84,6 +93,30 @@ TEST_F(ManagerStylesTest, TheLevelListStyleTakesTheLevelAtTheIndexModuloTheList)
   EXPECT_EQ(level->transform().parent(), &root.transform());
   EXPECT_TRUE(level->started);
   EXPECT_EQ(LevelListManager::Instance.Get(), &manager);
+}
+
+TEST_F(ManagerStylesTest, ALevelThatKeepsItsManagerIsStartedWithIt) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<KeepingLevelManager>();
+  manager._levels.push_back(engine::Prefab{"Level_Xa", [](engine::World& w) -> engine::GameObject& {
+                                             engine::GameObject& level = w.CreateObject("Level_Xa");
+                                             level.AddComponent<KeepingLevel>();
+                                             return level;
+                                           }});
+  EXPECT_EQ(manager.VariantTemplateNames(), std::vector<std::string>{"Level_Xa"});
+  Activate(manager, 0);
+  ASSERT_NE(manager._currentLevel.Get(), nullptr);
+  EXPECT_EQ(manager._currentLevel->startedBy, &manager);
+}
+
+TEST_F(ManagerStylesTest, ALevelListWithoutLevelsSaysSoAndStartsNothing) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<LevelListManager>();
+  Activate(manager, 1);
+  EXPECT_EQ(manager._currentLevel.Get(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "no level templates"));
 }
 
 }  // namespace
