@@ -16,6 +16,8 @@
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
+#include "app/autoplay/NurseInterviewPlayer.h"
+#include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -35,6 +37,8 @@
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/nurse_interview/NurseInterviewTemplate.h"
+#include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -49,13 +53,13 @@ using MiniGameSystem::GameData::MiniGameTypes;
 // ids) and its player.
 template <typename Settings, typename PlayerT, engine::Prefab (*Make)(Settings)>
 GameEntry Game(MiniGameTypes type) {
-  GameEntry entry{type,
-                  [] { return Make(Settings{}); },
-                  {},
-                  []() -> std::unique_ptr<autoplay::Player> { return std::make_unique<PlayerT>(); }};
+  GameEntry entry{type,  [] { return Make(Settings{}); },
+                  {},    []() -> std::unique_ptr<autoplay::Player> { return std::make_unique<PlayerT>(); },
+                  false, {}};
   for (const auto& level : Settings{}.levels) entry.variants.push_back(level.id);
   if constexpr (requires { Settings::kOneSceneForAllVariants; })
     entry.oneSceneForAllVariants = Settings::kOneSceneForAllVariants;
+  if constexpr (requires { Settings::kOtherName; }) entry.otherName = std::string(Settings::kOtherName);
   return entry;
 }
 
@@ -78,6 +82,8 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace PH = MiniGames::PiercingHero_Minigame;
+namespace NI = MiniGames::NurseInterview_Minigame;
 
 }  // namespace
 
@@ -109,6 +115,10 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<PH::PiercingHeroSettings, autoplay::PiercingHeroPlayer, &PH::PiercingHeroTemplate>(
+          MiniGameTypes::PieringHero),
+      Game<NI::NurseInterviewSettings, autoplay::NurseInterviewPlayer, &NI::NurseInterviewTemplate>(
+          MiniGameTypes::NurseInterview),
   };
   return table;
 }
@@ -117,6 +127,13 @@ const GameEntry* FindGame(MiniGameTypes type) {
   for (const GameEntry& entry : GameTable())
     if (entry.type == type) return &entry;
   return nullptr;
+}
+
+std::string KindNameOf(const std::string& name) {
+  for (const GameEntry& entry : GameTable())
+    if (!entry.otherName.empty() && entry.otherName == name)
+      return std::string(MiniGameSystem::GameData::ToString(entry.type));
+  return name;
 }
 
 }  // namespace clinic

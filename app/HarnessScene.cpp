@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameTable.h"
 #include "core/config/MicroGameTypes.h"
 #include "core/config/MiniGameTypes.h"
 #include "core/gamedata/GameDataManager.h"
@@ -57,8 +58,9 @@ void BuildMicroGameScene(engine::World& world, engine::PrefabAsset& asset) {
 
 }  // namespace
 
-bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant) {
+bool RegisterHarnessScene(engine::World& world, const std::string& asked, int variant) {
   auto& assets = world.Get<engine::AssetRegistry>();
+  const std::string name = KindNameOf(asked);
   const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
   if (!isMiniGame && !GD::TryParse<GD::MicroGameTypes>(name)) {
     engine::Debug::LogErrorFormat("clinic: '{}' names no mini-game and no micro game", name);
