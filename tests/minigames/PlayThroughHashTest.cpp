@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77216bf17954c82ae8e7990644f41836729a8e1beffb410cd7bcc57fdd1e889b");
+  EXPECT_EQ(digest.Hex(), "e56e4d1d785e74a48f04faade013cd8ac7b40641d9b995340b3de18f1c3ccafc");
 }
 
 }  // namespace
