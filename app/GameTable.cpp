@@ -16,6 +16,8 @@
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
+#include "app/autoplay/NailRemovePlayer.h"
+#include "app/autoplay/NailRepairPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -35,6 +37,8 @@
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/nail_remove/NailRemoveTemplate.h"
+#include "minigames/nail_repair/NailRepairTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -78,6 +82,8 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace NP = MiniGames::NailRepair_Minigame;
+namespace NR = MiniGames::NailRemove_Minigame;
 
 }  // namespace
 
@@ -109,6 +115,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<NP::NailRepairSettings, autoplay::NailRepairPlayer, &NP::NailRepairTemplate>(MiniGameTypes::NailRepair),
+      Game<NR::NailRemoveSettings, autoplay::NailRemovePlayer, &NR::NailRemoveTemplate>(MiniGameTypes::NailRemove),
   };
   return table;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/common/Angles.h"
 #include "platform/engine/Time.h"
 
 namespace MiniGames::Common {
@@ -106,8 +107,8 @@ void DragTool::Tilt() {
     }
     case TiltForm::Tweaked: {
       engine::Transform& tool = moving->transform();
-      const Vector3 p = tool.localPosition();
-      const Vector3 angles{_rotateXTweak - _rotateAmount * p.y, _rotateYTweak - p.x * _rotateAmount, _rotateZTweak};
+      const Vector3 p = _tilt.positions == DragSpace::Local ? tool.localPosition() : tool.position();
+      const Vector3 angles = TweakedAngles(p, _rotateAmount, {_rotateXTweak, _rotateYTweak, _rotateZTweak});
       if (_tilt.angles == DragSpace::Local)
         tool.SetLocalEulerAngles(angles);
       else

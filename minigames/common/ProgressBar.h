@@ -9,6 +9,7 @@
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenDescr.h"
@@ -16,10 +17,11 @@
 namespace MiniGames::Common {
 
 struct ProgressBarSettings {
-  float showSeconds = 0.25f;         // scale from zero, ease out-back
-  float hideSeconds = 0.2f;          // scale to zero, ease in-back
-  float tweenSeconds = 0.2f;         // TweenTo
-  float gapFraction = 1.0f / 12.0f;  // StepTowards, per frame
+  float showSeconds = 0.25f;                     // scale from zero, ease out-back
+  float hideSeconds = 0.2f;                      // scale to zero, ease in-back
+  float tweenSeconds = 0.2f;                     // TweenTo
+  float gapFraction = 1.0f / 12.0f;              // StepTowards, per frame
+  engine::Vector3 shownScale{1.0f, 1.0f, 1.0f};  // the parent's scale while shown
 };
 
 struct ProgressBar : ProgressBarSettings {

@@ -78,6 +78,19 @@ class HostedGameFixture : public TestWorld {
   void Down(engine::Vector2 at, int finger = 0) { world.Get<engine::InputSystem>().TouchDown(finger, at); }
   void Move(engine::Vector2 at, int finger = 0) { world.Get<engine::InputSystem>().TouchMove(finger, at); }
   void Up(engine::Vector2 at, int finger = 0) { world.Get<engine::InputSystem>().TouchUp(finger, at); }
+  // A finger down in the middle of the screen, then one drag per delta, a frame each, and up.
+  void DragsFromCentre(const std::vector<engine::Vector2>& deltas) {
+    engine::Vector2 at = ScreenCentre();
+    Down(at);
+    Frame();
+    for (const engine::Vector2 d : deltas) {
+      at += d;
+      Move(at);
+      Frame();
+    }
+    Up(at);
+    Frame();
+  }
 
   const engine::sdk::HapticsRecorder& Haptics() { return world.Get<engine::sdk::Haptics>().Recorder(); }
   // Transient taps, as (intensity, sharpness), in order.
