@@ -1,5 +1,6 @@
 #include "app/HarnessScene.h"
 
+#include <map>
 #include <memory>
 
 #include "core/config/MicroGameTypes.h"
@@ -55,9 +56,17 @@ void BuildMicroGameScene(engine::World& world, engine::PrefabAsset& asset) {
   });
 }
 
+// Mini-games also known by another spelling than their kind's.
+std::string KindName(const std::string& name) {
+  static const std::map<std::string, std::string, std::less<>> otherSpellings{{"HeadlouseCelaning", "HeadLouse"}};
+  const auto found = otherSpellings.find(name);
+  return found == otherSpellings.end() ? name : found->second;
+}
+
 }  // namespace
 
-bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant) {
+bool RegisterHarnessScene(engine::World& world, const std::string& playName, int variant) {
+  const std::string name = KindName(playName);
   auto& assets = world.Get<engine::AssetRegistry>();
   const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
   if (!isMiniGame && !GD::TryParse<GD::MicroGameTypes>(name)) {
