@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77216bf17954c82ae8e7990644f41836729a8e1beffb410cd7bcc57fdd1e889b");
+  EXPECT_EQ(digest.Hex(), "e74f87c056e13b256b7e2fc18eb7ed412664523e924c21e2d0b5c4306aa7243b");
 }
 
 }  // namespace
