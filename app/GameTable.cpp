@@ -15,7 +15,12 @@
 #include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/HeadLousePlayer.h"
+#include "app/autoplay/MRIMachinePlayer.h"
+#include "app/autoplay/MicroscopeTapPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
+#include "app/autoplay/NailRemovePlayer.h"
+#include "app/autoplay/NailRepairPlayer.h"
 #include "app/autoplay/NurseInterviewPlayer.h"
 #include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
@@ -36,7 +41,12 @@
 #include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/head_louse/HeadLouseTemplate.h"
+#include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/mri_machine/MRIMachineTemplate.h"
+#include "minigames/nail_remove/NailRemoveTemplate.h"
+#include "minigames/nail_repair/NailRepairTemplate.h"
 #include "minigames/nurse_interview/NurseInterviewTemplate.h"
 #include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
@@ -53,13 +63,13 @@ using MiniGameSystem::GameData::MiniGameTypes;
 // ids) and its player.
 template <typename Settings, typename PlayerT, engine::Prefab (*Make)(Settings)>
 GameEntry Game(MiniGameTypes type) {
-  GameEntry entry{type,  [] { return Make(Settings{}); },
-                  {},    []() -> std::unique_ptr<autoplay::Player> { return std::make_unique<PlayerT>(); },
-                  false, {}};
+  GameEntry entry{type,
+                  [] { return Make(Settings{}); },
+                  {},
+                  []() -> std::unique_ptr<autoplay::Player> { return std::make_unique<PlayerT>(); }};
   for (const auto& level : Settings{}.levels) entry.variants.push_back(level.id);
   if constexpr (requires { Settings::kOneSceneForAllVariants; })
     entry.oneSceneForAllVariants = Settings::kOneSceneForAllVariants;
-  if constexpr (requires { Settings::kOtherName; }) entry.otherName = std::string(Settings::kOtherName);
   return entry;
 }
 
@@ -82,6 +92,11 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace NP = MiniGames::NailRepair_Minigame;
+namespace NR = MiniGames::NailRemove_Minigame;
+namespace MR = MiniGames::MRIMachine_Minigame;
+namespace MT = MiniGames::MicroscopeTap_Minigame;
+namespace HL = MiniGames::HeadLouse_Minigame;
 namespace PH = MiniGames::PiercingHero_Minigame;
 namespace NI = MiniGames::NurseInterview_Minigame;
 
@@ -115,6 +130,12 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<NP::NailRepairSettings, autoplay::NailRepairPlayer, &NP::NailRepairTemplate>(MiniGameTypes::NailRepair),
+      Game<NR::NailRemoveSettings, autoplay::NailRemovePlayer, &NR::NailRemoveTemplate>(MiniGameTypes::NailRemove),
+      Game<MR::MRIMachineSettings, autoplay::MRIMachinePlayer, &MR::MRIMachineTemplate>(MiniGameTypes::MRIMachine),
+      Game<MT::MicroscopeTapSettings, autoplay::MicroscopeTapPlayer, &MT::MicroscopeTapTemplate>(
+          MiniGameTypes::MicroscopeTap),
+      Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
       Game<PH::PiercingHeroSettings, autoplay::PiercingHeroPlayer, &PH::PiercingHeroTemplate>(
           MiniGameTypes::PieringHero),
       Game<NI::NurseInterviewSettings, autoplay::NurseInterviewPlayer, &NI::NurseInterviewTemplate>(
@@ -127,13 +148,6 @@ const GameEntry* FindGame(MiniGameTypes type) {
   for (const GameEntry& entry : GameTable())
     if (entry.type == type) return &entry;
   return nullptr;
-}
-
-std::string KindNameOf(const std::string& name) {
-  for (const GameEntry& entry : GameTable())
-    if (!entry.otherName.empty() && entry.otherName == name)
-      return std::string(MiniGameSystem::GameData::ToString(entry.type));
-  return name;
 }
 
 }  // namespace clinic

@@ -22,14 +22,10 @@ struct GameEntry {
   std::unique_ptr<autoplay::Player> (*makePlayer)();
   // Every variant plays the same scene, so the template holds no object per variant.
   bool oneSceneForAllVariants = false;
-  // The name the game's own texts give it, where that is not its kind's name; empty otherwise.
-  std::string otherName;
 };
 
 const std::vector<GameEntry>& GameTable();
 // The entry of a kind; none for a kind not built yet.
 const GameEntry* FindGame(MiniGameSystem::GameData::MiniGameTypes type);
-// The kind's name for a game's other name; the name itself otherwise.
-std::string KindNameOf(const std::string& name);
 
 }  // namespace clinic

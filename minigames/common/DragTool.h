@@ -161,14 +161,17 @@ class DragToolController : public engine::Component, public DragTool {
 
  protected:
   explicit DragToolController(DragAxes axes = {}, DragTilt tilt = {}) : DragTool(axes, tilt) {}
+  // The drag, select and release handlers let go of the input (the first step of Dispose).
+  void ReleaseFinger();
   // After the entrance: subscribed, target on the tool, _enabled set.
   virtual void OnArrived() {}
   virtual void OnMoved(engine::PointerEventData& /*data*/) {}
   // Dispose stops the continuous haptic a tool may have started.
   virtual void OnDisposed() {}
+  // Subscribed, target on the tool, _enabled set: the end of an entrance of the tool's own.
+  void TakeFinger();
 
  private:
-  void TakeFinger();
   engine::GameObject& Sliding() { return _slidingObject ? *_slidingObject.Get() : gameObject(); }
   void Selected(engine::PointerEventData& data) { OnObjectSelected(data); }
   void Released(engine::PointerEventData& data) { OnObjectRelease(data); }

@@ -96,8 +96,6 @@ struct PiercingPatientLayout {
 struct PiercingHeroSettings {
   // The level index is not used: every level plays the same scene.
   static constexpr bool kOneSceneForAllVariants = true;
-  // The name the game's own texts give it.
-  static constexpr std::string_view kOtherName = "PiercingHero";
   int endGameScore = 100;
 
   // --- layout. World units: the pierced spot is at x -17.6, where the roll-on works; the camera looks along +z. ---

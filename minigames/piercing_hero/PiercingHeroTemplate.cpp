@@ -56,10 +56,8 @@ RingPiercingBehaviour& BuildRing(engine::World& world, GameObject& patient, int 
   Common::Tune(ring, s.ring);
   ring._index = index;
   ring._collider = &Common::SolidBox(object, s.ringSize);
-  auto controller = std::make_shared<engine::AnimatorController>("Ring");
-  controller->AddFloat(std::string(RingPiercingBehaviour::ProgressParameter), 0.0f);
-  controller->AddClip(Common::Clip("RingOut", s.clipLength)).AddState(Common::ScrubbedState("Out", "RingOut"));
-  auto& animator = object.AddComponent<engine::Animator>(controller);
+  auto& animator = object.AddComponent<engine::Animator>(
+      Common::ScrubbedController("Ring", std::string(RingPiercingBehaviour::ProgressParameter), s.clipLength));
   ring._animator = &animator;
   GameObject& model = Child(world, object, Names::RingModel);
   model.AddComponent<engine::MeshRenderer>().mesh = "RingPiercing";

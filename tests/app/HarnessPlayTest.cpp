@@ -52,8 +52,9 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
                          ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding",
-                                           // the name a game's own texts give it, where it differs from its kind's
-                                           "PiercingHero", "NurseInterview"));
+                                           "NurseInterview",
+                                           // names the games are also known by
+                                           "HeadlouseCelaning", "PiercingHero"));
 
 TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
   engine::World world;

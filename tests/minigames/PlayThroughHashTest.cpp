@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "e56e4d1d785e74a48f04faade013cd8ac7b40641d9b995340b3de18f1c3ccafc");
+  EXPECT_EQ(digest.Hex(), "2bb44adfe0a0fbd1776cadc09406548844f8e1e971fee066b8ab41ef7fad5826");
 }
 
 }  // namespace

@@ -56,11 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
 using ScrubbedPoseTest = clinic::testing::TestWorld;
 
 TEST_F(ScrubbedPoseTest, TheObjectTakesThePoseOfItsAnimatorsFloatFromTheMomentItIsShown) {
-  auto controller = std::make_shared<engine::AnimatorController>("Scrubbed");
-  controller->AddFloat("Progress", 0.0f);
-  controller->AddClip(MiniGames::Common::Clip("Out", 1.0f)).AddState(MiniGames::Common::ScrubbedState("Out", "Out"));
   engine::GameObject& holder = world.CreateObject("Holder");
-  auto& animator = holder.AddComponent<engine::Animator>(controller);
+  auto& animator = holder.AddComponent<engine::Animator>(MiniGames::Common::ScrubbedController("Scrubbed", "Progress"));
   engine::GameObject& model = world.CreateObject("Model", &holder.transform());
   model.SetActive(false);
   auto& pose = model.AddComponent<ScrubbedPose>();
