@@ -131,16 +131,18 @@ void PimpleBusterPlayer::Squeeze(engine::World& world) {
 
 void PimpleBusterPlayer::Cream(engine::World& world) {
   const auto nozzle = _view.See(world, InLevel(Names::TubeNozzle));
-  if (!nozzle) return;
-  if (_pimple >= 0) {
-    if (engine::GameObject* pimple = Pimple(_pimple)) {
-      const auto fill = HintFill(*pimple);
-      if (fill && *fill <= 0.0f) {
-        _covered.insert(_pimple);
-        _pimple = -1;
-        _phaseStart = world.Time().unscaledTime;
-      }
-    }
+  if (!nozzle) {
+    // The tube has left: every hint is done.
+    _finger.Lift(world);
+    Enter(world, Phase::Done);
+    return;
+  }
+  // The tube may cover a neighbour too: every hint seen empty is done.
+  for (int i = 0; engine::GameObject* pimple = Pimple(i); ++i) {
+    const auto fill = HintFill(*pimple);
+    if (!fill || *fill > 0.0f || !_covered.insert(i).second) continue;
+    _phaseStart = world.Time().unscaledTime;
+    if (i == _pimple) _pimple = -1;
   }
   if (_pimple < 0) {
     const auto next = Nearest(world, *nozzle, true);
