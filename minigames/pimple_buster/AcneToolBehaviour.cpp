@@ -17,18 +17,18 @@ void AcneToolBehaviour::Initialize() {
 }
 
 void AcneToolBehaviour::Activate() {
-  gameObject().SetActive(true);
   engine::Transform* place = _acneToolTransform.Get();
-  if (!place) return;
+  if (!place) {
+    gameObject().SetActive(true);
+    return;
+  }
   engine::Weak<AcneToolBehaviour> self(this);
-  engine::Tween::Move(gameObject(), place->position(), _activateTime)
-      .SetEase(engine::EaseType::OutBack)
-      .SetOnComplete([self] {
-        AcneToolBehaviour* tool = self.Get();
-        if (!tool) return;
-        if (engine::Transform* at = tool->_acneToolTransform.Get()) tool->transform().SetPosition(at->position());
-        tool->ActivateSearching();
-      });
+  Common::SlideInTo(gameObject(), place->position(), _activateTime, [self] {
+    AcneToolBehaviour* tool = self.Get();
+    if (!tool) return;
+    if (engine::Transform* at = tool->_acneToolTransform.Get()) tool->transform().SetPosition(at->position());
+    tool->ActivateSearching();
+  });
 }
 
 void AcneToolBehaviour::ActivateSearching() {

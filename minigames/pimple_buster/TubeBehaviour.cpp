@@ -23,20 +23,19 @@ void TubeBehaviour::Initialize() {
 
 void TubeBehaviour::Activate() {
   if (engine::Transform* target = _targetPosWithoutLerp.Get()) target->SetPosition(transform().position());
-  gameObject().SetActive(true);
   engine::Transform* place = _tubeTransform.Get();
-  if (!place) return;
+  if (!place) {
+    gameObject().SetActive(true);
+    return;
+  }
   engine::Weak<TubeBehaviour> self(this);
-  engine::Tween::Move(gameObject(), place->position(), _activateTime)
-      .SetEase(engine::EaseType::OutBack)
-      .SetOnComplete([self] {
-        TubeBehaviour* tube = self.Get();
-        if (!tube) return;
-        tube->ListenToDrags();
-        if (GenericInputHandler* input = tube->_inputManager.Get())
-          input->OnSelect.Add(tube, &TubeBehaviour::OnSelected);
-        tube->_isEnable = true;
-      });
+  Common::SlideInTo(gameObject(), place->position(), _activateTime, [self] {
+    TubeBehaviour* tube = self.Get();
+    if (!tube) return;
+    tube->ListenToDrags();
+    if (GenericInputHandler* input = tube->_inputManager.Get()) input->OnSelect.Add(tube, &TubeBehaviour::OnSelected);
+    tube->_isEnable = true;
+  });
 }
 
 void TubeBehaviour::Deactivate() {
