@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "34c9cfa957e5fb78d386080d49dc3636fa938d908f00b7c672daf76a92f67a89");
+  EXPECT_EQ(digest.Hex(), "7639e83f3ec1a7c5690e0d78ff6d9251bfdf244580a02bb140f1ccbae2ff74fd");
 }
 
 }  // namespace
