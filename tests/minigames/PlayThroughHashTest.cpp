@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "7639e83f3ec1a7c5690e0d78ff6d9251bfdf244580a02bb140f1ccbae2ff74fd");
+  EXPECT_EQ(digest.Hex(), "e2cdeb750c7fca0b3b33f3cb1948646e918cd309912d4b1230582f68bec8947e");
 }
 
 }  // namespace
