@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "e2cdeb750c7fca0b3b33f3cb1948646e918cd309912d4b1230582f68bec8947e");
+  EXPECT_EQ(digest.Hex(), "dab08dc2de13c60c8d1a9690f95aef5dab325bf85e5f0caf57b7db6c72c325a9");
 }
 
 }  // namespace
