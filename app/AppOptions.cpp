@@ -85,6 +85,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->needs(play)
       ->capture_default_str();
   cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
+  cli.add_option("--consent", o.consent,
+                 "The player's privacy consent: given (in an earlier run), declined (the consent dialog applies "
+                 "and is declined) or not-asked (the dialog does not apply here)")
+      ->check(CLI::IsMember({"given", "declined", "not-asked"}))
+      ->capture_default_str();
   cli.add_option(
       "--advertising-id", o.advertisingId,
       "Advertising identifier the attribution stand-in answers; an allow-listed one opens the debug console");
