@@ -15,6 +15,7 @@
 #include "app/GameTemplates.h"
 #include "app/HarnessScene.h"
 #include "app/MainScene.h"
+#include "app/PauseControl.h"
 #include "app/RunSummary.h"
 #include "app/autoplay/Autoplay.h"
 #include "debug_console/InGameConsole.h"
@@ -227,6 +228,9 @@ int RunGame(const AppOptions& options) {
   Game game(world, options);
   game.ObserveAnalytics(summary.AnalyticsObserver());
   if (!game.Boot()) return 1;
+  std::optional<ScriptedPause> script;
+  if (options.pauseAt && options.resumeAfter) script = ScriptedPause{*options.pauseAt, *options.resumeAfter};
+  PauseControl pauses(world, script);
 
   // Counting levels, or one game alone, runs until it is done; otherwise 600 frames.
   const bool untilDone = options.levels || !options.play.empty();
@@ -263,6 +267,7 @@ int RunGame(const AppOptions& options) {
       ending.why = fmt::format("nothing ended in {} minutes of game time", StalledFrames / 60 / 60);
       break;
     }
+    pauses.BeforeFrame(game);
     if (player) player->Step();
     game.Step(FrameTime);
     progress.Show(summary.CompletedLevels(), summary.Won(), summary.Lost());
