@@ -21,6 +21,7 @@
 #include "app/autoplay/MoneyMagnetPlayer.h"
 #include "app/autoplay/NailRemovePlayer.h"
 #include "app/autoplay/NailRepairPlayer.h"
+#include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -42,9 +43,10 @@
 #include "minigames/head_louse/HeadLouseTemplate.h"
 #include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/mri_machine/MRIMachineTemplate.h"
 #include "minigames/nail_remove/NailRemoveTemplate.h"
 #include "minigames/nail_repair/NailRepairTemplate.h"
-#include "minigames/mri_machine/MRIMachineTemplate.h"
+#include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -93,6 +95,7 @@ namespace NR = MiniGames::NailRemove_Minigame;
 namespace MR = MiniGames::MRIMachine_Minigame;
 namespace MT = MiniGames::MicroscopeTap_Minigame;
 namespace HL = MiniGames::HeadLouse_Minigame;
+namespace PB = MiniGames::PimpleBuster_Minigame;
 
 }  // namespace
 
@@ -130,6 +133,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<MT::MicroscopeTapSettings, autoplay::MicroscopeTapPlayer, &MT::MicroscopeTapTemplate>(
           MiniGameTypes::MicroscopeTap),
       Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
+      Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
+          MiniGameTypes::PimpleBuster),
   };
   return table;
 }

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "dab08dc2de13c60c8d1a9690f95aef5dab325bf85e5f0caf57b7db6c72c325a9");
+  EXPECT_EQ(digest.Hex(), "dd95148058d42a28a2ec3b4a2996a04b8e3b22e8550ea0fbe913554130a4a2f4");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::NailRemove, GD::LevelIDs::Ga, 2, {50, 50, 100}, 0.6f},
                       ScriptedWin{GD::MiniGameTypes::MRIMachine, GD::LevelIDs::La, 2, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::HeadLouse, GD::LevelIDs::AGa, 0, {100}, 4.0f},
-                      ScriptedWin{GD::MiniGameTypes::MicroscopeTap, GD::LevelIDs::ADa, 0, {100}, 1.0f}),
+                      ScriptedWin{GD::MiniGameTypes::MicroscopeTap, GD::LevelIDs::ADa, 0, {100}, 1.0f},
+                      ScriptedWin{GD::MiniGameTypes::PimpleBuster, GD::LevelIDs::Da, 1, {100}, 2.5f}),
     Name);
 
 }  // namespace
