@@ -23,6 +23,7 @@
 #include "app/autoplay/NailRepairPlayer.h"
 #include "app/autoplay/NurseInterviewPlayer.h"
 #include "app/autoplay/PiercingHeroPlayer.h"
+#include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -49,6 +50,7 @@
 #include "minigames/nail_repair/NailRepairTemplate.h"
 #include "minigames/nurse_interview/NurseInterviewTemplate.h"
 #include "minigames/piercing_hero/PiercingHeroTemplate.h"
+#include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -99,6 +101,7 @@ namespace MT = MiniGames::MicroscopeTap_Minigame;
 namespace HL = MiniGames::HeadLouse_Minigame;
 namespace PH = MiniGames::PiercingHero_Minigame;
 namespace NI = MiniGames::NurseInterview_Minigame;
+namespace PB = MiniGames::PimpleBuster_Minigame;
 
 }  // namespace
 
@@ -140,6 +143,8 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::PieringHero),
       Game<NI::NurseInterviewSettings, autoplay::NurseInterviewPlayer, &NI::NurseInterviewTemplate>(
           MiniGameTypes::NurseInterview),
+      Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
+          MiniGameTypes::PimpleBuster),
   };
   return table;
 }

@@ -115,6 +115,15 @@ engine::GameObject* GameView::Object(std::string_view name) const {
   return root ? PlayerFinger::FindUnder(*root, name) : nullptr;
 }
 
+engine::GameObject* GameView::ShownChild(std::string_view parent) const {
+  engine::GameObject* object = Object(parent);
+  if (!object) return nullptr;
+  engine::Transform& t = object->transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (t.GetChild(i)->gameObject().activeSelf()) return &t.GetChild(i)->gameObject();
+  return nullptr;
+}
+
 std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_view name) const {
   return See(world, Object(name));
 }

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "2bb44adfe0a0fbd1776cadc09406548844f8e1e971fee066b8ab41ef7fad5826");
+  EXPECT_EQ(digest.Hex(), "2ed20ec52f288256bcd5fc556ba22ae687b4cc86c74e3d0b014a8bbb2828b5fb");
 }
 
 }  // namespace

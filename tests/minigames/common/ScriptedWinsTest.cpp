@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::HeadLouse, GD::LevelIDs::AGa, 0, {100}, 4.0f},
                       ScriptedWin{GD::MiniGameTypes::MicroscopeTap, GD::LevelIDs::ADa, 0, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::PieringHero, GD::LevelIDs::Xa, 0, {50, 50, 50, 100}, 0.01f},
-                      ScriptedWin{GD::MiniGameTypes::NurseInterview, GD::LevelIDs::AAa, 3, {100}, 1.0f}),
+                      ScriptedWin{GD::MiniGameTypes::NurseInterview, GD::LevelIDs::AAa, 3, {100}, 1.0f},
+                      ScriptedWin{GD::MiniGameTypes::PimpleBuster, GD::LevelIDs::Da, 1, {100}, 2.5f}),
     Name);
 
 }  // namespace
