@@ -69,6 +69,8 @@ struct DragTilt {
   TiltForm form = TiltForm::None;
   TiltTiming timing = TiltTiming::WhileEnabled;
   DragSpace angles = DragSpace::World;  // where the Tweaked form sets its angles
+  // RotationValues form: the tool's world coordinates are read, whatever space it is dragged in.
+  bool fromWorldPosition = false;
 };
 
 // A tool's tuning, with the defaults every tool starts from.
