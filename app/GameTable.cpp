@@ -15,6 +15,8 @@
 #include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/HedgehogAttackPlayer.h"
+#include "app/autoplay/LabColorSortPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
@@ -34,6 +36,8 @@
 #include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/hedgehog_attack/HedgehogAttackTemplate.h"
+#include "minigames/lab_color_sort/LabColorSortTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
@@ -78,6 +82,8 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace LC = MiniGames::LabColorSort_Minigame;
+namespace HA = MiniGames::HedgehogAttack_Minigame;
 
 }  // namespace
 
@@ -109,6 +115,10 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<LC::LabColorSortSettings, autoplay::LabColorSortPlayer, &LC::LabColorSortTemplate>(
+          MiniGameTypes::LabColorSort),
+      Game<HA::HedgehogAttackSettings, autoplay::HedgehogAttackPlayer, &HA::HedgehogAttackTemplate>(
+          MiniGameTypes::HedgehogAttack),
   };
   return table;
 }

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77216bf17954c82ae8e7990644f41836729a8e1beffb410cd7bcc57fdd1e889b");
+  EXPECT_EQ(digest.Hex(), "2dcb3288920471ac8286568cee8675c2eb72c3b62da227d371f1621565e6968d");
 }
 
 }  // namespace
