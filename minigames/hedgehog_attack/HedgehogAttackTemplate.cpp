@@ -26,6 +26,7 @@
 #include "minigames/hedgehog_attack/VacuumBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/PaintSurface.h"
@@ -83,6 +84,7 @@ engine::ParticleSystem& Particles(GameObject& object, bool loop, float rate = 10
 
 SpikeMaster& BuildSpines(engine::World& world, GameObject& root, GameObject& patient, const HedgehogAttackSettings& s) {
   auto& master = Child(world, root, "SpikeMaster").AddComponent<SpikeMaster>();
+  if (s.spines.empty()) engine::Debug::LogError("HedgehogAttack template: no spines; the first scene cannot end");
   for (std::size_t i = 0; i < s.spines.size(); ++i) {
     const std::string index = std::to_string(i);
     GameObject& holder = Child(world, patient, "SpineRoot" + index, {s.spines[i].x, s.spines[i].y, s.spineDepth});
@@ -173,6 +175,8 @@ HedgehogSprayBubbleMaster& BuildWound(engine::World& world, GameObject& root, Ga
   healed.SetActive(false);
 
   auto& master = Child(world, root, "BubbleMaster").AddComponent<HedgehogSprayBubbleMaster>();
+  if (s.bubblePoints.empty())
+    engine::Debug::LogError("HedgehogAttack template: no bubble points; the foam scene cannot end");
   Common::Tune(master, s.bubbles);
   master._foamPainterObject = &wound;
   master.woundFadeOutMeshRenderer = &overlay;
