@@ -10,11 +10,18 @@ namespace MiniGames::HedgehogAttack_Minigame::HedgehogAttackScripts {
 using Common::DragAxes;
 using MiniGameSystem::Managers::VibrationManager;
 
+namespace {
+Common::DragTilt HandTilt() {
+  Common::DragTilt tilt{Common::TiltForm::RotationValues, Common::TiltTiming::WhileEnabled};
+  tilt.fromWorldPosition = true;
+  return tilt;
+}
+}  // namespace
+
 // Local x and y; the lean reads the hand's world place, only while it takes the finger.
 DoctorHandController::DoctorHandController()
-    : DragToolController(
-          DragAxes::Two(Common::DragSpace::Local, DragAxes::Axis::X, 1.0f, DragAxes::Axis::Y, 1.0f),
-          {Common::TiltForm::RotationValues, Common::TiltTiming::WhileEnabled, Common::DragSpace::World, true}) {}
+    : DragToolController(DragAxes::Two(Common::DragSpace::Local, DragAxes::Axis::X, 1.0f, DragAxes::Axis::Y, 1.0f),
+                         HandTilt()) {}
 
 void DoctorHandController::InitToolEarly() {
   if (GenericInputHandler* input = _inputManager.Get()) {

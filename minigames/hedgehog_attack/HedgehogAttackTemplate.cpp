@@ -8,6 +8,7 @@
 
 #include "core/config/MiniGameTypes.h"
 #include "core/input/GenericInputHandler.h"
+#include "minigames/common/DragToolRig.h"
 #include "minigames/common/MiniGameTemplate.h"
 #include "minigames/common/ParticleHitZone.h"
 #include "minigames/common/TemplateBuilder.h"
@@ -104,20 +105,14 @@ SpikeMaster& BuildSpines(engine::World& world, GameObject& root, GameObject& pat
   return master;
 }
 
-// A drag tool T on its rig at `rigAt`: the raw target and the tool's object start at `start` in the rig.
+// A drag tool T on its rig at `rigAt`, moving its own object, which starts at `start` in the rig.
 template <typename T>
 T& ToolOnRig(engine::World& world, GameObject& root, std::string_view name, Vector3 rigAt, Vector3 start,
              std::string mesh, GenericInputHandler& input, const Common::DragToolSettings& drag) {
   GameObject& rig = ChildAt(world, root, std::string(name) + "Rig", rigAt);
-  GameObject& target = Child(world, rig, std::string(name) + "Target", start);
   GameObject& object = Child(world, rig, name, start);
   Mesh(object, std::move(mesh));
-  auto& tool = object.AddComponent<T>();
-  Common::Tune(tool, drag);
-  tool._inputManager = &input;
-  tool._movingObject = &object;
-  tool._targetPosWithoutLerp = &target.transform();
-  return tool;
+  return Common::SelfMovingTool<T>(world, rig, object, input, drag);
 }
 
 DoctorHandController& BuildHand(engine::World& world, GameObject& root, GenericInputHandler& input,

@@ -89,9 +89,13 @@ struct MicroGameSkeleton {
   engine::GameObject& main;
 };
 
-MicroGameSkeleton SaltSkeleton(engine::World& world, const char* name) {
+// A 2D micro game's root is an interface rectangle: the host moves it under the overlays.
+enum class Space { World, Interface };
+
+MicroGameSkeleton SaltSkeleton(engine::World& world, const char* name, Space space) {
   engine::GameObject& root = world.CreateObject(name);
   root.SetActive(false);
+  if (space == Space::Interface) root.AddComponent<engine::RectTransform>();
   engine::GameObject& manager = world.CreateObject(std::string(name) + "Manager", &root.transform());
   engine::GameObject& main = world.CreateObject("Main", &root.transform());
   main.SetActive(false);
@@ -243,7 +247,7 @@ struct OfferParts {
 
 template <typename Offer>
 OfferParts<Offer> BuildRewardedItemOffer(engine::World& world, const char* name, const RewardedItemOfferSettings& s) {
-  MicroGameSkeleton k = SaltSkeleton(world, name);
+  MicroGameSkeleton k = SaltSkeleton(world, name, Space::Interface);
   auto& offer = k.manager.AddComponent<Offer>();
   offer._mainObject = &k.main;
   offer.Is2DGame = true;
@@ -313,7 +317,7 @@ engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings s) {
 
 engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
   return {"Spinner", [s](engine::World& world) -> engine::GameObject& {
-            MicroGameSkeleton k = SaltSkeleton(world, "WheelOfFortune");
+            MicroGameSkeleton k = SaltSkeleton(world, "WheelOfFortune", Space::World);
             auto& wheel = k.manager.AddComponent<Wheels::WheelOfFortuneManager>();
             wheel._mainObject = &k.main;
             SceneCamera(world, k.main, s.cameraPosition);
@@ -350,7 +354,7 @@ engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
 
 engine::Prefab ChestroomTemplate(ChestroomSettings s) {
   return {"Chestroom", [s](engine::World& world) -> engine::GameObject& {
-            MicroGameSkeleton k = SaltSkeleton(world, "Chestroom");
+            MicroGameSkeleton k = SaltSkeleton(world, "Chestroom", Space::World);
             auto& room = k.manager.AddComponent<Chests::ChestroomMicroGame>();
             room._mainObject = &k.main;
             engine::Camera& camera = SceneCamera(world, k.main, s.cameraPosition);
@@ -544,7 +548,7 @@ engine::Prefab ProgressionSystemTemplate(ProgressionSettings s) {
 
 engine::Prefab ToolsetTemplate(ToolsetSettings s) {
   return {"Toolset", [s](engine::World& world) -> engine::GameObject& {
-            MicroGameSkeleton k = SaltSkeleton(world, "Toolset");
+            MicroGameSkeleton k = SaltSkeleton(world, "Toolset", Space::Interface);
             auto& tools = k.manager.AddComponent<Tools::ToolsetMicroGame>();
             tools._mainObject = &k.main;
             tools.Is2DGame = true;

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "2dcb3288920471ac8286568cee8675c2eb72c3b62da227d371f1621565e6968d");
+  EXPECT_EQ(digest.Hex(), "d45b018ff3061729982d10cb6e9c0b679eda90123e454a17717875d09d2fe165");
 }
 
 }  // namespace
