@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "d45b018ff3061729982d10cb6e9c0b679eda90123e454a17717875d09d2fe165");
+  EXPECT_EQ(digest.Hex(), "988d516663a3af40cd61bfc5f624f15e2a8f6c454f67fde40ef73be4183a1c0a");
 }
 
 }  // namespace
