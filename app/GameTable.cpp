@@ -16,6 +16,8 @@
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/HeadLousePlayer.h"
+#include "app/autoplay/HedgehogAttackPlayer.h"
+#include "app/autoplay/LabColorSortPlayer.h"
 #include "app/autoplay/MRIMachinePlayer.h"
 #include "app/autoplay/MicroscopeTapPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
@@ -41,6 +43,8 @@
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/head_louse/HeadLouseTemplate.h"
+#include "minigames/hedgehog_attack/HedgehogAttackTemplate.h"
+#include "minigames/lab_color_sort/LabColorSortTemplate.h"
 #include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
 #include "minigames/mri_machine/MRIMachineTemplate.h"
@@ -96,6 +100,8 @@ namespace MR = MiniGames::MRIMachine_Minigame;
 namespace MT = MiniGames::MicroscopeTap_Minigame;
 namespace HL = MiniGames::HeadLouse_Minigame;
 namespace PB = MiniGames::PimpleBuster_Minigame;
+namespace LC = MiniGames::LabColorSort_Minigame;
+namespace HA = MiniGames::HedgehogAttack_Minigame;
 
 }  // namespace
 
@@ -135,6 +141,10 @@ const std::vector<GameEntry>& GameTable() {
       Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
       Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
           MiniGameTypes::PimpleBuster),
+      Game<LC::LabColorSortSettings, autoplay::LabColorSortPlayer, &LC::LabColorSortTemplate>(
+          MiniGameTypes::LabColorSort),
+      Game<HA::HedgehogAttackSettings, autoplay::HedgehogAttackPlayer, &HA::HedgehogAttackTemplate>(
+          MiniGameTypes::HedgehogAttack),
   };
   return table;
 }
