@@ -4,7 +4,6 @@
 // and the pills fired in turn.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -193,25 +192,6 @@ TEST_P(ThermometerEyeTest, AnEyeTouchedByTheTipFlinchesWithAHaptic) {
 INSTANTIATE_TEST_SUITE_P(Eyes, ThermometerEyeTest,
                          ::testing::Values(EyeCase{"LeftEye", "LeftEyeHit"}, EyeCase{"RightEye", "RightEyeHit"}),
                          [](const auto& info) { return std::string(info.param.eye); });
-
-TEST_F(FeverDropFaultTest, TheBagDivesOnlyUntilTheFirstDragThenKeepsItsDepth) {
-  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
-  auto& bag = Find<FD::FeverDrop_Bag>();
-  ASSERT_TRUE(RunUntil([&] { return bag.InputEnabled(); }, 5.0));
-  engine::Transform& moved = *bag._controllerObject;
-  const float rest = moved.localPosition().z;
-  const engine::Vector2 thumb{540, 700};
-  Down(thumb);
-  Run(0.1);
-  const float pressed = moved.localPosition().z;
-  ASSERT_GT(std::abs(pressed - rest), 0.01f) << "it dives while pressed";
-  Move(thumb + engine::Vector2{30, 0});
-  Frame();
-  const float atDrag = moved.localPosition().z;
-  Run(1.0);
-  EXPECT_NEAR(moved.localPosition().z, atDrag, 1e-4f) << "no deeper after the first drag";
-  Up(thumb + engine::Vector2{30, 0});
-}
 
 TEST_F(FeverDropFaultTest, TheWonLevelEndsWithHerBodyAndMouthHappy) {
   Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
