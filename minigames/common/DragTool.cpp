@@ -156,12 +156,16 @@ void DragToolController::TakeFinger() {
   OnArrived();
 }
 
-void DragToolController::Dispose() {
+void DragToolController::ReleaseFinger() {
   if (GenericInputHandler* input = _inputManager.Get()) {
     input->OnDrag.Remove(this, &DragToolController::Move);
     input->OnSelect.Remove(this, &DragToolController::Selected);
     input->OnRelease.Remove(this, &DragToolController::Released);
   }
+}
+
+void DragToolController::Dispose() {
+  ReleaseFinger();
   OnDisposed();
   DragTool::_enabled = false;
   if (_hasExit) SlideOut(Sliding(), _exit);

@@ -161,6 +161,8 @@ class DragToolController : public engine::Component, public DragTool {
 
  protected:
   explicit DragToolController(DragAxes axes = {}, DragTilt tilt = {}) : DragTool(axes, tilt) {}
+  // The drag, select and release handlers let go of the input (the first step of Dispose).
+  void ReleaseFinger();
   // After the entrance: subscribed, target on the tool, _enabled set.
   virtual void OnArrived() {}
   virtual void OnMoved(engine::PointerEventData& /*data*/) {}

@@ -57,16 +57,6 @@ engine::Animator& RealTimeAnimator(engine::GameObject& object, std::shared_ptr<e
   return animator;
 }
 
-engine::Button& PlacedButton(engine::World& world, std::string_view name, engine::GameObject& parent,
-                             std::string caption, engine::Vector2 position, engine::Vector2 size = {420.0f, 160.0f}) {
-  engine::Button& button = MakeButton(world, name, parent, std::move(caption));
-  if (auto* rect = button.GetComponent<engine::RectTransform>()) {
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-  }
-  return button;
-}
-
 // The interface of a 3D micro game: a canvas of its own above the game's screens.
 engine::GameObject& MicroGameCanvas(engine::World& world, engine::GameObject& parent) {
   engine::GameObject& object = UiObject(world, "Canvas", &parent);
@@ -280,7 +270,7 @@ engine::Prefab BuyableOfferTemplate(GameData::MicroGameTypes type, const char* n
   return {std::string(GameData::ToString(type)), [type, name, s](engine::World& world) -> engine::GameObject& {
             auto parts = BuildRewardedItemOffer<Offer>(world, name, s);
             parts.offer.SetMicroGameType(type);
-            engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -550.0f});
+            engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -340.0f});
             parts.offer._buyMoneyButton = &buy;
             parts.offer._buyMoneyButtonObject = &buy.gameObject();
             parts.offer._moneyText = &Label(world, "Price", buy.gameObject(), "");
@@ -341,7 +331,7 @@ engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
             wheel._currentLevel = &level;
 
             engine::GameObject& canvas = MicroGameCanvas(world, k.main);
-            wheel._freeSpinButton = &PlacedButton(world, "SpinButton", canvas, "Spin", {0.0f, -600.0f});
+            wheel._freeSpinButton = &PlacedButton(world, "SpinButton", canvas, "Spin", {0.0f, -340.0f});
             engine::Button& rewarded = PlacedButton(world, "MegaSpinButton", canvas, "Mega Spin", {0.0f, -550.0f});
             engine::Button& decline = PlacedButton(world, "WheelNoThanksButton", canvas, "No thanks", {0.0f, -760.0f});
             wheel._rewardedButton = &rewarded;

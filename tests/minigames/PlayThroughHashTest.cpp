@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "7639e83f3ec1a7c5690e0d78ff6d9251bfdf244580a02bb140f1ccbae2ff74fd");
+  EXPECT_EQ(digest.Hex(), "dab08dc2de13c60c8d1a9690f95aef5dab325bf85e5f0caf57b7db6c72c325a9");
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::FixMyVaricosis, GD::LevelIDs::Ha, 2, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::AllergyAlchemist, GD::LevelIDs::AEa, 3, {50, 50, 50, 100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::NailRepair, GD::LevelIDs::Oa, 3, {50, 50, 100}, 2.9f, 1},
-                      ScriptedWin{GD::MiniGameTypes::NailRemove, GD::LevelIDs::Ga, 2, {50, 50, 100}, 0.6f}),
+                      ScriptedWin{GD::MiniGameTypes::NailRemove, GD::LevelIDs::Ga, 2, {50, 50, 100}, 0.6f},
+                      ScriptedWin{GD::MiniGameTypes::MRIMachine, GD::LevelIDs::La, 2, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::HeadLouse, GD::LevelIDs::AGa, 0, {100}, 4.0f},
+                      ScriptedWin{GD::MiniGameTypes::MicroscopeTap, GD::LevelIDs::ADa, 0, {100}, 1.0f}),
     Name);
 
 }  // namespace
