@@ -16,6 +16,8 @@
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/HeadLousePlayer.h"
+#include "app/autoplay/HedgehogAttackPlayer.h"
+#include "app/autoplay/LabColorSortPlayer.h"
 #include "app/autoplay/MRIMachinePlayer.h"
 #include "app/autoplay/MicroscopeTapPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
@@ -43,6 +45,8 @@
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/head_louse/HeadLouseTemplate.h"
+#include "minigames/hedgehog_attack/HedgehogAttackTemplate.h"
+#include "minigames/lab_color_sort/LabColorSortTemplate.h"
 #include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
 #include "minigames/mri_machine/MRIMachineTemplate.h"
@@ -102,6 +106,8 @@ namespace HL = MiniGames::HeadLouse_Minigame;
 namespace PH = MiniGames::PiercingHero_Minigame;
 namespace NI = MiniGames::NurseInterview_Minigame;
 namespace PB = MiniGames::PimpleBuster_Minigame;
+namespace LC = MiniGames::LabColorSort_Minigame;
+namespace HA = MiniGames::HedgehogAttack_Minigame;
 
 }  // namespace
 
@@ -145,6 +151,10 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::NurseInterview),
       Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
           MiniGameTypes::PimpleBuster),
+      Game<LC::LabColorSortSettings, autoplay::LabColorSortPlayer, &LC::LabColorSortTemplate>(
+          MiniGameTypes::LabColorSort),
+      Game<HA::HedgehogAttackSettings, autoplay::HedgehogAttackPlayer, &HA::HedgehogAttackTemplate>(
+          MiniGameTypes::HedgehogAttack),
   };
   return table;
 }

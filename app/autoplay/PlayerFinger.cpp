@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenState.h"
@@ -134,6 +137,18 @@ std::optional<engine::Vector2> GameView::See(engine::World& world, const engine:
 
 std::optional<engine::Vector2> GameView::See(engine::World& world, engine::Vector3 point) const {
   return PlayerFinger::OnScreen(world, _camera.Get(), point);
+}
+
+bool GameView::Reaches(engine::Vector2 at) const {
+  engine::EventSystem* events = engine::EventSystem::current();
+  const engine::GameObject* root = _root.Get();
+  if (!events || !root) return false;
+  engine::PointerEventData data;
+  data.position = at;
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  const engine::GameObject* first = hits.empty() ? nullptr : hits.front().gameObject.Get();
+  return first && (first == root || first->transform().IsChildOf(root->transform()));
 }
 
 bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Object(name)); }

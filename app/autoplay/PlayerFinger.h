@@ -82,6 +82,9 @@ class GameView {
   std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
   std::optional<engine::Vector2> See(engine::World& world, const engine::GameObject* object) const;
   std::optional<engine::Vector2> See(engine::World& world, engine::Vector3 point) const;
+  // A touch there would reach this game first: nothing floating over it (a
+  // balloon, a panel) would take it.
+  bool Reaches(engine::Vector2 at) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   // The same for an object found another way; `key` tells the watched objects apart.

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "2ed20ec52f288256bcd5fc556ba22ae687b4cc86c74e3d0b014a8bbb2828b5fb");
+  EXPECT_EQ(digest.Hex(), "41d1b372de1d092dd9c4ddfda140722d3cf28b9244978fc27b541e04764a4fc7");
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::MicroscopeTap, GD::LevelIDs::ADa, 0, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::PieringHero, GD::LevelIDs::Xa, 0, {50, 50, 50, 100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::NurseInterview, GD::LevelIDs::AAa, 3, {100}, 1.0f},
-                      ScriptedWin{GD::MiniGameTypes::PimpleBuster, GD::LevelIDs::Da, 1, {100}, 2.5f}),
+                      ScriptedWin{GD::MiniGameTypes::PimpleBuster, GD::LevelIDs::Da, 1, {100}, 2.5f},
+                      ScriptedWin{GD::MiniGameTypes::LabColorSort, GD::LevelIDs::ASa, 0, {100}, 0.7f},
+                      ScriptedWin{GD::MiniGameTypes::HedgehogAttack, GD::LevelIDs::AHa, 2, {100}, 0.01f}),
     Name);
 
 }  // namespace
