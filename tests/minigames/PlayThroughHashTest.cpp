@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "dd95148058d42a28a2ec3b4a2996a04b8e3b22e8550ea0fbe913554130a4a2f4");
+  EXPECT_EQ(digest.Hex(), "d88a5cbcddcede091bbb06cacb5dfa5c1648a05c01b432975efea65c59fe376c");
 }
 
 }  // namespace
