@@ -20,7 +20,7 @@ void ProgressBar::Show() {
   engine::GameObject* bar = _barParent.Get();
   if (!bar) return;
   Tween::Cancel(*bar);
-  Tween::Scale(*bar, engine::kOne, showSeconds).SetEase(engine::EaseType::OutBack);
+  Tween::Scale(*bar, _shownScale, showSeconds).SetEase(engine::EaseType::OutBack);
 }
 
 void ProgressBar::Hide() {

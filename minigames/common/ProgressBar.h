@@ -25,6 +25,8 @@ struct ProgressBarSettings {
 struct ProgressBar : ProgressBarSettings {
   engine::Weak<engine::GameObject> _barParent;
   engine::Weak<engine::SpriteRenderer> _fill;
+  // The parent's scale while shown.
+  engine::Vector3 _shownScale{1.0f, 1.0f, 1.0f};
 
   void Wire(const FillBarObjects& objects) {
     _barParent = objects.parent;

@@ -21,6 +21,7 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/PrefabAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/EventHandlers.h"
 #include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestWorld.h"
@@ -57,7 +58,9 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
   engine::Camera* camera = manager->MiniGameCamera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(camera->GetComponent<engine::PhysicsRaycaster>(), nullptr);
-  EXPECT_FALSE(prototype.GetComponentsInChildren<MiniGameSystem::Utilities::PlayerInputBase>(true).empty());
+  // (a touch input, or scene objects that take presses themselves, like a remote's buttons).
+  EXPECT_FALSE(prototype.GetComponentsInChildren<MiniGameSystem::Utilities::PlayerInputBase>(true).empty() &&
+               prototype.GetComponentsInChildren<engine::IPointerDownHandler>(true).empty());
 
   // Every handle its components need is wired.
   EXPECT_EQ(MiniGames::Common::MissingWires(prototype), std::vector<std::string>{});
