@@ -1,6 +1,8 @@
 #include "app/HarnessScene.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "core/config/MicroGameTypes.h"
 #include "core/config/MiniGameTypes.h"
@@ -55,9 +57,21 @@ void BuildMicroGameScene(engine::World& world, engine::PrefabAsset& asset) {
   });
 }
 
+// Games also known by a spelling other than their kind's name.
+constexpr std::pair<std::string_view, std::string_view> OtherSpellings[] = {
+    {"IceHypothermia", "IceHypotermia"},
+};
+
+std::string KindName(const std::string& name) {
+  for (const auto& [other, kind] : OtherSpellings)
+    if (name == other) return std::string(kind);
+  return name;
+}
+
 }  // namespace
 
-bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant) {
+bool RegisterHarnessScene(engine::World& world, const std::string& asked, int variant) {
+  const std::string name = KindName(asked);
   auto& assets = world.Get<engine::AssetRegistry>();
   const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
   if (!isMiniGame && !GD::TryParse<GD::MicroGameTypes>(name)) {

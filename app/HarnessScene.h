@@ -14,8 +14,8 @@ namespace clinic {
 inline constexpr std::string_view HarnessSceneName = "Harness";
 
 // Registers the scene for the named kind (a MiniGameTypes or MicroGameTypes
-// name). False, logged, when the name is neither or no template is registered
-// for it; the templates must be registered first.
+// name, or a game's other spelling, "IceHypothermia"). False, logged, when the name is neither or no template is
+// registered for it; the templates must be registered first.
 bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant);
 
 // Once the harness has removed what it played: "won", "lost", "closed" (a micro

@@ -51,7 +51,8 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
-                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding"));
+                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding",
+                                           "HospitalBed", "HyperTension", "IceHypotermia", "IceHypothermia"));
 
 TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
   engine::World world;
