@@ -15,6 +15,9 @@
 #include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/HospitalBedPlayer.h"
+#include "app/autoplay/HyperTensionPlayer.h"
+#include "app/autoplay/IceHypothermiaPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
@@ -34,6 +37,9 @@
 #include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/hospital_bed/HospitalBedTemplate.h"
+#include "minigames/hyper_tension/HyperTensionTemplate.h"
+#include "minigames/ice_hypothermia/IceHypothermiaTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
@@ -78,6 +84,9 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace HB = MiniGames::HospitalBed_Minigame;
+namespace HT = MiniGames::HyperTension_Minigame;
+namespace IH = MiniGames::IceHypothermia_Minigame;
 
 }  // namespace
 
@@ -109,6 +118,11 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<HB::HospitalBedSettings, autoplay::HospitalBedPlayer, &HB::HospitalBedTemplate>(MiniGameTypes::HospitalBed),
+      Game<HT::HyperTensionSettings, autoplay::HyperTensionPlayer, &HT::HyperTensionTemplate>(
+          MiniGameTypes::HyperTension),
+      Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
+          MiniGameTypes::IceHypotermia),
   };
   return table;
 }

@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::HairImplant, GD::LevelIDs::Va, 3, {50, 50, 50, 50}, 2.0f},
                       ScriptedWin{GD::MiniGameTypes::EyeTest, GD::LevelIDs::Ka, 4, {50, 50, 100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::FixMyVaricosis, GD::LevelIDs::Ha, 2, {100}, 0.01f},
-                      ScriptedWin{GD::MiniGameTypes::AllergyAlchemist, GD::LevelIDs::AEa, 3, {50, 50, 50, 100}, 0.01f}),
+                      ScriptedWin{GD::MiniGameTypes::AllergyAlchemist, GD::LevelIDs::AEa, 3, {50, 50, 50, 100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::HospitalBed, GD::LevelIDs::ABb, 0, {50, 100}, 1.6f},
+                      ScriptedWin{GD::MiniGameTypes::HyperTension, GD::LevelIDs::Ya, 0, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::IceHypotermia, GD::LevelIDs::ALa, 0, {100}, 1.5f}),
     Name);
 
 }  // namespace
