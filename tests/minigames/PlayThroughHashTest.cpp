@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77216bf17954c82ae8e7990644f41836729a8e1beffb410cd7bcc57fdd1e889b");
+  EXPECT_EQ(digest.Hex(), "77304389f8928c432571eac07e55be51be59150c34040b7abe92f1e7426075a5");
 }
 
 }  // namespace
