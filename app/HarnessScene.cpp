@@ -1,8 +1,8 @@
 #include "app/HarnessScene.h"
 
+#include "app/PlayNames.h"
+
 #include <memory>
-#include <string_view>
-#include <utility>
 
 #include "core/config/MicroGameTypes.h"
 #include "core/config/MiniGameTypes.h"
@@ -57,27 +57,18 @@ void BuildMicroGameScene(engine::World& world, engine::PrefabAsset& asset) {
   });
 }
 
-// Games also known by a spelling other than their kind's name.
-constexpr std::pair<std::string_view, std::string_view> OtherSpellings[] = {
-    {"IceHypothermia", "IceHypotermia"},
-};
-
-std::string KindName(const std::string& name) {
-  for (const auto& [other, kind] : OtherSpellings)
-    if (name == other) return std::string(kind);
-  return name;
-}
-
 }  // namespace
 
 bool RegisterHarnessScene(engine::World& world, const std::string& asked, int variant) {
-  const std::string name = KindName(asked);
   auto& assets = world.Get<engine::AssetRegistry>();
-  const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
-  if (!isMiniGame && !GD::TryParse<GD::MicroGameTypes>(name)) {
-    engine::Debug::LogErrorFormat("clinic: '{}' names no mini-game and no micro game", name);
+  const std::optional<std::string> resolved = ResolvePlayName(asked);
+  if (!resolved) {
+    engine::Debug::LogErrorFormat("clinic: '{}' names no mini-game and no micro game; the names are: {}", asked,
+                                  KnownPlayNames());
     return false;
   }
+  const std::string& name = *resolved;
+  const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
   const std::string address = (isMiniGame ? "MiniGames/" : "MicroGames/") + name;
   std::shared_ptr<engine::PrefabAsset> asset = assets.Find<engine::PrefabAsset>(address);
   if (!asset) {

@@ -13,9 +13,9 @@ namespace clinic {
 
 inline constexpr std::string_view HarnessSceneName = "Harness";
 
-// Registers the scene for the named kind (a MiniGameTypes or MicroGameTypes
-// name, or a game's other spelling, "IceHypothermia"). False, logged, when the name is neither or no template is
-// registered for it; the templates must be registered first.
+// Registers the scene for the named kind (a name ResolvePlayName knows, in any
+// case). False, logged, when the name is neither or no template is registered
+// for it; the templates must be registered first.
 bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant);
 
 // Once the harness has removed what it played: "won", "lost", "closed" (a micro

@@ -42,11 +42,6 @@ class EyeTestPlayer : public Player {
   int Taps() const { return _taps; }
 
  private:
-  struct Piece {
-    engine::Weak<engine::GameObject> object;
-    engine::Vector2 seenAt;
-  };
-
   bool FindGame(engine::World& world);
   // The set-up on screen: the one level of the scene that is shown.
   engine::GameObject* Level() const;
@@ -55,8 +50,6 @@ class EyeTestPlayer : public Player {
   bool Settled(engine::World& world, std::string_view name);
   float GlowAlpha(std::string_view glow) const;
   void NotePieces(engine::World& world);
-  // The nearest piece still where it was, to the hammer's head on screen.
-  const Piece* NextPiece(engine::World& world, engine::Vector2 head) const;
   // The first lens not yet on its slot; false when both are.
   bool NextLens(engine::World& world);
   bool OnItsSlot(engine::World& world, std::string_view lens) const;
@@ -70,7 +63,8 @@ class EyeTestPlayer : public Player {
   int _frames = 0;
   int _taps = 0;
   bool _gaveUp = false;
-  std::vector<Piece> _pieces;
+  // Each broken piece as first seen in the frame; moved 8 pixels, it has been knocked out.
+  PiecesInPlace _pieces;
   std::string _lens;
 };
 

@@ -14,7 +14,7 @@ void DetectionPoint::Awake() {
     _initialBarScale = bar->transform().localScale();
     bar->transform().SetLocalScale(engine::kZero);
   }
-  _progressBar._shownScale = _initialBarScale;
+  _progressBar.shownScale = _initialBarScale;
   _progressBar.showSeconds = _barShowSeconds;
   _progressBar.hideSeconds = _barHideSeconds;
   _progressBar.gapFraction = _barGap;

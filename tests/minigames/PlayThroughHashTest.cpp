@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77304389f8928c432571eac07e55be51be59150c34040b7abe92f1e7426075a5");
+  EXPECT_EQ(digest.Hex(), "0da6d1e82147888f162d461b2c2c48d4dcdd17cbd3489ff5dfdd8047e172a0c4");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct ScriptedWin {
   GD::LevelIDs level;
   int stages;
   std::vector<int> scores;
-  float finishDelay;  // what the game asks for; the score feedback may hold the close longer
+  float finishDelay;          // what the game asks for; the score feedback may hold the close longer
+  int stagesAfterFinish = 0;  // stages a game reports after its finish call
 };
 
 std::string Name(const ::testing::TestParamInfo<ScriptedWin>& info) {
@@ -34,7 +35,7 @@ TEST_P(LevelFlowScriptedWinsTest, WinsWithItsStagesScoresAndFinishDelay) {
   ASSERT_NE(player, nullptr);
   ASSERT_TRUE(PlayToEnd(*player));
   EXPECT_EQ(results, std::vector<bool>{true});
-  EXPECT_EQ(stagesAtClose, std::vector<int>{row.stages});
+  EXPECT_EQ(stagesAtClose, std::vector<int>{row.stages - row.stagesAfterFinish});
   EXPECT_EQ(scores, row.scores);
   // The delayed call takes the delta of the frame it starts in.
   EXPECT_GE(finishDelay, row.finishDelay - FrameTime - 1e-4);
@@ -56,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::EyeTest, GD::LevelIDs::Ka, 4, {50, 50, 100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::FixMyVaricosis, GD::LevelIDs::Ha, 2, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::AllergyAlchemist, GD::LevelIDs::AEa, 3, {50, 50, 50, 100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::NailRepair, GD::LevelIDs::Oa, 3, {50, 50, 100}, 2.9f, 1},
+                      ScriptedWin{GD::MiniGameTypes::NailRemove, GD::LevelIDs::Ga, 2, {50, 50, 100}, 0.6f},
+                      ScriptedWin{GD::MiniGameTypes::MRIMachine, GD::LevelIDs::La, 2, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::HeadLouse, GD::LevelIDs::AGa, 0, {100}, 4.0f},
+                      ScriptedWin{GD::MiniGameTypes::MicroscopeTap, GD::LevelIDs::ADa, 0, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::HospitalBed, GD::LevelIDs::ABb, 0, {50, 100}, 1.6f},
                       ScriptedWin{GD::MiniGameTypes::HyperTension, GD::LevelIDs::Ya, 0, {100}, 0.01f},
                       ScriptedWin{GD::MiniGameTypes::IceHypotermia, GD::LevelIDs::ALa, 0, {100}, 1.5f}),
