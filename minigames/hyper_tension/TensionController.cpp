@@ -4,6 +4,7 @@
 
 #include "minigames/hyper_tension/Controller.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
@@ -19,6 +20,8 @@ void TensionController::Control_Enabled() {
   if (!_inputHandler)
     if (Controller* controller = _controller.Get()) _inputHandler = controller->InputHandler();
   if (engine::Transform* zone = _tensionGauge.Get()) _tensionTargetRotation = zone->localEulerAngles();
+  if (_tensionRotations.empty())
+    engine::Debug::LogError("TensionController: the zone has no angles to move between; it stays where it is");
   if (GenericInputHandler* input = _inputHandler.Get()) input->OnSelect.Add(this, &TensionController::OnTap);
   OnUpdate.Add(this, &TensionController::PointerUpdate);
   OnUpdate.Add(this, &TensionController::BandUpdate);

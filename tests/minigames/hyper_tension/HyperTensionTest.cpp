@@ -179,6 +179,7 @@ struct ZoneCase {
   int changeAfterFrames;
   float seconds;
   std::size_t aim;  // index into the angles
+  std::vector<float> angles = HT::HyperTensionSettings{}.tension._tensionRotations;
 };
 
 std::ostream& operator<<(std::ostream& out, const ZoneCase& c) { return out << c.what; }
@@ -188,6 +189,7 @@ class HyperTensionZoneTest : public HyperTensionTest, public ::testing::WithPara
 TEST_P(HyperTensionZoneTest, TheZoneStartsAtTheSecondAngleAndMovesOnAfterItsFrameCount) {
   const ZoneCase& c = GetParam();
   settings.tension._tensionRotateChangeAfterFrameCount = c.changeAfterFrames;
+  settings.tension._tensionRotations = c.angles;
   Start();
   CloseCuff();
   Run(c.seconds);
@@ -198,7 +200,8 @@ TEST_P(HyperTensionZoneTest, TheZoneStartsAtTheSecondAngleAndMovesOnAfterItsFram
 INSTANTIATE_TEST_SUITE_P(Zones, HyperTensionZoneTest,
                          ::testing::Values(ZoneCase{"first aim: the second angle", 180, 2.9f, 1},
                                            ZoneCase{"after 180 frames: the third", 180, 5.9f, 2},
-                                           ZoneCase{"a count of 0 never moves on", 0, 5.9f, 1}),
+                                           ZoneCase{"a count of 0 never moves on", 0, 5.9f, 1},
+                                           ZoneCase{"a single angle is the aim", 180, 5.9f, 0, {90.0f}}),
                          [](const ::testing::TestParamInfo<ZoneCase>& info) {
                            return "Case" + std::to_string(info.index);
                          });
