@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenState.h"
@@ -115,6 +118,15 @@ engine::GameObject* GameView::Object(std::string_view name) const {
   return root ? PlayerFinger::FindUnder(*root, name) : nullptr;
 }
 
+engine::GameObject* GameView::ShownChild(std::string_view parent) const {
+  engine::GameObject* object = Object(parent);
+  if (!object) return nullptr;
+  engine::Transform& t = object->transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (t.GetChild(i)->gameObject().activeSelf()) return &t.GetChild(i)->gameObject();
+  return nullptr;
+}
+
 std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_view name) const {
   return See(world, Object(name));
 }
@@ -125,6 +137,18 @@ std::optional<engine::Vector2> GameView::See(engine::World& world, const engine:
 
 std::optional<engine::Vector2> GameView::See(engine::World& world, engine::Vector3 point) const {
   return PlayerFinger::OnScreen(world, _camera.Get(), point);
+}
+
+bool GameView::Reaches(engine::Vector2 at) const {
+  engine::EventSystem* events = engine::EventSystem::current();
+  const engine::GameObject* root = _root.Get();
+  if (!events || !root) return false;
+  engine::PointerEventData data;
+  data.position = at;
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  const engine::GameObject* first = hits.empty() ? nullptr : hits.front().gameObject.Get();
+  return first && (first == root || first->transform().IsChildOf(root->transform()));
 }
 
 bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Object(name)); }

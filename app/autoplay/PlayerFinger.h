@@ -77,9 +77,14 @@ class GameView {
   bool Follow(engine::World& world, PlayerFinger& finger, const std::function<void()>& started);
   engine::GameObject* Root() const { return _root.Get(); }
   engine::GameObject* Object(std::string_view name) const;
+  // The first active child of the named object: of a scene's set-ups side by side, the one shown.
+  engine::GameObject* ShownChild(std::string_view parent) const;
   std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
   std::optional<engine::Vector2> See(engine::World& world, const engine::GameObject* object) const;
   std::optional<engine::Vector2> See(engine::World& world, engine::Vector3 point) const;
+  // A touch there would reach this game first: nothing floating over it (a
+  // balloon, a panel) would take it.
+  bool Reaches(engine::Vector2 at) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   // The same for an object found another way; `key` tells the watched objects apart.

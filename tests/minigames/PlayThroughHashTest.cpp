@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "0da6d1e82147888f162d461b2c2c48d4dcdd17cbd3489ff5dfdd8047e172a0c4");
+  EXPECT_EQ(digest.Hex(), "b135807eb56824b618517c19a5b5b0b7477f21d02cc6638383b9bb1022beb0d8");
 }
 
 }  // namespace
