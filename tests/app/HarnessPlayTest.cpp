@@ -52,8 +52,9 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
                          ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding",
-                                           // the name the lice game is also known by
-                                           "HeadlouseCelaning"));
+                                           "HospitalBed", "HyperTension",
+                                           // the names the lice and ice games are also known by
+                                           "HeadlouseCelaning", "IceHypothermia"));
 
 TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
   engine::World world;

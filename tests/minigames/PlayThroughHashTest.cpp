@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "d88a5cbcddcede091bbb06cacb5dfa5c1648a05c01b432975efea65c59fe376c");
+  EXPECT_EQ(digest.Hex(), "b135807eb56824b618517c19a5b5b0b7477f21d02cc6638383b9bb1022beb0d8");
 }
 
 }  // namespace
