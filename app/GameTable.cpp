@@ -17,6 +17,9 @@
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/HeadLousePlayer.h"
 #include "app/autoplay/HedgehogAttackPlayer.h"
+#include "app/autoplay/HospitalBedPlayer.h"
+#include "app/autoplay/HyperTensionPlayer.h"
+#include "app/autoplay/IceHypothermiaPlayer.h"
 #include "app/autoplay/LabColorSortPlayer.h"
 #include "app/autoplay/MRIMachinePlayer.h"
 #include "app/autoplay/MicroscopeTapPlayer.h"
@@ -46,6 +49,9 @@
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/head_louse/HeadLouseTemplate.h"
 #include "minigames/hedgehog_attack/HedgehogAttackTemplate.h"
+#include "minigames/hospital_bed/HospitalBedTemplate.h"
+#include "minigames/hyper_tension/HyperTensionTemplate.h"
+#include "minigames/ice_hypothermia/IceHypothermiaTemplate.h"
 #include "minigames/lab_color_sort/LabColorSortTemplate.h"
 #include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
@@ -108,6 +114,9 @@ namespace NI = MiniGames::NurseInterview_Minigame;
 namespace PB = MiniGames::PimpleBuster_Minigame;
 namespace LC = MiniGames::LabColorSort_Minigame;
 namespace HA = MiniGames::HedgehogAttack_Minigame;
+namespace HB = MiniGames::HospitalBed_Minigame;
+namespace HT = MiniGames::HyperTension_Minigame;
+namespace IH = MiniGames::IceHypothermia_Minigame;
 
 }  // namespace
 
@@ -155,6 +164,11 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::LabColorSort),
       Game<HA::HedgehogAttackSettings, autoplay::HedgehogAttackPlayer, &HA::HedgehogAttackTemplate>(
           MiniGameTypes::HedgehogAttack),
+      Game<HB::HospitalBedSettings, autoplay::HospitalBedPlayer, &HB::HospitalBedTemplate>(MiniGameTypes::HospitalBed),
+      Game<HT::HyperTensionSettings, autoplay::HyperTensionPlayer, &HT::HyperTensionTemplate>(
+          MiniGameTypes::HyperTension),
+      Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
+          MiniGameTypes::IceHypotermia),
   };
   return table;
 }

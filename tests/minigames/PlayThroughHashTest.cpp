@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "41d1b372de1d092dd9c4ddfda140722d3cf28b9244978fc27b541e04764a4fc7");
+  EXPECT_EQ(digest.Hex(), "fe37dc4f758cd8613eb1a29503498292051e662e10a4bf3a472985c1c8572013");
 }
 
 }  // namespace

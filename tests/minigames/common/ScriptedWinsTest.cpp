@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptedWin{GD::MiniGameTypes::NurseInterview, GD::LevelIDs::AAa, 3, {100}, 1.0f},
                       ScriptedWin{GD::MiniGameTypes::PimpleBuster, GD::LevelIDs::Da, 1, {100}, 2.5f},
                       ScriptedWin{GD::MiniGameTypes::LabColorSort, GD::LevelIDs::ASa, 0, {100}, 0.7f},
-                      ScriptedWin{GD::MiniGameTypes::HedgehogAttack, GD::LevelIDs::AHa, 2, {100}, 0.01f}),
+                      ScriptedWin{GD::MiniGameTypes::HedgehogAttack, GD::LevelIDs::AHa, 2, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::HospitalBed, GD::LevelIDs::ABb, 0, {50, 100}, 1.6f},
+                      ScriptedWin{GD::MiniGameTypes::HyperTension, GD::LevelIDs::Ya, 0, {100}, 0.01f},
+                      ScriptedWin{GD::MiniGameTypes::IceHypotermia, GD::LevelIDs::ALa, 0, {100}, 1.5f}),
     Name);
 
 }  // namespace
