@@ -11,6 +11,8 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::BabyDetector::BabyDetectorNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"WaitBottle", "Squeeze",   "Release", "WaitHand",
+                                           "Spread",     "WaitProbe", "Scan",    "Done"};
 // The ring on the ultrasound screen: full while searching, it empties while the
 // probe is on the baby, and the baby shows once it is empty.
 constexpr float RingFull = 0.99f;
@@ -18,30 +20,9 @@ constexpr float RingEmpty = 0.01f;
 }  // namespace
 
 BabyDetectorPlayer::BabyDetectorPlayer(Options options)
-    : PhasedPlayer("BabyDetectorPlayer", Names::Root, Names::Camera, Phase::WaitBottle, options.phaseTimeout),
+    : PhasedPlayer("BabyDetectorPlayer", Names::Root, Names::Camera, Phase::WaitBottle, options.phaseTimeout,
+                   PhaseNames),
       _options(options) {}
-
-std::string_view BabyDetectorPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitBottle:
-      return "WaitBottle";
-    case Phase::Squeeze:
-      return "Squeeze";
-    case Phase::Release:
-      return "Release";
-    case Phase::WaitHand:
-      return "WaitHand";
-    case Phase::Spread:
-      return "Spread";
-    case Phase::WaitProbe:
-      return "WaitProbe";
-    case Phase::Scan:
-      return "Scan";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
 
 void BabyDetectorPlayer::Restart(engine::World& world) {
   Enter(world, Phase::WaitBottle);

@@ -33,13 +33,11 @@ class BabyDetectorPlayer : public PhasedPlayer<BabyDetectorPhase> {
   BabyDetectorPlayer() : BabyDetectorPlayer(Options{}) {}
   explicit BabyDetectorPlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
   int Squeezes() const { return _squeezes; }
 
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   Options _options;

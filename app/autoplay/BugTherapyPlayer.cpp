@@ -18,6 +18,9 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::BugTherapy_Minigame::BugTherapyNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {
+    "WaitSpray",   "Spraying", "SprayPaused",  "WaitTweezers", "Picking",           "WaitGrab",   "WaitBugInBowl",
+    "WaitPlaster", "PeelLeft", "BetweenTapes", "PeelRight",    "WaitPlasterTurned", "Plastering", "Done"};
 // Closer than this on screen, a tool is on its goal.
 constexpr float OnTargetPixels = 12.0f;
 // The plaster counts as turned once it has left its peeling spot by this much.
@@ -25,42 +28,8 @@ constexpr float TurnedPixels = 20.0f;
 }  // namespace
 
 BugTherapyPlayer::BugTherapyPlayer(Options options)
-    : PhasedPlayer("BugTherapyPlayer", Names::Root, Names::Camera, Phase::WaitSpray, options.phaseTimeout),
+    : PhasedPlayer("BugTherapyPlayer", Names::Root, Names::Camera, Phase::WaitSpray, options.phaseTimeout, PhaseNames),
       _options(options) {}
-
-std::string_view BugTherapyPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitSpray:
-      return "WaitSpray";
-    case Phase::Spraying:
-      return "Spraying";
-    case Phase::SprayPaused:
-      return "SprayPaused";
-    case Phase::WaitTweezers:
-      return "WaitTweezers";
-    case Phase::Picking:
-      return "Picking";
-    case Phase::WaitGrab:
-      return "WaitGrab";
-    case Phase::WaitBugInBowl:
-      return "WaitBugInBowl";
-    case Phase::WaitPlaster:
-      return "WaitPlaster";
-    case Phase::PeelLeft:
-      return "PeelLeft";
-    case Phase::BetweenTapes:
-      return "BetweenTapes";
-    case Phase::PeelRight:
-      return "PeelRight";
-    case Phase::WaitPlasterTurned:
-      return "WaitPlasterTurned";
-    case Phase::Plastering:
-      return "Plastering";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
 
 void BugTherapyPlayer::Restart(engine::World& world) {
   // A new scene: the level started (again) from the spray.

@@ -57,12 +57,9 @@ class BugTherapyPlayer : public PhasedPlayer<BugTherapyPhase> {
   BugTherapyPlayer() : BugTherapyPlayer(Options{}) {}
   explicit BugTherapyPlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
-
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   bool IconPassed(int index) const;

@@ -16,11 +16,7 @@ CheckDrawPlayer::CheckDrawPlayer(Options options)
     : PhasedPlayer("CheckDrawPlayer", Scene::Root, Scene::Camera, Phase::HeartRate, options.phaseTimeout),
       _options(options) {}
 
-void CheckDrawPlayer::Restart(engine::World& world) {
-  _sawTapHint = false;
-  _frame = 0;
-  Enter(world, Phase::HeartRate);
-}
+void CheckDrawPlayer::Restart(engine::World& world) { Enter(world, Phase::HeartRate); }
 
 void CheckDrawPlayer::Play(engine::World& world) {
   if (_phase == Phase::HeartRate)
@@ -69,18 +65,9 @@ void CheckDrawPlayer::PlayHeartRate(engine::World& world) {
 }
 
 void CheckDrawPlayer::PlayBreathing(engine::World& world) {
-  if (!_view.Shown(Scene::TapAnimator)) {
-    if (_sawTapHint) Enter(world, Phase::Done);
-    return;
-  }
-  _sawTapHint = true;
-  if (_finger.Down()) {
-    _finger.Lift(world);
-    _frame = 0;
-    return;
-  }
-  if (++_frame < _options.framesBetweenTaps) return;
-  if (const auto at = _view.See(world, Scene::Ventilator)) _finger.Press(world, *at);
+  if (TapWhilePrompted(world, _view.Shown(Scene::TapAnimator), _view.See(world, Scene::Ventilator),
+                       _options.framesBetweenTaps))
+    Enter(world, Phase::Done);
 }
 
 }  // namespace clinic::autoplay

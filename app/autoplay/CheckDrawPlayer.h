@@ -43,8 +43,6 @@ class CheckDrawPlayer : public PhasedPlayer<CheckDrawPhase> {
   Options _options;
   std::string _rateAtPress;
   double _pressedAt = 0;
-  bool _sawTapHint = false;
-  int _frame = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -28,7 +28,6 @@ EKGTestPlayer::EKGTestPlayer(Options options)
 
 void EKGTestPlayer::Restart(engine::World& world) {
   _held.Reset();
-  _sawPrompt = false;
   _frame = 0;
   Enter(world, Phase::Electrodes);
 }
@@ -93,19 +92,10 @@ void EKGTestPlayer::PlayElectrodes(engine::World& world) {
 }
 
 void EKGTestPlayer::PlayTaps(engine::World& world) {
-  if (!_view.Shown(Scene::TapPrompt)) {
-    if (_sawPrompt) Enter(world, Phase::Done);
-    return;
-  }
-  _sawPrompt = true;
-  if (_finger.Down()) {
-    _finger.Lift(world);
-    _frame = 0;
-    return;
-  }
-  if (++_frame < _options.framesBetweenTaps) return;
   // On the running patient.
-  if (const auto at = _view.See(world, Scene::Patient)) _finger.Press(world, *at);
+  if (TapWhilePrompted(world, _view.Shown(Scene::TapPrompt), _view.See(world, Scene::Patient),
+                       _options.framesBetweenTaps))
+    Enter(world, Phase::Done);
 }
 
 }  // namespace clinic::autoplay

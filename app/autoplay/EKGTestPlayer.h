@@ -51,7 +51,6 @@ class EKGTestPlayer : public PhasedPlayer<EKGTestPhase> {
   engine::Weak<engine::GameObject> _held;
   engine::Vector2 _heldFrom{0, 0};
   bool _following = false;
-  bool _sawPrompt = false;
   int _frame = 0;
 };
 

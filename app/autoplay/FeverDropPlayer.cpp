@@ -9,33 +9,14 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::FeverDrop::FeverDropNames;
 
-FeverDropPlayer::FeverDropPlayer(Options options)
-    : PhasedPlayer("FeverDropPlayer", Names::Root, Names::Camera, Phase::WaitBag, options.phaseTimeout),
-      _options(options) {}
+namespace {
+constexpr std::string_view PhaseNames[] = {"WaitBag", "Dive", "Wipe", "WaitThermometer", "Measure", "WaitHand",
+                                           "AimHand", "Pour", "Done"};
+}  // namespace
 
-std::string_view FeverDropPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitBag:
-      return "WaitBag";
-    case Phase::Dive:
-      return "Dive";
-    case Phase::Wipe:
-      return "Wipe";
-    case Phase::WaitThermometer:
-      return "WaitThermometer";
-    case Phase::Measure:
-      return "Measure";
-    case Phase::WaitHand:
-      return "WaitHand";
-    case Phase::AimHand:
-      return "AimHand";
-    case Phase::Pour:
-      return "Pour";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
+FeverDropPlayer::FeverDropPlayer(Options options)
+    : PhasedPlayer("FeverDropPlayer", Names::Root, Names::Camera, Phase::WaitBag, options.phaseTimeout, PhaseNames),
+      _options(options) {}
 
 void FeverDropPlayer::Restart(engine::World& world) { Enter(world, Phase::WaitBag); }
 

@@ -29,12 +29,9 @@ class FeverDropPlayer : public PhasedPlayer<FeverDropPhase> {
   FeverDropPlayer() : FeverDropPlayer(Options{}) {}
   explicit FeverDropPlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
-
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   void Enter(engine::World& world, Phase phase);

@@ -11,31 +11,14 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::HandCleaning::HandCleaningNames;
 
-HandCleaningPlayer::HandCleaningPlayer(Options options)
-    : PhasedPlayer("HandCleaningPlayer", Names::Root, Names::Camera, Phase::WaitSoap, options.phaseTimeout),
-      _options(options) {}
+namespace {
+constexpr std::string_view PhaseNames[] = {"WaitSoap", "Soap",    "WaitWater", "Rinse",
+                                           "WaitBar",  "TapDown", "TapUp",     "Done"};
+}  // namespace
 
-std::string_view HandCleaningPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitSoap:
-      return "WaitSoap";
-    case Phase::Soap:
-      return "Soap";
-    case Phase::WaitWater:
-      return "WaitWater";
-    case Phase::Rinse:
-      return "Rinse";
-    case Phase::WaitBar:
-      return "WaitBar";
-    case Phase::TapDown:
-      return "TapDown";
-    case Phase::TapUp:
-      return "TapUp";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
+HandCleaningPlayer::HandCleaningPlayer(Options options)
+    : PhasedPlayer("HandCleaningPlayer", Names::Root, Names::Camera, Phase::WaitSoap, options.phaseTimeout, PhaseNames),
+      _options(options) {}
 
 void HandCleaningPlayer::Restart(engine::World& world) {
   Enter(world, Phase::WaitSoap);

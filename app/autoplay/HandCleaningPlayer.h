@@ -31,13 +31,11 @@ class HandCleaningPlayer : public PhasedPlayer<HandCleaningPhase> {
   HandCleaningPlayer() : HandCleaningPlayer(Options{}) {}
   explicit HandCleaningPlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
   int Taps() const { return _taps; }
 
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   void Enter(engine::World& world, Phase phase);

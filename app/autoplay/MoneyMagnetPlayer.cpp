@@ -14,6 +14,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::MoneyMagnet::MoneyMagnetNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"Reach", "Carry", "Crash", "Done"};
 const Steering Steady{.gain = 0.15f, .maxStep = 18.0f, .onTarget = 14.0f};
 // Seconds a press may go unanswered by the magnet before it is tried again.
 constexpr float ResponseSeconds = 0.5f;
@@ -30,22 +31,8 @@ constexpr float FullDamage = 0.98f;
 }  // namespace
 
 MoneyMagnetPlayer::MoneyMagnetPlayer(Options options)
-    : PhasedPlayer("MoneyMagnetPlayer", Names::Root, Names::CameraPath, Phase::Reach, options.phaseTimeout),
+    : PhasedPlayer("MoneyMagnetPlayer", Names::Root, Names::CameraPath, Phase::Reach, options.phaseTimeout, PhaseNames),
       _options(options) {}
-
-std::string_view MoneyMagnetPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::Reach:
-      return "Reach";
-    case Phase::Carry:
-      return "Carry";
-    case Phase::Crash:
-      return "Crash";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
 
 engine::Vector2 MoneyMagnetPlayer::PressSpot(engine::World& world) const {
   const auto& screen = world.Get<engine::ScreenState>();

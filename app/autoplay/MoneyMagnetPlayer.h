@@ -27,14 +27,12 @@ class MoneyMagnetPlayer : public PhasedPlayer<MoneyMagnetPhase> {
   MoneyMagnetPlayer() : MoneyMagnetPlayer(Options{}) {}
   explicit MoneyMagnetPlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
   // Times the coin was seen picked up.
   int PickUps() const { return _pickUps; }
 
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
   // Above the thumb's spot and below the game panel's middle: the magnet's way to the coin and over the
   // wall needs room in every direction.
   engine::Vector2 PressSpot(engine::World& world) const override;

@@ -13,6 +13,8 @@ void PlayerFrame::Step(engine::World& world) {
   if (look == GameView::Look::Gone) return;
   if (look == GameView::Look::New) {
     ++_starts;
+    _sawPrompt = false;
+    _framesUp = 0;
     NewPhase(world);
     Restart(world);
   }
@@ -63,6 +65,19 @@ bool PlayerFrame::PressAndSteer(engine::World& world, std::string_view tool, eng
     }
   }
   return _finger.Steer(world, *at, goal, steering);
+}
+
+bool PlayerFrame::TapWhilePrompted(engine::World& world, bool prompted, std::optional<engine::Vector2> at,
+                                   int framesBetween) {
+  if (!prompted) return _sawPrompt;
+  _sawPrompt = true;
+  if (_finger.Down()) {
+    _finger.Lift(world);
+    _framesUp = 0;
+    return false;
+  }
+  if (++_framesUp >= framesBetween && at) _finger.Press(world, *at);
+  return false;
 }
 
 engine::Vector2 PlayerFrame::SweepPoint(int waypoint, int rows) {

@@ -5,6 +5,8 @@
 // player's one finger and its view of the game. A player walks its phases in
 // Play and looks only at what the view shows.
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,11 @@ class PlayerFrame : public Player {
   bool Responding() const { return _responding; }
   void ForgetPress() { _responding = false; }
 
+  // Taps `at` while `prompted` (a tap prompt shows): the finger up for
+  // `framesBetween` frames, then down for one. True once the prompt, seen
+  // before, has gone.
+  bool TapWhilePrompted(engine::World& world, bool prompted, std::optional<engine::Vector2> at, int framesBetween);
+
   // Rows across an area, as shares of its size from its centre: the path a hand
   // takes to cover it (inside a joystick's reach, whose knob stays in a circle).
   static constexpr std::array<engine::Vector2, 10> Rows{{{-0.3f, 0.3f},
@@ -90,21 +97,28 @@ class PlayerFrame : public Player {
   engine::Vector2 _toolAtPress{0, 0};
   double _pressedAt = 0;
   bool _responding = false;
+  bool _sawPrompt = false;
+  int _framesUp = 0;
   int _starts = 0;
   bool _done = false;
   bool _gaveUp = false;
 };
 
-// A player whose phases are the values of `PhaseT`, which ends with `Done`.
+// A player whose phases are the values of `PhaseT`, which ends with `Done`;
+// `names` (in the order of the values) name them in its log lines.
 template <typename PhaseT>
 class PhasedPlayer : public PlayerFrame {
  public:
   PhaseT CurrentPhase() const { return _phase; }
+  std::string PhaseName(PhaseT phase) const {
+    const auto index = static_cast<std::size_t>(phase);
+    return index < _phaseNames.size() ? std::string(_phaseNames[index]) : std::to_string(index);
+  }
 
  protected:
   PhasedPlayer(std::string_view player, std::string_view root, std::string_view camera, PhaseT first,
-               float phaseTimeout)
-      : PlayerFrame(player, root, camera, phaseTimeout), _phase(first) {}
+               float phaseTimeout, std::span<const std::string_view> names = {})
+      : PlayerFrame(player, root, camera, phaseTimeout), _phase(first), _phaseNames(names) {}
 
   // Into `phase`; into Done, the play is over.
   void Enter(engine::World& world, PhaseT phase) {
@@ -112,9 +126,12 @@ class PhasedPlayer : public PlayerFrame {
     NewPhase(world);
     if (phase == PhaseT::Done) Finish(world);
   }
-  std::string PhaseText() const override { return std::to_string(static_cast<int>(_phase)); }
+  std::string PhaseText() const override { return PhaseName(_phase); }
 
   PhaseT _phase;
+
+ private:
+  std::span<const std::string_view> _phaseNames;
 };
 
 }  // namespace clinic::autoplay

@@ -16,6 +16,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::PlasterPuzzle::PlasterPuzzleNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"WaitReady", "Unwrap", "Rolling", "WaitShirt", "Hold", "Done"};
 // Shorter than this, a bandage shows nothing left to pull.
 constexpr float DrawnLength = 1e-3f;
 
@@ -38,26 +39,9 @@ std::optional<engine::Vector3> DrawnPoint(const engine::GameObject& bandage, dou
 }  // namespace
 
 PlasterPuzzlePlayer::PlasterPuzzlePlayer(Options options)
-    : PhasedPlayer("PlasterPuzzlePlayer", Names::Root, Names::Camera, Phase::WaitReady, options.phaseTimeout),
+    : PhasedPlayer("PlasterPuzzlePlayer", Names::Root, Names::Camera, Phase::WaitReady, options.phaseTimeout,
+                   PhaseNames),
       _options(options) {}
-
-std::string_view PlasterPuzzlePlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitReady:
-      return "WaitReady";
-    case Phase::Unwrap:
-      return "Unwrap";
-    case Phase::Rolling:
-      return "Rolling";
-    case Phase::WaitShirt:
-      return "WaitShirt";
-    case Phase::Hold:
-      return "Hold";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
 
 void PlasterPuzzlePlayer::Restart(engine::World& world) {
   Enter(world, Phase::WaitReady);

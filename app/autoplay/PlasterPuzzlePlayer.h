@@ -33,14 +33,12 @@ class PlasterPuzzlePlayer : public PhasedPlayer<PlasterPuzzlePhase> {
   PlasterPuzzlePlayer() : PlasterPuzzlePlayer(Options{}) {}
   explicit PlasterPuzzlePlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
   int Taps() const { return _taps; }
   int Holds() const { return _holds; }
 
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   // The bandage still drawn that is nearest the camera, or the one lowest in the stack.

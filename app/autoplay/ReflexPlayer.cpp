@@ -11,6 +11,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::Reflex::ReflexNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"WaitCircles", "Light", "Hit", "Done"};
 // Sine of the angle kept clear of each end of the zone (about 2 degrees).
 constexpr float ZoneMargin = 0.035f;
 const char* const Sides[] = {"Left", "Right"};
@@ -21,22 +22,8 @@ float Cross(engine::Vector2 a, engine::Vector2 b) { return a.x * b.y - a.y * b.x
 }  // namespace
 
 ReflexPlayer::ReflexPlayer(Options options)
-    : PhasedPlayer("ReflexPlayer", Names::Root, Names::Camera, Phase::WaitCircles, options.phaseTimeout),
+    : PhasedPlayer("ReflexPlayer", Names::Root, Names::Camera, Phase::WaitCircles, options.phaseTimeout, PhaseNames),
       _options(options) {}
-
-std::string_view ReflexPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitCircles:
-      return "WaitCircles";
-    case Phase::Light:
-      return "Light";
-    case Phase::Hit:
-      return "Hit";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
 
 void ReflexPlayer::Restart(engine::World& world) {
   Enter(world, Phase::WaitCircles);

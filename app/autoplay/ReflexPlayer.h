@@ -30,14 +30,12 @@ class ReflexPlayer : public PhasedPlayer<ReflexPhase> {
   ReflexPlayer() : ReflexPlayer(Options{}) {}
   explicit ReflexPlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
   int CirclesLit() const { return _circlesLit; }
   int Taps() const { return _taps; }
 
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   void Light(engine::World& world);

@@ -13,6 +13,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::Syringe::SyringeNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"Flick", "Break", "WaitDraw", "Draw", "Done"};
 // Frames the gauge must keep its size before its arrow is trusted.
 constexpr int SteadyFrames = 6;
 // Degrees kept clear of each end of the zone.
@@ -20,24 +21,8 @@ constexpr float ZoneMargin = 2.0f;
 }  // namespace
 
 SyringePlayer::SyringePlayer(Options options)
-    : PhasedPlayer("SyringePlayer", Names::Root, Names::Camera, Phase::Flick, options.phaseTimeout),
+    : PhasedPlayer("SyringePlayer", Names::Root, Names::Camera, Phase::Flick, options.phaseTimeout, PhaseNames),
       _options(options) {}
-
-std::string_view SyringePlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::Flick:
-      return "Flick";
-    case Phase::Break:
-      return "Break";
-    case Phase::WaitDraw:
-      return "WaitDraw";
-    case Phase::Draw:
-      return "Draw";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
 
 void SyringePlayer::Restart(engine::World& world) {
   Enter(world, Phase::Flick);

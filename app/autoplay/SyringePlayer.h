@@ -30,14 +30,12 @@ class SyringePlayer : public PhasedPlayer<SyringePhase> {
   SyringePlayer() : SyringePlayer(Options{}) {}
   explicit SyringePlayer(Options options);
 
-  static std::string_view PhaseName(Phase phase);
   int Flicks() const { return _flicks; }
   int Taps() const { return _taps; }
 
  protected:
   void Play(engine::World& world) override;
   void Restart(engine::World& world) override;
-  std::string PhaseText() const override { return std::string(PhaseName(_phase)); }
 
  private:
   void Enter(engine::World& world, Phase phase);

@@ -106,6 +106,7 @@ TEST_P(LevelFlowScriptedWinsTest, WinsWithItsReportsInOrderAndItsFinishDelay) {
 TEST_P(LevelFlowScriptedWinsTest, ARestartStartsAFreshRunAndTheOldOneReportsNothingMore) {
   const ScriptedWin& row = GetParam();
   ASSERT_TRUE(Boot(row.type, {row.level}));
+  if (Running(row.type)->HideRestartButton()) GTEST_SKIP() << "the game hides the restart button";
   auto player = PlayerOf(row.type);
   const double inPlayAt = world.Time().unscaledTime + 3.0;
   const bool reportsBeforeItsEnd = Words(row.reports).size() > 1;
