@@ -7,8 +7,8 @@
 namespace clinic {
 
 struct AppOptions {
-  std::string dataDir;  // saves, caches and logs
-  std::string remoteConfig;
+  std::string dataDir;           // saves, caches and logs
+  std::string remoteConfig;      // what a fetch answers; empty: nothing answers
   std::string remoteConfigUrl;   // wins over the file when both are given
   std::string adSettings;        // ad units and the ad stand-in's behaviour; empty: local defaults
   std::string trackingSettings;  // attribution tokens and the stand-in's attribution; empty: local defaults
@@ -27,10 +27,16 @@ struct AppOptions {
   int variant = 0;                  // the variant of that mini-game
   std::string advertisingId;        // what the attribution stand-in answers; empty: unknown
   std::string resourceDir;          // text resources ("InGameConsole/Config" and the like)
+  std::string shippedDataDir;       // the files shipped with the game; empty when none were found
+  bool quiet = false;               // no log lines, only the run's summary
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+// The shipped remote configuration, under the shipped data directory: the
+// configuration fetches answer when the command line names none.
+inline constexpr const char* ShippedRemoteConfig = "remote-config.json";
 
 // The default data directory: $XDG_DATA_HOME/clinic or ~/.local/share/clinic.
 std::string DefaultDataDir();

@@ -15,7 +15,12 @@
 #include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/HeadLousePlayer.h"
+#include "app/autoplay/MRIMachinePlayer.h"
+#include "app/autoplay/MicroscopeTapPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
+#include "app/autoplay/NailRemovePlayer.h"
+#include "app/autoplay/NailRepairPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -34,7 +39,12 @@
 #include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/head_louse/HeadLouseTemplate.h"
+#include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/nail_remove/NailRemoveTemplate.h"
+#include "minigames/nail_repair/NailRepairTemplate.h"
+#include "minigames/mri_machine/MRIMachineTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -78,6 +88,11 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace NP = MiniGames::NailRepair_Minigame;
+namespace NR = MiniGames::NailRemove_Minigame;
+namespace MR = MiniGames::MRIMachine_Minigame;
+namespace MT = MiniGames::MicroscopeTap_Minigame;
+namespace HL = MiniGames::HeadLouse_Minigame;
 
 }  // namespace
 
@@ -109,6 +124,12 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<NP::NailRepairSettings, autoplay::NailRepairPlayer, &NP::NailRepairTemplate>(MiniGameTypes::NailRepair),
+      Game<NR::NailRemoveSettings, autoplay::NailRemovePlayer, &NR::NailRemoveTemplate>(MiniGameTypes::NailRemove),
+      Game<MR::MRIMachineSettings, autoplay::MRIMachinePlayer, &MR::MRIMachineTemplate>(MiniGameTypes::MRIMachine),
+      Game<MT::MicroscopeTapSettings, autoplay::MicroscopeTapPlayer, &MT::MicroscopeTapTemplate>(
+          MiniGameTypes::MicroscopeTap),
+      Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
   };
   return table;
 }

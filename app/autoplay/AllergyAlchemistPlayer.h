@@ -13,10 +13,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
 enum class AllergyAlchemistPhase { Mix, Squeeze, Spread, Done };

@@ -8,10 +8,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
 enum class AsistTheSurgeonPhase { Watching, Dragging, Holding, Waiting, Done };

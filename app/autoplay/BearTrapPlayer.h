@@ -6,10 +6,6 @@
 #include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
 // It reads only what is on screen: positions through the game camera, which

@@ -7,10 +7,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
 enum class EKGTestPhase { Electrodes, Taps, Done };

@@ -9,11 +9,6 @@
 #include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class Camera;
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
 enum class EarWaxPhase { Rinse, RinsePause, WaitBud, Wipe, Done };

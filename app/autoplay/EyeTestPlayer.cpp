@@ -1,7 +1,5 @@
 #include "app/autoplay/EyeTestPlayer.h"
 
-#include <limits>
-
 #include "minigames/eye_test/EyeTestSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -18,8 +16,6 @@ namespace {
 constexpr float GlowShown = 0.9f;
 // A turn takes a second; before this long the old glow may still show.
 constexpr float TurnLook = 0.2f;
-// A piece moved this far on screen has been knocked out.
-constexpr float KnockedPixels = 8.0f;
 const Steering HammerSteering{0.35f, 20.0f, 6.0f};
 const Steering LensSteering{0.35f, 20.0f, 6.0f};
 
@@ -60,29 +56,9 @@ float EyeTestPlayer::GlowAlpha(std::string_view glow) const {
 }
 
 void EyeTestPlayer::NotePieces(engine::World& world) {
-  _pieces.clear();
-  engine::GameObject* frame = InLevel(Names::BrokenSunglasses);
-  if (!frame) return;
-  for (int i = 0;; ++i) {
-    engine::GameObject* piece = PlayerFinger::FindUnder(*frame, std::string(Names::PiecePrefix) + std::to_string(i));
-    if (!piece) break;
-    if (auto at = _view.See(world, piece)) _pieces.push_back({piece, *at});
-  }
-}
-
-const EyeTestPlayer::Piece* EyeTestPlayer::NextPiece(engine::World& world, engine::Vector2 head) const {
-  const Piece* nearest = nullptr;
-  float best = std::numeric_limits<float>::max();
-  for (const Piece& piece : _pieces) {
-    auto at = _view.See(world, piece.object.Get());
-    if (!at || glm::length(*at - piece.seenAt) > KnockedPixels) continue;
-    const float d = glm::length(*at - head);
-    if (d < best) {
-      best = d;
-      nearest = &piece;
-    }
-  }
-  return nearest;
+  _pieces.Clear();
+  if (engine::GameObject* frame = InLevel(Names::BrokenSunglasses))
+    _pieces.Note(world, _view, *frame, Names::PiecePrefix);
 }
 
 bool EyeTestPlayer::OnItsSlot(engine::World& world, std::string_view lens) const {
@@ -140,13 +116,13 @@ void EyeTestPlayer::Play(engine::World& world) {
     case Phase::Hammer: {
       auto head = See(world, Names::HammerHead);
       if (!head) return;
-      const Piece* piece = NextPiece(world, *head);
+      const auto piece = _pieces.Nearest(world, _view, *head);
       if (!piece) {
         _finger.Lift(world);
         Enter(world, Phase::WaitLenses);
         return;
       }
-      _finger.Steer(world, *head, *_view.See(world, piece->object.Get()), HammerSteering);
+      _finger.Steer(world, *head, *piece, HammerSteering);
       return;
     }
 
@@ -189,7 +165,7 @@ void EyeTestPlayer::Play(engine::World& world) {
 
 void EyeTestPlayer::Restart(engine::World& world) {
   _taps = 0;
-  _pieces.clear();
+  _pieces.Clear();
   Enter(world, Phase::WaitPhoropter);
 }
 

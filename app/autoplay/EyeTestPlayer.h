@@ -14,10 +14,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
 enum class EyeTestPhase {
@@ -54,11 +50,6 @@ class EyeTestPlayer : public PhasedPlayer<EyeTestPhase> {
   void Restart(engine::World& world) override;
 
  private:
-  struct Piece {
-    engine::Weak<engine::GameObject> object;
-    engine::Vector2 seenAt;
-  };
-
   // The set-up on screen: the one level of the scene that is shown.
   engine::GameObject* Level() const;
   engine::GameObject* InLevel(std::string_view name) const;
@@ -66,15 +57,14 @@ class EyeTestPlayer : public PhasedPlayer<EyeTestPhase> {
   bool Settled(engine::World& world, std::string_view name);
   float GlowAlpha(std::string_view glow) const;
   void NotePieces(engine::World& world);
-  // The nearest piece still where it was, to the hammer's head on screen.
-  const Piece* NextPiece(engine::World& world, engine::Vector2 head) const;
   // The first lens not yet on its slot; false when both are.
   bool NextLens(engine::World& world);
   bool OnItsSlot(engine::World& world, std::string_view lens) const;
 
   Options _options;
   int _taps = 0;
-  std::vector<Piece> _pieces;
+  // Each broken piece as first seen in the frame; moved 8 pixels, it has been knocked out.
+  PiecesInPlace _pieces;
   std::string _lens;
 };
 

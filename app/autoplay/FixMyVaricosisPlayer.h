@@ -12,10 +12,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace clinic::autoplay {
 
 enum class FixMyVaricosisPhase { WaitShaver, Approach, Stroke, WaitNeedle, Drain, Done };

@@ -1,7 +1,5 @@
 #include "app/autoplay/HairImplantPlayer.h"
 
-#include <limits>
-
 #include "minigames/hair_implant/HairImplantSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -103,21 +101,8 @@ bool HairImplantPlayer::Paint(engine::World& world, std::string_view toolName, s
   const auto* patch = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
   if (!tool || !patch) return false;
   // The nearest spot that still shows the bare surface.
-  std::optional<engine::Vector2> goal;
-  float best = std::numeric_limits<float>::max();
-  for (int y = 0; y < patch->height; ++y) {
-    for (int x = 0; x < patch->width; ++x) {
-      if (!(patch->Texel(x, y) == patch->baseColor)) continue;
-      const engine::Vector2 centre = patch->TexelCentre(x, y);
-      const auto spot = _view.See(world, object->transform().TransformPoint({centre.x, centre.y, 0.0f}));
-      if (!spot) continue;
-      const float d = glm::length(*spot - *tool);
-      if (d < best) {
-        best = d;
-        goal = spot;
-      }
-    }
-  }
+  const engine::Color bare = patch->baseColor;
+  const auto goal = _view.NearestTexel(world, object, *tool, [&](const engine::Color& c) { return c == bare; });
   if (!goal) return false;
   _finger.Steer(world, *tool, *goal);
   return true;

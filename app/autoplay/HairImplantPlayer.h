@@ -12,10 +12,6 @@
 #include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 
-namespace engine {
-class World;
-}
-
 namespace clinic::autoplay {
 
 enum class HairImplantPhase { Plaster, Hold, Peel, PeelPause, WaitRollOn, RollOn, WaitHairTool, Hair, Done };

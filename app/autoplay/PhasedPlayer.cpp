@@ -13,12 +13,14 @@ void PlayerFrame::Step(engine::World& world) {
   if (look == GameView::Look::Gone) return;
   if (look == GameView::Look::New) {
     ++_starts;
+    Progress(world);
     _sawPrompt = false;
     _framesUp = 0;
     NewPhase(world);
     Restart(world);
   }
   if (!_view.HasCamera()) return;
+  WatchProgress(world);
   if (_finger.GivesUp(world, _player, PhaseText(), _phaseStart, _phaseTimeout)) {
     _gaveUp = true;
     _done = true;
@@ -29,7 +31,7 @@ void PlayerFrame::Step(engine::World& world) {
 }
 
 void PlayerFrame::NewPhase(engine::World& world) {
-  _phaseStart = world.Time().unscaledTime;
+  if (_clockOnPhases) _phaseStart = world.Time().unscaledTime;
   _phaseFrames = 0;
   _view.ForgetSettling();
   ResetWaypoints(world);

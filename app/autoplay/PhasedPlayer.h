@@ -33,6 +33,12 @@ class PlayerFrame : public Player {
   virtual void Play(engine::World& world) = 0;
   // The scene is new: play starts from the first phase.
   virtual void Restart(engine::World& world) = 0;
+  // Each frame before the give-up check: where progress shows whatever the phase (a count
+  // of pieces left going down), the player calls Progress.
+  virtual void WatchProgress(engine::World& /*world*/) {}
+  // The give-up clock runs from the last Progress only, not from each new phase (for
+  // players whose phases are the steps of a short cycle).
+  void ClockProgressOnly() { _clockOnPhases = false; }
   virtual std::string PhaseText() const = 0;
 
   // A new phase: its clock, its frame count, the settling watch and the waypoints start again.
@@ -90,6 +96,7 @@ class PlayerFrame : public Player {
  private:
   std::string _player;
   float _phaseTimeout;
+  bool _clockOnPhases = true;
   double _phaseStart = 0;
   int _phaseFrames = 0;
   int _waypoint = 0;

@@ -10,10 +10,6 @@
 
 #include "app/autoplay/PhasedPlayer.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace clinic::autoplay {
 
 enum class PlasterPuzzlePhase { WaitReady, Unwrap, Rolling, WaitShirt, Hold, Done };

@@ -1,6 +1,7 @@
 #include "app/autoplay/PlayerFinger.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "minigames/common/TemplateBuilder.h"
@@ -228,6 +229,55 @@ bool ShowsState(engine::World& world, std::string_view object, std::string_view 
   const engine::GameObject* o = world.Find(object);
   const auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
   return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+std::optional<engine::Vector2> GameView::NearestTexel(engine::World& world, const engine::GameObject* object,
+                                                      engine::Vector2 from,
+                                                      const std::function<bool(const engine::Color&)>& wanted) const {
+  const auto* surface = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
+  if (!surface) return std::nullopt;
+  std::optional<engine::Vector2> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (int y = 0; y < surface->height; ++y) {
+    for (int x = 0; x < surface->width; ++x) {
+      if (!wanted(surface->Texel(x, y))) continue;
+      const engine::Vector2 centre = surface->TexelCentre(x, y);
+      const auto spot = See(world, object->transform().TransformPoint({centre.x, centre.y, 0.0f}));
+      if (!spot) continue;
+      const float d = glm::length(*spot - from);
+      if (d < best) {
+        best = d;
+        nearest = spot;
+      }
+    }
+  }
+  return nearest;
+}
+
+void PiecesInPlace::Note(engine::World& world, const GameView& view, engine::GameObject& parent,
+                         std::string_view prefix) {
+  _pieces.clear();
+  for (int i = 0;; ++i) {
+    engine::GameObject* piece = PlayerFinger::FindUnder(parent, std::string(prefix) + std::to_string(i));
+    if (!piece) break;
+    if (auto at = view.See(world, piece)) _pieces.push_back({piece, *at});
+  }
+}
+
+std::optional<engine::Vector2> PiecesInPlace::Nearest(engine::World& world, const GameView& view,
+                                                      engine::Vector2 from) const {
+  std::optional<engine::Vector2> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Piece& piece : _pieces) {
+    auto at = view.See(world, piece.object.Get());
+    if (!at || glm::length(*at - piece.seenAt) > _movedPixels) continue;
+    const float d = glm::length(*at - from);
+    if (d < best) {
+      best = d;
+      nearest = at;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace clinic::autoplay

@@ -109,6 +109,11 @@ class GameView {
   // The same for an object found another way; `key` tells the watched objects apart.
   bool Settled(engine::World& world, std::string_view key, const engine::GameObject* object);
   void ForgetSettling() { _watched.clear(); }
+  // Of the painted texture on `object`, the on-screen spot nearest to `from` whose texel colour is
+  // `wanted`; none when no such texel is on screen.
+  std::optional<engine::Vector2> NearestTexel(engine::World& world, const engine::GameObject* object,
+                                              engine::Vector2 from,
+                                              const std::function<bool(const engine::Color&)>& wanted) const;
 
  private:
   std::string _rootName;
@@ -125,5 +130,27 @@ class GameView {
 engine::Vector2 ThumbSpot(engine::World& world);
 // The animator of the first shown object of that name plays that state.
 bool ShowsState(engine::World& world, std::string_view object, std::string_view state);
+
+// Pieces a player works through (dirt to knock off, splinters to pull): each is remembered where
+// it was first seen on screen; one that has since moved or gone is done with.
+class PiecesInPlace {
+ public:
+  explicit PiecesInPlace(float movedPixels = 8.0f) : _movedPixels(movedPixels) {}
+
+  void Clear() { _pieces.clear(); }
+  // Notes the pieces "<prefix>0", "<prefix>1", ... under `parent` that are on screen now.
+  void Note(engine::World& world, const GameView& view, engine::GameObject& parent, std::string_view prefix);
+  // Where the piece still in place nearest to `from` is on screen; none when none is left.
+  std::optional<engine::Vector2> Nearest(engine::World& world, const GameView& view, engine::Vector2 from) const;
+  bool Noted() const { return !_pieces.empty(); }
+
+ private:
+  struct Piece {
+    engine::Weak<engine::GameObject> object;
+    engine::Vector2 seenAt;
+  };
+  float _movedPixels;
+  std::vector<Piece> _pieces;
+};
 
 }  // namespace clinic::autoplay

@@ -113,6 +113,10 @@ engine::AnimatorState LoopState(std::string name, std::string clip, float speed 
 // A state whose clip does not advance by itself: a float parameter scrubs it.
 engine::AnimatorState ScrubbedState(std::string name, std::string clip);
 
+// An animator of one clip that does not advance by itself: the float `parameter` scrubs it.
+std::shared_ptr<engine::AnimatorController> ScrubbedController(const std::string& name, const std::string& parameter,
+                                                               float clipLength = 1.0f);
+
 // One named clip of a TriggeredStates animator.
 struct NamedClip {
   std::string name;

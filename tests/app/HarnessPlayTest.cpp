@@ -51,7 +51,9 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
-                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding"));
+                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding",
+                                           // the name the lice game is also known by
+                                           "HeadlouseCelaning"));
 
 TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
   engine::World world;

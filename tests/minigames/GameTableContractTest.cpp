@@ -1,6 +1,7 @@
 // The contract every game of the table keeps with the host, checked the way an
 // engine warns about its scene set-up: a missed wire fails here instead of
 // silently doing nothing in play.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/PrefabAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/EventHandlers.h"
 #include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestWorld.h"
@@ -53,11 +55,16 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->GameType(), game.type);
 
-  // Its camera turns touches into pointer events, and something takes them.
+  // Its camera turns touches into pointer events, and something takes them: a touch input or a
+  // receiver of presses on its own collider.
   engine::Camera* camera = manager->MiniGameCamera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(camera->GetComponent<engine::PhysicsRaycaster>(), nullptr);
-  EXPECT_FALSE(prototype.GetComponentsInChildren<MiniGameSystem::Utilities::PlayerInputBase>(true).empty());
+  const auto components = prototype.GetComponentsInChildren<engine::Component>(true);
+  EXPECT_TRUE(std::any_of(components.begin(), components.end(), [](engine::Component* c) {
+    return dynamic_cast<MiniGameSystem::Utilities::PlayerInputBase*>(c) ||
+           dynamic_cast<engine::IPointerDownHandler*>(c);
+  }));
 
   // Every handle its components need is wired.
   EXPECT_EQ(MiniGames::Common::MissingWires(prototype), std::vector<std::string>{});

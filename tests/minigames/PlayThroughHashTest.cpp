@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "95597f14c48efdeddd2ef1dd8912893671ff3b973d483e54e84bf377b9cb38bd");
+  EXPECT_EQ(digest.Hex(), "1e37371c2254981cbb86d47be7d25ece751cca1396b63472d160baf1ef3737dc");
 }
 
 }  // namespace

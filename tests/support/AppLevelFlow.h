@@ -185,8 +185,11 @@ class AppLevelFlowTest : public ::testing::Test {
         stagesAtClose.push_back(running->StageIndex());
         closeAskedAt = world.Time().unscaledTime;
       });
-      running->DelayedClosingMiniGameSequenceStarted.Add(
-          running, [this] { finishDelay = world.Time().unscaledTime - closeAskedAt; });
+      // A game may report its last stage after its finish call.
+      running->DelayedClosingMiniGameSequenceStarted.Add(running, [this, running] {
+        NoteStages(*running);
+        finishDelay = world.Time().unscaledTime - closeAskedAt;
+      });
     });
     MGS::MiniGameSystemManager::MiniGameFinished.Add([this](MiniGameTypes, const MGS::MiniGameFinishArray& finish) {
       finishes.push_back(finish);

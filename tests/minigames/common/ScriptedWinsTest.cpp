@@ -21,7 +21,8 @@ namespace {
 struct ScriptedWin {
   GD::MiniGameTypes type;
   GD::LevelIDs level;
-  // In the order they came: "stage" for each stage report, the amount of each score.
+  // In the order they came: "stage" for each stage report, the amount of each score (a
+  // stage reported after the finish call comes after the end-game score).
   std::string reports;
   float finishDelay;  // what the game asks for, seconds
 };
@@ -57,6 +58,11 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::Reflex, LevelIDs::Ra, "stage 100", 0.5f},
       {MiniGameTypes::MagnetCoin, LevelIDs::Za, "", 0.5f},
       {MiniGameTypes::PlasterPuzzle, LevelIDs::AMa, "", 0.5f},
+      {MiniGameTypes::NailRepair, LevelIDs::Oa, "50 stage 50 stage 100 stage", 2.9f},
+      {MiniGameTypes::NailRemove, LevelIDs::Ga, "stage 50 50 stage 100", 0.6f},
+      {MiniGameTypes::MRIMachine, LevelIDs::La, "stage stage 100", 0.01f},
+      {MiniGameTypes::HeadLouse, LevelIDs::AGa, "100", 4.0f},
+      {MiniGameTypes::MicroscopeTap, LevelIDs::ADa, "100", 1.0f},
   };
   return wins;
 }

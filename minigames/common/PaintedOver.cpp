@@ -1,13 +1,13 @@
-#include "minigames/hand_cleaning/HandCleaning_Grime.h"
+#include "minigames/common/PaintedOver.h"
 
 #include "platform/paint/PaintSurface.h"
 
-namespace MiniGames::HandCleaning {
+namespace MiniGames::Common {
 
-void HandCleaning_Grime::Start() {
+void PaintedOver::Start() {
   engine::paint::PaintSurface* surface = _surface.Get();
   if (!surface) return;
   surface->PaintAt({0, 0, 0}, glm::length(surface->size), _color);
 }
 
-}  // namespace MiniGames::HandCleaning
+}  // namespace MiniGames::Common
