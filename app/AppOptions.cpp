@@ -85,6 +85,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->needs(play)
       ->capture_default_str();
   cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
+  auto* pauseAt = cli.add_option("--pause-at", o.pauseAt,
+                                 "Pause the game at this many seconds of game time, as the phone's pause does")
+                      ->check(SecondCount);
+  cli.add_option("--resume-after", o.resumeAfter, "Return from the --pause-at pause this many seconds later")
+      ->check(SecondCount)
+      ->needs(pauseAt);
+  pauseAt->needs("--resume-after");
+  cli.add_option("--consent", o.consent,
+                 "The player's privacy consent: given (in an earlier run), declined (the consent dialog applies "
+                 "and is declined) or not-asked (the dialog does not apply here)")
+      ->check(CLI::IsMember({"given", "declined", "not-asked"}))
+      ->capture_default_str();
   cli.add_option(
       "--advertising-id", o.advertisingId,
       "Advertising identifier the attribution stand-in answers; an allow-listed one opens the debug console");

@@ -26,9 +26,14 @@ struct AppOptions {
   std::string play;                 // one mini-game or micro game alone, by name, through the harness
   int variant = 0;                  // the variant of that mini-game
   std::string advertisingId;        // what the attribution stand-in answers; empty: unknown
-  std::string resourceDir;          // text resources ("InGameConsole/Config" and the like)
-  std::string shippedDataDir;       // the files shipped with the game; empty when none were found
-  bool quiet = false;               // no log lines, only the run's summary
+  // The player's privacy consent as the ad SDK knows it: "given" (in an earlier
+  // run), "declined" (the dialog applies and is declined), "not-asked" (it does not apply).
+  std::string consent = "not-asked";
+  std::optional<double> pauseAt;      // seconds of game time when a scripted run pauses
+  std::optional<double> resumeAfter;  // and how many seconds of wall clock pass before it returns
+  std::string resourceDir;            // text resources ("InGameConsole/Config" and the like)
+  std::string shippedDataDir;         // the files shipped with the game; empty when none were found
+  bool quiet = false;                 // no log lines, only the run's summary
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.

@@ -15,6 +15,7 @@
 #include "app/GameTemplates.h"
 #include "app/HarnessScene.h"
 #include "app/MainScene.h"
+#include "app/PauseControl.h"
 #include "app/RunSummary.h"
 #include "app/autoplay/Autoplay.h"
 #include "debug_console/InGameConsole.h"
@@ -25,7 +26,9 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
 #include "platform/sdk/Recorded.h"
+#include "platform/sdk/ads/MediationSdk.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
+#include "platform/sdk/consent/ConsentDialog.h"
 #include "platform/sdk/links/ApplicationLinks.h"
 #include "platform/sdk/webview/StreamingAssets.h"
 #include "screens/micro_games/MicroGameTemplates.h"
@@ -114,6 +117,20 @@ engine::LogType VerbosityOf(const std::string& level) {
   return engine::LogType::Log;
 }
 
+// What the ad SDK answers of the player's consent, as --consent says.
+void ApplyConsent(engine::World& world, const std::string& consent) {
+  auto& dialog = world.Get<engine::sdk::ConsentDialog>();
+  if (consent == "given") {
+    dialog.SetHasUserConsent(true);
+  } else if (consent == "declined") {
+    auto& sdk = world.Get<engine::sdk::MediationSdk>();
+    engine::sdk::SdkConfiguration configuration = sdk.Configuration();
+    configuration.consentDialogState = engine::sdk::ConsentDialogState::Applies;
+    sdk.SetConfigurationAnswer(configuration);
+    dialog.SetAnswer(engine::sdk::ConsentAnswer::Decline);
+  }
+}
+
 }  // namespace
 
 Game::Game(engine::World& world, AppOptions options) : _world(world), _options(std::move(options)) {}
@@ -158,6 +175,7 @@ bool Game::Boot() {
   services.cloudAnalyticsObserver = _analyticsObserver;
   Zembrio::Orvelle::ConnectLocalSdks(_world, services);
   _world.Get<engine::sdk::AttributionSdk>().SetAdvertisingId(_options.advertisingId);
+  ApplyConsent(_world, _options.consent);
   if (!_options.resourceDir.empty()) _world.Get<engine::AssetRegistry>().SetResourceRoot(_options.resourceDir);
 
   if (!_options.shippedDataDir.empty())
@@ -210,6 +228,9 @@ int RunGame(const AppOptions& options) {
   Game game(world, options);
   game.ObserveAnalytics(summary.AnalyticsObserver());
   if (!game.Boot()) return 1;
+  std::optional<ScriptedPause> script;
+  if (options.pauseAt && options.resumeAfter) script = ScriptedPause{*options.pauseAt, *options.resumeAfter};
+  PauseControl pauses(world, script);
 
   // Counting levels, or one game alone, runs until it is done; otherwise 600 frames.
   const bool untilDone = options.levels || !options.play.empty();
@@ -246,6 +267,7 @@ int RunGame(const AppOptions& options) {
       ending.why = fmt::format("nothing ended in {} minutes of game time", StalledFrames / 60 / 60);
       break;
     }
+    pauses.BeforeFrame(game);
     if (player) player->Step();
     game.Step(FrameTime);
     progress.Show(summary.CompletedLevels(), summary.Won(), summary.Lost());

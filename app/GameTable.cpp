@@ -16,11 +16,14 @@
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
 #include "app/autoplay/HeadLousePlayer.h"
+#include "app/autoplay/HedgehogAttackPlayer.h"
+#include "app/autoplay/LabColorSortPlayer.h"
 #include "app/autoplay/MRIMachinePlayer.h"
 #include "app/autoplay/MicroscopeTapPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
 #include "app/autoplay/NailRemovePlayer.h"
 #include "app/autoplay/NailRepairPlayer.h"
+#include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -40,11 +43,14 @@
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
 #include "minigames/head_louse/HeadLouseTemplate.h"
+#include "minigames/hedgehog_attack/HedgehogAttackTemplate.h"
+#include "minigames/lab_color_sort/LabColorSortTemplate.h"
 #include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
 #include "minigames/mri_machine/MRIMachineTemplate.h"
 #include "minigames/nail_remove/NailRemoveTemplate.h"
 #include "minigames/nail_repair/NailRepairTemplate.h"
+#include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -93,6 +99,9 @@ namespace NR = MiniGames::NailRemove_Minigame;
 namespace MR = MiniGames::MRIMachine_Minigame;
 namespace MT = MiniGames::MicroscopeTap_Minigame;
 namespace HL = MiniGames::HeadLouse_Minigame;
+namespace PB = MiniGames::PimpleBuster_Minigame;
+namespace LC = MiniGames::LabColorSort_Minigame;
+namespace HA = MiniGames::HedgehogAttack_Minigame;
 
 }  // namespace
 
@@ -130,6 +139,12 @@ const std::vector<GameEntry>& GameTable() {
       Game<MT::MicroscopeTapSettings, autoplay::MicroscopeTapPlayer, &MT::MicroscopeTapTemplate>(
           MiniGameTypes::MicroscopeTap),
       Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
+      Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
+          MiniGameTypes::PimpleBuster),
+      Game<LC::LabColorSortSettings, autoplay::LabColorSortPlayer, &LC::LabColorSortTemplate>(
+          MiniGameTypes::LabColorSort),
+      Game<HA::HedgehogAttackSettings, autoplay::HedgehogAttackPlayer, &HA::HedgehogAttackTemplate>(
+          MiniGameTypes::HedgehogAttack),
   };
   return table;
 }

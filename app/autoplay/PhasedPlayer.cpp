@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
 namespace clinic::autoplay {
@@ -44,6 +45,12 @@ double PlayerFrame::PhaseSeconds(engine::World& world) const { return world.Time
 void PlayerFrame::Finish(engine::World& world) {
   _finger.Lift(world);
   _done = true;
+}
+
+void PlayerFrame::GiveUp(engine::World& world, std::string_view why) {
+  engine::Debug::LogWarningFormat("{}: {}, giving up", _player, why);
+  _gaveUp = true;
+  Finish(world);
 }
 
 bool PlayerFrame::PressAndSteer(engine::World& world, std::string_view tool, engine::Vector2 goal,

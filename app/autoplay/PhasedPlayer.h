@@ -50,6 +50,8 @@ class PlayerFrame : public Player {
   int PhaseFrames() const { return _phaseFrames; }
   // The level is over as far as the player can see: the finger lifts.
   void Finish(engine::World& world);
+  // The player sees it cannot go on: logged with the reason, and the play ends.
+  void GiveUp(engine::World& world, std::string_view why);
 
   // Presses (at PressSpot) and steers the shown `tool` onto `goal`; while the tool
   // does not follow the finger `responseSeconds` after a press, it is not in play

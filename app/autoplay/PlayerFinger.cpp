@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "minigames/common/TemplateBuilder.h"
 #include "platform/anim/Animator.h"
@@ -10,7 +11,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -166,6 +169,15 @@ engine::GameObject* GameView::Shown(std::string_view name) const {
   return root && root->activeInHierarchy() ? FindShownUnder(*root, name) : nullptr;
 }
 
+engine::GameObject* GameView::ShownChild(std::string_view parent) const {
+  engine::GameObject* object = Object(parent);
+  if (!object) return nullptr;
+  engine::Transform& t = object->transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (t.GetChild(i)->gameObject().activeSelf()) return &t.GetChild(i)->gameObject();
+  return nullptr;
+}
+
 std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_view name) const {
   return See(world, Shown(name));
 }
@@ -204,6 +216,18 @@ std::optional<float> GameView::Fill(const engine::GameObject* object) {
 std::optional<float> GameView::BarFill(std::string_view bar) const {
   engine::GameObject* object = Shown(bar);
   return Fill(object ? PlayerFinger::FindUnder(*object, "Fill") : nullptr);
+}
+
+bool GameView::Reaches(engine::Vector2 at) const {
+  engine::EventSystem* events = engine::EventSystem::current();
+  const engine::GameObject* root = _root.Get();
+  if (!events || !root) return false;
+  engine::PointerEventData data;
+  data.position = at;
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  const engine::GameObject* first = hits.empty() ? nullptr : hits.front().gameObject.Get();
+  return first && (first == root || first->transform().IsChildOf(root->transform()));
 }
 
 bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Shown(name)); }

@@ -104,6 +104,11 @@ class GameView {
   static std::optional<float> Fill(const engine::GameObject* object);
   // The fill a kit fill bar of that name shows (its "Fill" sprite).
   std::optional<float> BarFill(std::string_view bar) const;
+  // The first active child of the named object: of a scene's set-ups side by side, the one shown.
+  engine::GameObject* ShownChild(std::string_view parent) const;
+  // A touch there would reach this game first: nothing floating over it (a
+  // balloon, a panel) would take it.
+  bool Reaches(engine::Vector2 at) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   // The same for an object found another way; `key` tells the watched objects apart.

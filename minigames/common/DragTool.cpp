@@ -89,8 +89,8 @@ void DragTool::Tilt() {
       break;
     }
     case TiltForm::RotationValues: {
-      // The two moved axes, read where the drag moves them.
-      const Vector3 p = Read(moving->transform());
+      // The two moved axes, read where the drag moves them (or in the world).
+      const Vector3 p = _tilt.fromWorldPosition ? moving->transform().position() : Read(moving->transform());
       float first = 0.0f;
       float second = 0.0f;
       for (std::size_t i = 0; i < 3; ++i) {

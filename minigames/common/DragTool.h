@@ -70,6 +70,8 @@ struct DragTilt {
   TiltTiming timing = TiltTiming::WhileEnabled;
   DragSpace angles = DragSpace::World;     // where the Tweaked form sets its angles
   DragSpace positions = DragSpace::Local;  // where the Tweaked form reads the position
+  // RotationValues form: the tool's world coordinates are read, whatever space it is dragged in.
+  bool fromWorldPosition = false;
 };
 
 // A tool's tuning, with the defaults every tool starts from.

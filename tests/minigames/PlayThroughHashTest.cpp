@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "1e37371c2254981cbb86d47be7d25ece751cca1396b63472d160baf1ef3737dc");
+  EXPECT_EQ(digest.Hex(), "7d184f985b37356192c2c800c3ea1df02ffb3dc71724f5a2fae7786823838ebf");
 }
 
 }  // namespace

@@ -144,6 +144,23 @@ TEST_F(DragToolTest, BothTiltFormsFollowThePlaceOfTheTool) {
   EXPECT_NEAR(placed.y, 15.0f, 1e-3f);
 }
 
+TEST_F(DragToolTest, ALocalToolTiltsByItsPlaceInTheParentOrInTheWorld) {
+  root.transform().SetPosition({0.5f, 0.0f, 0.0f});
+  const DragAxes local = DragAxes::Two(DragSpace::Local, Axis::X, 1, Axis::Y, 1);
+  for (bool fromWorld : {false, true}) {
+    SCOPED_TRACE(fromWorld ? "world place" : "local place");
+    DragTilt tilt{TiltForm::RotationValues, TiltTiming::WhileEnabled};
+    tilt.fromWorldPosition = fromWorld;
+    Tool& tool = Make(local, tilt);
+    tool._rotationValuesX = {-30.0f, 30.0f};
+    moving.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});  // world x 0.5
+    tool.Tilt();
+    EXPECT_NEAR(engine::DeltaAngle(0.0f, moving.transform().eulerAngles().y), fromWorld ? 15.0f : 0.0f, 1e-3f);
+    world.Destroy(&tool);
+    StepFrames();
+  }
+}
+
 TEST_F(DragToolTest, TheTweakedTiltReadsTheLocalPlaceAndSetsWorldOrLocalAngles) {
   root.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
   for (DragSpace angles : {DragSpace::World, DragSpace::Local}) {

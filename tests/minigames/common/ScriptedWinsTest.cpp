@@ -63,6 +63,9 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::MRIMachine, LevelIDs::La, "stage stage 100", 0.01f},
       {MiniGameTypes::HeadLouse, LevelIDs::AGa, "100", 4.0f},
       {MiniGameTypes::MicroscopeTap, LevelIDs::ADa, "100", 1.0f},
+      {MiniGameTypes::PimpleBuster, LevelIDs::Da, "stage 100", 2.5f},
+      {MiniGameTypes::LabColorSort, LevelIDs::ASa, "100", 0.7f},
+      {MiniGameTypes::HedgehogAttack, LevelIDs::AHa, "stage stage 100", 0.01f},
   };
   return wins;
 }
