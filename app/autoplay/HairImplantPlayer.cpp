@@ -11,18 +11,11 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::HairImplant_Minigame::HairImplantNames;
 
-HairImplantPlayer::HairImplantPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+HairImplantPlayer::HairImplantPlayer(Options options)
+    : PhasedPlayer("HairImplantPlayer", Names::Root, Names::Camera, Phase::Plaster, options.phaseTimeout),
+      _options(options) {}
 
-void HairImplantPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  const double now = world.Time().unscaledTime;
-  if (_finger.GivesUp(world, "HairImplantPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
+void HairImplantPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::Plaster: {
       if (!_view.Settled(world, PlasterName())) return;
@@ -35,7 +28,7 @@ void HairImplantPlayer::Step(engine::World& world) {
     }
 
     case Phase::Hold:
-      if (now - _phaseStart >= _options.liftWaitSeconds) Enter(world, Phase::Peel);
+      if (PhaseSeconds(world) >= _options.liftWaitSeconds) Enter(world, Phase::Peel);
       return;
 
     case Phase::Peel: {
@@ -115,22 +108,13 @@ bool HairImplantPlayer::Paint(engine::World& world, std::string_view toolName, s
   return true;
 }
 
-bool HairImplantPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _plaster = 0;
-    Enter(world, Phase::Plaster);
-  });
+void HairImplantPlayer::Restart(engine::World& world) {
+  _plaster = 0;
+  Enter(world, Phase::Plaster);
 }
 
 std::string_view HairImplantPlayer::PlasterName() const {
   return _plaster == 0 ? Names::FirstPlaster : Names::SecondPlaster;
-}
-
-void HairImplantPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _view.ForgetSettling();
 }
 
 }  // namespace clinic::autoplay

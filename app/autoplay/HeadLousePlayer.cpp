@@ -25,7 +25,9 @@ bool InTheHair(engine::GameObject& louse) { return Shown(PlayerFinger::FindUnder
 
 }  // namespace
 
-HeadLousePlayer::HeadLousePlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+HeadLousePlayer::HeadLousePlayer(Options options)
+    : PhasedPlayer("HeadLousePlayer", Names::Root, Names::Camera, Phase::WaitGlass, options.phaseTimeout),
+      _options(options) {}
 
 template <typename Pred>
 std::optional<engine::Vector2> HeadLousePlayer::NearestLouse(engine::World& world, engine::Vector2 tool,
@@ -79,21 +81,15 @@ void HeadLousePlayer::Work(engine::World& world, engine::Vector2 tool, std::opti
   _detourGoal = *goal + _options.detour;
 }
 
-void HeadLousePlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
+void HeadLousePlayer::WatchProgress(engine::World& world) {
   const bool combing = _phase == Phase::Comb || _phase == Phase::WaitComb;
   if (const int left = LiceLeft(combing); left != _left) {
-    // A louse spotted or combed out is progress.
     _left = left;
-    _phaseStart = world.Time().unscaledTime;
+    Progress(world);
   }
-  if (_finger.GivesUp(world, "HeadLousePlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
+}
 
+void HeadLousePlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitGlass:
       if (!_view.Settled(world, Names::Glass)) return;
@@ -147,20 +143,15 @@ void HeadLousePlayer::Step(engine::World& world) {
   }
 }
 
-bool HeadLousePlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _left = -1;
-    Enter(world, Phase::WaitGlass);
-  });
+void HeadLousePlayer::Restart(engine::World& world) {
+  _left = -1;
+  Enter(world, Phase::WaitGlass);
 }
 
 void HeadLousePlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
   _hovering = 0;
   _detouring = 0;
-  _view.ForgetSettling();
+  PhasedPlayer::Enter(world, phase);
 }
 
 }  // namespace clinic::autoplay

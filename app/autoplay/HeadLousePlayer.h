@@ -9,19 +9,17 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
-class HeadLousePlayer : public Player {
+enum class HeadLousePhase { WaitGlass, Magnify, WaitComb, Comb, WaitLeave, Done };
+
+class HeadLousePlayer : public PhasedPlayer<HeadLousePhase> {
  public:
+  using Phase = HeadLousePhase;
+
   struct Options {
     int hoverFrames = 30;   // on a louse this long with nothing happening: back off
     int detourFrames = 15;  // and steer this long towards the detour
@@ -29,18 +27,16 @@ class HeadLousePlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { WaitGlass, Magnify, WaitComb, Comb, WaitLeave, Done };
-
   HeadLousePlayer() : HeadLousePlayer(Options{}) {}
   explicit HeadLousePlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
+  // A louse spotted or combed out is progress.
+  void WatchProgress(engine::World& world) override;
 
  private:
-  bool FindGame(engine::World& world);
   // The nearest louse on screen to `tool` that `wanted` accepts, as its screen position.
   template <typename Pred>
   std::optional<engine::Vector2> NearestLouse(engine::World& world, engine::Vector2 tool, Pred wanted) const;
@@ -50,15 +46,10 @@ class HeadLousePlayer : public Player {
   void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::WaitGlass;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   int _left = -1;
   int _hovering = 0;
   int _detouring = 0;
   engine::Vector2 _detourGoal{0, 0};
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

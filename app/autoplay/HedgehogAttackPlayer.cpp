@@ -46,7 +46,9 @@ engine::Vector2 HedgehogAttackPlayer::SpotOn(engine::World& world, const engine:
   return at(static_cast<std::size_t>(index));
 }
 
-HedgehogAttackPlayer::HedgehogAttackPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+HedgehogAttackPlayer::HedgehogAttackPlayer(Options options)
+    : PhasedPlayer("HedgehogAttackPlayer", Names::Root, Names::Camera, Phase::WaitHand, options.phaseTimeout),
+      _options(options) {}
 
 bool HedgehogAttackPlayer::Shows(std::string_view object, std::string_view state) const {
   engine::GameObject* found = _view.Object(object);
@@ -140,7 +142,7 @@ int HedgehogAttackPlayer::BarePoints() const {
 
 void HedgehogAttackPlayer::NoteProgress(engine::World& world, int left) {
   // Each spine out, each point foamed, is progress: the phase's clock starts again.
-  if (left != _left) _phaseStart = world.Time().unscaledTime;
+  if (left != _left) Progress(world);
   _left = left;
 }
 
@@ -172,15 +174,8 @@ float HedgehogAttackPlayer::PlasterBend() const {
   return animator ? animator->GetFloat("MotionTime") : 0.0f;
 }
 
-void HedgehogAttackPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
+void HedgehogAttackPlayer::Play(engine::World& world) {
   ++_frames;
-  if (_finger.GivesUp(world, "HedgehogAttackPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
 
   switch (_phase) {
     case Phase::WaitHand:
@@ -253,22 +248,17 @@ void HedgehogAttackPlayer::Step(engine::World& world) {
   }
 }
 
-bool HedgehogAttackPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _spines.clear();
-    Enter(world, Phase::WaitHand);
-  });
+void HedgehogAttackPlayer::Restart(engine::World& world) {
+  _spines.clear();
+  Enter(world, Phase::WaitHand);
 }
 
 void HedgehogAttackPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
   _frames = 0;
   _left = -1;
   _spot = 0;
   _steeredFrames = 0;
-  _view.ForgetSettling();
+  PhasedPlayer::Enter(world, phase);
 }
 
 }  // namespace clinic::autoplay

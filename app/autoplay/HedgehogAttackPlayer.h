@@ -14,34 +14,30 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
-class HedgehogAttackPlayer : public Player {
+enum class HedgehogAttackPhase { WaitHand, Vacuum, WaitSpray, Spray, WaitPlaster, Stroke, Done };
+
+class HedgehogAttackPlayer : public PhasedPlayer<HedgehogAttackPhase> {
  public:
+  using Phase = HedgehogAttackPhase;
+
   struct Options {
     float strokePixels = 24.0f;  // downward per frame on the plaster
     int strokeFrames = 20;
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { WaitHand, Vacuum, WaitSpray, Spray, WaitPlaster, Stroke, Done };
-
   HedgehogAttackPlayer() : HedgehogAttackPlayer(Options{}) {}
   explicit HedgehogAttackPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
   struct Spine {
@@ -49,7 +45,6 @@ class HedgehogAttackPlayer : public Player {
     engine::Vector3 at;  // where it stood in the skin
   };
 
-  bool FindGame(engine::World& world);
   void NoteSpines();
   static bool InSkin(const Spine& spine);
   static bool Foamed(engine::GameObject& point);
@@ -79,10 +74,6 @@ class HedgehogAttackPlayer : public Player {
   void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::WaitHand;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   int _frames = 0;
   std::vector<Spine> _spines;
   int _left = -1;  // spines or bare points left when last looked
@@ -90,7 +81,6 @@ class HedgehogAttackPlayer : public Player {
   int _steeredFrames = 0;
   engine::Vector2 _toolAtCheck{0, 0};
   float _bendAtStroke = 0.0f;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

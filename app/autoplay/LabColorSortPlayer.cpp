@@ -90,7 +90,9 @@ std::optional<std::vector<std::pair<int, int>>> LabColorSortPlayer::Plan(const s
   return std::nullopt;
 }
 
-LabColorSortPlayer::LabColorSortPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+LabColorSortPlayer::LabColorSortPlayer(Options options)
+    : PhasedPlayer("LabColorSortPlayer", Names::Root, Names::Camera, Phase::WaitRack, options.phaseTimeout),
+      _options(options) {}
 
 std::vector<engine::GameObject*> LabColorSortPlayer::Tubes() const {
   std::vector<engine::GameObject*> tubes;
@@ -178,16 +180,8 @@ void LabColorSortPlayer::Tap(engine::World& world, int tube) {
   }
 }
 
-void LabColorSortPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
+void LabColorSortPlayer::Play(engine::World& world) {
   ++_frames;
-  if (_finger.GivesUp(world, "LabColorSortPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-  const double now = world.Time().unscaledTime;
 
   switch (_phase) {
     case Phase::WaitRack:
@@ -207,9 +201,7 @@ void LabColorSortPlayer::Step(engine::World& world) {
       if (!settled) return;
       const auto pours = Plan(rack);
       if (!pours || pours->empty()) {
-        engine::Debug::LogWarning("LabColorSortPlayer: the rack on screen cannot be sorted, giving up");
-        _gaveUp = true;
-        Enter(world, Phase::Done);
+        GiveUp(world, "the rack on screen cannot be sorted");
         return;
       }
       _pour = pours->front();
@@ -225,12 +217,10 @@ void LabColorSortPlayer::Step(engine::World& world) {
       if (Lifted(world, _pour.first) && StandsStill(world)) {
         _missedLifts = 0;
         Enter(world, Phase::TapTarget);
-      } else if (now - _phaseStart > _options.liftWait) {
+      } else if (PhaseSeconds(world) > _options.liftWait) {
         // Tapped again and again, a tube that does not rise will not.
         if (++_missedLifts >= MaxMissedLifts) {
-          engine::Debug::LogWarning("LabColorSortPlayer: the tube to pour from does not rise, giving up");
-          _gaveUp = true;
-          Enter(world, Phase::Done);
+          GiveUp(world, "the tube to pour from does not rise");
           return;
         }
         Enter(world, Phase::Think);
@@ -248,7 +238,7 @@ void LabColorSortPlayer::Step(engine::World& world) {
         Enter(world, Phase::Done);
         return;
       }
-      if (now - _phaseStart >= PourLook) Enter(world, Phase::Think);
+      if (PhaseSeconds(world) >= PourLook) Enter(world, Phase::Think);
       return;
 
     case Phase::Done:
@@ -256,23 +246,19 @@ void LabColorSortPlayer::Step(engine::World& world) {
   }
 }
 
-bool LabColorSortPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _places.clear();
-    _colors.clear();
-    _pours = 0;
-    _missedLifts = 0;
-    Enter(world, Phase::WaitRack);
-  });
+void LabColorSortPlayer::Restart(engine::World& world) {
+  _places.clear();
+  _colors.clear();
+  _pours = 0;
+  _missedLifts = 0;
+  Enter(world, Phase::WaitRack);
 }
 
 void LabColorSortPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
   _frames = 0;
   _stillLooks = 0;
   _lastSeen.clear();
+  PhasedPlayer::Enter(world, phase);
 }
 
 }  // namespace clinic::autoplay

@@ -10,19 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
-class LabColorSortPlayer : public Player {
+enum class LabColorSortPhase { WaitRack, Think, TapSource, WaitLift, TapTarget, WaitPour, Done };
+
+class LabColorSortPlayer : public PhasedPlayer<LabColorSortPhase> {
  public:
+  using Phase = LabColorSortPhase;
+
   struct Options {
     int tapFrames = 3;           // frames a tap stays down
     int stillLooks = 6;          // looks in a row the rack must stand still
@@ -31,8 +30,6 @@ class LabColorSortPlayer : public Player {
     float liftWait = 1.5f;       // a tap that lifted nothing is looked at again after this
     float phaseTimeout = 20.0f;
   };
-
-  enum class Phase { WaitRack, Think, TapSource, WaitLift, TapTarget, WaitPour, Done };
 
   // A tube as the player reads it: its layers' colours from the bottom, as
   // indices of the colours seen so far.
@@ -46,14 +43,13 @@ class LabColorSortPlayer : public Player {
   LabColorSortPlayer() : LabColorSortPlayer(Options{}) {}
   explicit LabColorSortPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
   int Pours() const { return _pours; }
 
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
+
  private:
-  bool FindGame(engine::World& world);
   // The tubes of the set-up on screen, left to right.
   std::vector<engine::GameObject*> Tubes() const;
   std::vector<Tube> ReadRack();
@@ -65,10 +61,6 @@ class LabColorSortPlayer : public Player {
   void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::WaitRack;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   int _frames = 0;
   int _stillLooks = 0;
   std::vector<engine::Vector2> _lastSeen;
@@ -77,7 +69,6 @@ class LabColorSortPlayer : public Player {
   std::pair<int, int> _pour{-1, -1};
   int _pours = 0;
   int _missedLifts = 0;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

@@ -22,7 +22,11 @@ const engine::Animator* AnimatorOf(const engine::GameObject* object) {
 
 }  // namespace
 
-MRIMachinePlayer::MRIMachinePlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+MRIMachinePlayer::MRIMachinePlayer(Options options)
+    : PhasedPlayer("MRIMachinePlayer", Names::Root, Names::Camera, Phase::Look, options.phaseTimeout),
+      _options(options) {
+  ClockProgressOnly();
+}
 
 engine::GameObject* MRIMachinePlayer::Level() const {
   engine::GameObject* levels = _view.Object(Names::Levels);
@@ -55,7 +59,7 @@ engine::GameObject* MRIMachinePlayer::FirstShown(engine::World& world, engine::G
   return nullptr;
 }
 
-int MRIMachinePlayer::Progress() const {
+int MRIMachinePlayer::DoneCount() const {
   engine::GameObject* level = Level();
   if (!level) return 0;
   int done = 0;
@@ -86,21 +90,14 @@ bool MRIMachinePlayer::HandShown() const {
   return hand && hand->activeInHierarchy();
 }
 
-void MRIMachinePlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  ++_frames;
-  if (_finger.GivesUp(world, "MRIMachinePlayer", static_cast<int>(_phase), _progressAt, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
-  if (const int done = Progress(); done > _bestProgress || !CameraAtRest()) {
+void MRIMachinePlayer::WatchProgress(engine::World& world) {
+  if (const int done = DoneCount(); done > _bestProgress || !CameraAtRest()) {
     _bestProgress = done;
-    _progressAt = world.Time().unscaledTime;
+    Progress(world);
   }
+}
 
+void MRIMachinePlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::Look: {
       if (HandShown()) {
@@ -126,14 +123,14 @@ void MRIMachinePlayer::Step(engine::World& world) {
     }
 
     case Phase::Down:
-      if (_frames >= _options.downFrames) {
+      if (PhaseFrames() >= _options.downFrames) {
         _finger.Lift(world);
         Enter(world, Phase::Wait);
       }
       return;
 
     case Phase::Wait:
-      if (_frames >= _options.waitFrames) Enter(world, Phase::Look);
+      if (PhaseFrames() >= _options.waitFrames) Enter(world, Phase::Look);
       return;
 
     case Phase::Swipe:
@@ -143,7 +140,7 @@ void MRIMachinePlayer::Step(engine::World& world) {
       return;
 
     case Phase::Pushed:
-      if (_frames < _options.downFrames) return;
+      if (PhaseFrames() < _options.downFrames) return;
       _finger.Lift(world);
       if (!HandShown()) {
         Enter(world, Phase::Done);
@@ -163,19 +160,10 @@ void MRIMachinePlayer::Tap(engine::World& world, engine::Vector2 at) {
   Enter(world, Phase::Down);
 }
 
-bool MRIMachinePlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _taps = 0;
-    _bestProgress = -1;
-    _progressAt = world.Time().unscaledTime;
-    Enter(world, Phase::Look);
-  });
-}
-
-void MRIMachinePlayer::Enter(engine::World& /*world*/, Phase phase) {
-  _phase = phase;
-  _frames = 0;
+void MRIMachinePlayer::Restart(engine::World& world) {
+  _taps = 0;
+  _bestProgress = -1;
+  Enter(world, Phase::Look);
 }
 
 }  // namespace clinic::autoplay

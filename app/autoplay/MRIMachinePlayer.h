@@ -8,19 +8,17 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
-class MRIMachinePlayer : public Player {
+enum class MRIMachinePhase { Look, Down, Wait, Swipe, Pushed, Done };
+
+class MRIMachinePlayer : public PhasedPlayer<MRIMachinePhase> {
  public:
+  using Phase = MRIMachinePhase;
+
   struct Options {
     int downFrames = 2;                   // a tap stays down this long
     int waitFrames = 10;                  // then the finger rests this long before looking again
@@ -28,18 +26,18 @@ class MRIMachinePlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { Look, Down, Wait, Swipe, Pushed, Done };
-
   MRIMachinePlayer() : MRIMachinePlayer(Options{}) {}
   explicit MRIMachinePlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  bool GaveUp() const { return _gaveUp; }
   int Taps() const { return _taps; }
 
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
+  // More of the level seen done, or the camera on its way, is progress.
+  void WatchProgress(engine::World& world) override;
+
  private:
-  bool FindGame(engine::World& world);
   // The level entry on screen.
   engine::GameObject* Level() const;
   bool CameraAtRest() const;
@@ -49,19 +47,12 @@ class MRIMachinePlayer : public Player {
                                  Pred wanted) const;
   bool HandShown() const;
   // How much of the level is seen done: metal off, marks gone, the hand shown.
-  int Progress() const;
+  int DoneCount() const;
   void Tap(engine::World& world, engine::Vector2 at);
-  void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::Look;
-  GameView _view;
-  PlayerFinger _finger;
-  double _progressAt = 0;
-  int _frames = 0;
   int _taps = 0;
   int _bestProgress = -1;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

@@ -26,7 +26,11 @@ bool Shows(const engine::GameObject* body, std::string_view state) {
 
 }  // namespace
 
-MicroscopeTapPlayer::MicroscopeTapPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+MicroscopeTapPlayer::MicroscopeTapPlayer(Options options)
+    : PhasedPlayer("MicroscopeTapPlayer", Names::Root, Names::Camera, Phase::Look, options.phaseTimeout),
+      _options(options) {
+  ClockProgressOnly();
+}
 
 engine::GameObject* MicroscopeTapPlayer::NextBacterium(engine::World& world) const {
   for (int stage = 0;; ++stage) {
@@ -47,16 +51,7 @@ engine::GameObject* MicroscopeTapPlayer::NextBacterium(engine::World& world) con
 
 bool MicroscopeTapPlayer::BossBursting() const { return Shows(_view.Object(Names::BossBody), "Destroy"); }
 
-void MicroscopeTapPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  ++_frames;
-  if (_finger.GivesUp(world, "MicroscopeTapPlayer", static_cast<int>(_phase), _progressAt, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
+void MicroscopeTapPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::Look: {
       if (BossBursting()) {
@@ -73,7 +68,7 @@ void MicroscopeTapPlayer::Step(engine::World& world) {
       // Its bar going down is progress; taps on a boss that heals faster are not.
       if (const float fill = BossFill(); fill < _lowestFill) {
         _lowestFill = fill;
-        _progressAt = world.Time().unscaledTime;
+        Progress(world);
       }
       std::vector<engine::GameObject*> points;
       for (int i = 0;; ++i) {
@@ -87,14 +82,14 @@ void MicroscopeTapPlayer::Step(engine::World& world) {
     }
 
     case Phase::Down:
-      if (_frames >= _options.downFrames) {
+      if (PhaseFrames() >= _options.downFrames) {
         _finger.Lift(world);
         Enter(world, Phase::Up);
       }
       return;
 
     case Phase::Up:
-      if (_frames >= _options.upFrames) Enter(world, Phase::Look);
+      if (PhaseFrames() >= _options.upFrames) Enter(world, Phase::Look);
       return;
 
     case Phase::Done:
@@ -105,7 +100,7 @@ void MicroscopeTapPlayer::Step(engine::World& world) {
 void MicroscopeTapPlayer::Tap(engine::World& world, engine::GameObject& target, bool progress) {
   _finger.Press(world, *_view.See(world, &target));
   ++_taps;
-  if (progress) _progressAt = world.Time().unscaledTime;
+  if (progress) Progress(world);
   Enter(world, Phase::Down);
 }
 
@@ -116,21 +111,12 @@ float MicroscopeTapPlayer::BossFill() const {
   return image ? image->fillAmount() : 1.0f;
 }
 
-bool MicroscopeTapPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _tried.clear();
-    _taps = 0;
-    _nextHitPoint = 0;
-    _lowestFill = 2.0f;
-    _progressAt = world.Time().unscaledTime;
-    Enter(world, Phase::Look);
-  });
-}
-
-void MicroscopeTapPlayer::Enter(engine::World& /*world*/, Phase phase) {
-  _phase = phase;
-  _frames = 0;
+void MicroscopeTapPlayer::Restart(engine::World& world) {
+  _tried.clear();
+  _taps = 0;
+  _nextHitPoint = 0;
+  _lowestFill = 2.0f;
+  Enter(world, Phase::Look);
 }
 
 }  // namespace clinic::autoplay

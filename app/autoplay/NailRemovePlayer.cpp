@@ -17,17 +17,11 @@ constexpr float WoundWhole = 0.99f;
 constexpr float WoundHalf = 0.49f;
 }  // namespace
 
-NailRemovePlayer::NailRemovePlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+NailRemovePlayer::NailRemovePlayer(Options options)
+    : PhasedPlayer("NailRemovePlayer", Names::Root, Names::Camera, Phase::WaitPincher, options.phaseTimeout),
+      _options(options) {}
 
-void NailRemovePlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  if (_finger.GivesUp(world, "NailRemovePlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
+void NailRemovePlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitPincher:
       if (!_view.Settled(world, Names::Pincher)) return;
@@ -138,18 +132,9 @@ std::string_view NailRemovePlayer::Band() const { return _band == 0 ? Names::Lef
 
 bool NailRemovePlayer::BandOn() const { return WoundAlpha() < (_band == 0 ? WoundWhole : WoundHalf); }
 
-bool NailRemovePlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _band = 0;
-    Enter(world, Phase::WaitPincher);
-  });
-}
-
-void NailRemovePlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _view.ForgetSettling();
+void NailRemovePlayer::Restart(engine::World& world) {
+  _band = 0;
+  Enter(world, Phase::WaitPincher);
 }
 
 }  // namespace clinic::autoplay

@@ -9,18 +9,17 @@
 // and scales and the wound's colour.
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-
-namespace engine {
-class World;
-}
 
 namespace clinic::autoplay {
 
-class NailRemovePlayer : public Player {
+enum class NailRemovePhase { WaitPincher, Reach, Wiggle, WaitRollOn, Rub, WaitBand, Band, BandPause, Done };
+
+class NailRemovePlayer : public PhasedPlayer<NailRemovePhase> {
  public:
+  using Phase = NailRemovePhase;
+
   struct Options {
     float wiggle = 35.0f;                 // pixels along each axis of one wiggling stroke
     engine::Vector2 rubReach{60, 60};     // pixels either side of the wound the roll-on is rubbed to
@@ -30,19 +29,14 @@ class NailRemovePlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { WaitPincher, Reach, Wiggle, WaitRollOn, Rub, WaitBand, Band, BandPause, Done };
-
   NailRemovePlayer() : NailRemovePlayer(Options{}) {}
   explicit NailRemovePlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  bool FindGame(engine::World& world);
-  void Enter(engine::World& world, Phase phase);
   // The scale of a bar's parent on screen, 0 while it is hidden.
   float BarScale(std::string_view bar) const;
   float BarFill(std::string_view bar) const;
@@ -52,15 +46,10 @@ class NailRemovePlayer : public Player {
   bool BandOn() const;
 
   Options _options;
-  Phase _phase = Phase::WaitPincher;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   int _band = 0;
   int _strokeFrames = 0;
   bool _rubOut = true;
   bool _wiggleOut = true;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

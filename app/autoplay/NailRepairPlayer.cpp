@@ -10,17 +10,11 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::NailRepair_Minigame::NailRepairNames;
 
-NailRepairPlayer::NailRepairPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+NailRepairPlayer::NailRepairPlayer(Options options)
+    : PhasedPlayer("NailRepairPlayer", Names::Root, Names::Camera, Phase::WaitClipper, options.phaseTimeout),
+      _options(options) {}
 
-void NailRepairPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  if (_finger.GivesUp(world, "NailRepairPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
+void NailRepairPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitClipper:
       if (!_view.Settled(world, Names::ClipperBlade)) return;
@@ -104,18 +98,9 @@ void NailRepairPlayer::Step(engine::World& world) {
   }
 }
 
-bool NailRepairPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _dirt.Clear();
-    Enter(world, Phase::WaitClipper);
-  });
-}
-
-void NailRepairPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _view.ForgetSettling();
+void NailRepairPlayer::Restart(engine::World& world) {
+  _dirt.Clear();
+  Enter(world, Phase::WaitClipper);
 }
 
 }  // namespace clinic::autoplay

@@ -37,7 +37,9 @@ std::optional<float> HintFill(engine::GameObject& pimple) {
 }
 }  // namespace
 
-PimpleBusterPlayer::PimpleBusterPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+PimpleBusterPlayer::PimpleBusterPlayer(Options options)
+    : PhasedPlayer("PimpleBusterPlayer", Names::Root, Names::Camera, Phase::WaitTool, options.phaseTimeout),
+      _options(options) {}
 
 engine::GameObject* PimpleBusterPlayer::InLevel(std::string_view name) const {
   engine::GameObject* level = _view.ShownChild(Names::Levels);
@@ -141,7 +143,7 @@ void PimpleBusterPlayer::Cream(engine::World& world) {
   for (int i = 0; engine::GameObject* pimple = Pimple(i); ++i) {
     const auto fill = HintFill(*pimple);
     if (!fill || *fill > 0.0f || !_covered.insert(i).second) continue;
-    _phaseStart = world.Time().unscaledTime;
+    Progress(world);
     if (i == _pimple) _pimple = -1;
   }
   if (_pimple < 0) {
@@ -158,14 +160,7 @@ void PimpleBusterPlayer::Cream(engine::World& world) {
   if (Grip(world) && pimple) _finger.Steer(world, *nozzle, *pimple, ToolSteering);
 }
 
-void PimpleBusterPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  if (_finger.GivesUp(world, "PimpleBusterPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
+void PimpleBusterPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitTool:
       if (_view.Settled(world, Names::AcneTool, InLevel(Names::AcneTool))) Enter(world, Phase::Search);
@@ -187,19 +182,10 @@ void PimpleBusterPlayer::Step(engine::World& world) {
   }
 }
 
-bool PimpleBusterPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _pimple = -1;
-    _covered.clear();
-    Enter(world, Phase::WaitTool);
-  });
-}
-
-void PimpleBusterPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _view.ForgetSettling();
+void PimpleBusterPlayer::Restart(engine::World& world) {
+  _pimple = -1;
+  _covered.clear();
+  Enter(world, Phase::WaitTool);
 }
 
 }  // namespace clinic::autoplay

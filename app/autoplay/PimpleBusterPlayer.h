@@ -12,19 +12,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
-class PimpleBusterPlayer : public Player {
+enum class PimpleBusterPhase { WaitTool, Search, Squeeze, WaitTube, Cream, Done };
+
+class PimpleBusterPlayer : public PhasedPlayer<PimpleBusterPhase> {
  public:
+  using Phase = PimpleBusterPhase;
+
   struct Options {
     float swipeLength = 600.0f;  // pixels of one downward swipe
     float swipeStep = 30.0f;     // pixels a frame
@@ -32,18 +30,14 @@ class PimpleBusterPlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { WaitTool, Search, Squeeze, WaitTube, Cream, Done };
-
   PimpleBusterPlayer() : PimpleBusterPlayer(Options{}) {}
   explicit PimpleBusterPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  bool FindGame(engine::World& world);
   engine::GameObject* InLevel(std::string_view name) const;
   engine::GameObject* Pimple(int index) const;
   // How squeezed the pimple looks: 1 once it has burst.
@@ -56,17 +50,11 @@ class PimpleBusterPlayer : public Player {
   // A finger down on the touch area, taken up and put back at the lower middle when it nears an
   // edge; true when it was down already and may move.
   bool Grip(engine::World& world);
-  void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::WaitTool;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   int _pimple = -1;
   float _swiped = 0;
   std::set<int> _covered;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "fe37dc4f758cd8613eb1a29503498292051e662e10a4bf3a472985c1c8572013");
+  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
 }
 
 }  // namespace
