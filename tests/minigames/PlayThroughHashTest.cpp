@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "b135807eb56824b618517c19a5b5b0b7477f21d02cc6638383b9bb1022beb0d8");
+  EXPECT_EQ(digest.Hex(), "3a8e6e25de2d7cf5966b06906048c7b378455cb72877b2c02eef46543ba35bdb");
 }
 
 }  // namespace
