@@ -26,6 +26,8 @@
 #include "app/autoplay/MoneyMagnetPlayer.h"
 #include "app/autoplay/NailRemovePlayer.h"
 #include "app/autoplay/NailRepairPlayer.h"
+#include "app/autoplay/NurseInterviewPlayer.h"
+#include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
@@ -56,6 +58,8 @@
 #include "minigames/mri_machine/MRIMachineTemplate.h"
 #include "minigames/nail_remove/NailRemoveTemplate.h"
 #include "minigames/nail_repair/NailRepairTemplate.h"
+#include "minigames/nurse_interview/NurseInterviewTemplate.h"
+#include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
@@ -105,6 +109,8 @@ namespace NR = MiniGames::NailRemove_Minigame;
 namespace MR = MiniGames::MRIMachine_Minigame;
 namespace MT = MiniGames::MicroscopeTap_Minigame;
 namespace HL = MiniGames::HeadLouse_Minigame;
+namespace PH = MiniGames::PiercingHero_Minigame;
+namespace NI = MiniGames::NurseInterview_Minigame;
 namespace PB = MiniGames::PimpleBuster_Minigame;
 namespace LC = MiniGames::LabColorSort_Minigame;
 namespace HA = MiniGames::HedgehogAttack_Minigame;
@@ -148,6 +154,10 @@ const std::vector<GameEntry>& GameTable() {
       Game<MT::MicroscopeTapSettings, autoplay::MicroscopeTapPlayer, &MT::MicroscopeTapTemplate>(
           MiniGameTypes::MicroscopeTap),
       Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
+      Game<PH::PiercingHeroSettings, autoplay::PiercingHeroPlayer, &PH::PiercingHeroTemplate>(
+          MiniGameTypes::PieringHero),
+      Game<NI::NurseInterviewSettings, autoplay::NurseInterviewPlayer, &NI::NurseInterviewTemplate>(
+          MiniGameTypes::NurseInterview),
       Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
           MiniGameTypes::PimpleBuster),
       Game<LC::LabColorSortSettings, autoplay::LabColorSortPlayer, &LC::LabColorSortTemplate>(

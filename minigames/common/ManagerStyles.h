@@ -9,6 +9,7 @@
 //   D  master controller: starts the first scene; stages and the finish come back from it.
 //   E  stage-based: the chain of minigames/stage_based.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/feedback/VibrationManager.h"
@@ -16,6 +17,7 @@
 #include "minigames/common/LevelChoice.h"
 #include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/StaticReset.h"
@@ -141,25 +143,40 @@ class LevelFinishStyle : public KitMiniGameManager, public InstanceHolder<Self> 
   }
 };
 
-// Style C: the level (a component LevelT with Init()) is the template at index
-// mod count of _levels, instantiated under the manager; it calls Finish.
+// Style C: the level (a component LevelT with Init(), or Init(Self&) when it
+// keeps its manager) is the template at index mod count of _levels,
+// instantiated under the manager; it calls Finish.
 template <typename Self, typename LevelT>
-class LevelListStyle : public LevelFinishStyle<Self> {
+class LevelListStyle : public LevelFinishStyle<Self>, public VariantTemplates {
  public:
   std::vector<engine::Prefab> _levels;
   engine::Weak<LevelT> _currentLevel;
 
+  std::vector<std::string> VariantTemplateNames() const override {
+    std::vector<std::string> names;
+    for (const engine::Prefab& level : _levels) names.push_back(level.name);
+    return names;
+  }
+
  protected:
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override {
     this->StoreInstance(static_cast<Self*>(this));
-    if (_levels.empty()) return;
+    if (_levels.empty()) {
+      engine::Debug::LogErrorFormat("{}: no level templates; the game cannot start", this->gameObject().name());
+      return;
+    }
     const auto count = static_cast<int>(_levels.size());
     const auto index = static_cast<std::size_t>(((minigameLevelIndex % count) + count) % count);
     engine::GameObject& level = this->world().Instantiate(_levels[index], &this->transform());
     _currentLevel = level.GetComponent<LevelT>();
   }
   void OnJustAfterMiniGameActivated() override {
-    if (LevelT* level = _currentLevel.Get()) level->Init();
+    LevelT* level = _currentLevel.Get();
+    if (!level) return;
+    if constexpr (requires(Self & self) { level->Init(self); })
+      level->Init(static_cast<Self&>(*this));
+    else
+      level->Init();
   }
 };
 

@@ -52,9 +52,9 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
                          ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding",
-                                           "HospitalBed", "HyperTension",
-                                           // the names the lice and ice games are also known by
-                                           "HeadlouseCelaning", "IceHypothermia"));
+                                           "HospitalBed", "HyperTension", "NurseInterview",
+                                           // the names the lice, ice and piercing games are also known by
+                                           "HeadlouseCelaning", "IceHypothermia", "PiercingHero"));
 
 TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
   engine::World world;

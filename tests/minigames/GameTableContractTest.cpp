@@ -69,8 +69,12 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
   // Every handle its components need is wired.
   EXPECT_EQ(MiniGames::Common::MissingWires(prototype), std::vector<std::string>{});
 
-  // Every level of the level list for this kind has its variant, at its index.
+  // Every level of the level list for this kind has its variant, at its index:
+  // an object of the tree, or the level template the manager takes at that index.
   const std::set<std::string> names = ObjectNames(prototype);
+  std::vector<std::string> templates;
+  if (const auto* list = dynamic_cast<const MiniGames::Common::VariantTemplates*>(manager))
+    templates = list->VariantTemplateNames();
   int levels = 0;
   for (const auto& level : clinic::BuildLevelDataList().Levels) {
     if (level.MiniGameType() != game.type) continue;
@@ -81,7 +85,10 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
     ASSERT_GE(index, 0);
     ASSERT_LT(index, static_cast<int>(game.variants.size()));
     EXPECT_EQ(game.variants[static_cast<std::size_t>(index)], id);
-    if (!game.oneSceneForAllVariants) {
+    if (!templates.empty()) {
+      EXPECT_EQ(templates[static_cast<std::size_t>(index) % templates.size()], MiniGames::Common::VariantObjectName(id))
+          << "the level template taken for " << id;
+    } else if (!game.oneSceneForAllVariants) {
       EXPECT_TRUE(names.count(MiniGames::Common::VariantObjectName(id))) << "no variant object for " << id;
     }
   }

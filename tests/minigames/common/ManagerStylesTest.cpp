@@ -36,6 +36,14 @@ class Level : public engine::Component {
 class LevelListManager : public LevelListStyle<LevelListManager, Level> {};
 class ShownLevelManager : public ShownLevelStyle<ShownLevelManager, Level> {};
 
+class KeepingLevelManager;
+class KeepingLevel : public engine::Component {
+ public:
+  KeepingLevelManager* startedBy = nullptr;
+  void Init(KeepingLevelManager& manager) { startedBy = &manager; }
+};
+class KeepingLevelManager : public LevelListStyle<KeepingLevelManager, KeepingLevel> {};
+
 class ManagerStylesTest : public clinic::testing::TestWorld {
  protected:
   void SetUp() override {
@@ -88,6 +96,30 @@ TEST_F(ManagerStylesTest, TheLevelListStyleTakesTheLevelAtTheIndexModuloTheList)
   EXPECT_EQ(level->transform().parent(), &root.transform());
   EXPECT_TRUE(level->started);
   EXPECT_EQ(LevelListManager::Instance.Get(), &manager);
+}
+
+TEST_F(ManagerStylesTest, ALevelThatKeepsItsManagerIsStartedWithIt) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<KeepingLevelManager>();
+  manager._levels.push_back(engine::Prefab{"Level_Xa", [](engine::World& w) -> engine::GameObject& {
+                                             engine::GameObject& level = w.CreateObject("Level_Xa");
+                                             level.AddComponent<KeepingLevel>();
+                                             return level;
+                                           }});
+  EXPECT_EQ(manager.VariantTemplateNames(), std::vector<std::string>{"Level_Xa"});
+  Activate(manager, 0);
+  ASSERT_NE(manager._currentLevel.Get(), nullptr);
+  EXPECT_EQ(manager._currentLevel->startedBy, &manager);
+}
+
+TEST_F(ManagerStylesTest, ALevelListWithoutLevelsSaysSoAndStartsNothing) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<LevelListManager>();
+  Activate(manager, 1);
+  EXPECT_EQ(manager._currentLevel.Get(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "no level templates"));
 }
 
 TEST_F(ManagerStylesTest, TheShownLevelStyleShowsTheSetUpAtTheIndexAloneAndFinishesAfterItsDelay) {

@@ -69,6 +69,8 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::HospitalBed, LevelIDs::ABb, "50 100", 1.6f},
       {MiniGameTypes::HyperTension, LevelIDs::Ya, "100", 0.01f},
       {MiniGameTypes::IceHypotermia, LevelIDs::ALa, "100", 1.5f},
+      {MiniGameTypes::PieringHero, LevelIDs::Xa, "50 50 50 100", 0.01f},
+      {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
   };
   return wins;
 }
