@@ -4,8 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <fmt/format.h>
+
+#include "app/ShippedData.h"
 
 namespace clinic {
 
@@ -51,7 +55,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   o.dataDir = DefaultDataDir();
   cli.add_option("--data-dir", o.dataDir, "Directory for saves, caches and logs")->capture_default_str();
   cli.add_option("--remote-config", o.remoteConfig,
-                 "JSON object of remote key to string value: the remote defaults, and what a fetch answers");
+                 "JSON object of remote key to string value that a fetch answers (default: the configuration "
+                 "shipped with the game; none: nothing answers)");
   cli.add_option("--remote-config-url", o.remoteConfigUrl,
                  "HTTP address that answers a fetch with the same JSON object (wins over --remote-config)");
   cli.add_option("--ad-settings", o.adSettings, "JSON file of the ad units and how the local ads behave");
@@ -68,7 +73,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->check(SecondCount)
       ->excludes(frames);
   cli.add_flag("--autoplay", o.autoplay, "Play every level with the scripted players, through touches");
-  cli.add_option("--levels", o.levels, "Stop after this many completed levels")->check(CLI::PositiveNumber);
+  cli.add_option("--levels", o.levels,
+                 "Stop after this many completed levels (no cap on frames unless --frames or --seconds sets one)")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--quiet", o.quiet, "No log lines; the summary of the run is still printed");
   auto* play = cli.add_option("--play", o.play,
                               "Play one mini-game (BugTherapy, AsistTheSurgeon, ...) or micro game alone, by its "
                               "name, through the harness; the run ends when it has been removed");
@@ -77,10 +85,26 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->needs(play)
       ->capture_default_str();
   cli.add_flag("--decline-ads", o.declineRewardedAds, "The scripted player declines rewarded offers");
+  auto* pauseAt = cli.add_option("--pause-at", o.pauseAt,
+                                 "Pause the game at this many seconds of game time, as the phone's pause does")
+                      ->check(SecondCount);
+  cli.add_option("--resume-after", o.resumeAfter, "Return from the --pause-at pause this many seconds later")
+      ->check(SecondCount)
+      ->needs(pauseAt);
+  pauseAt->needs("--resume-after");
+  cli.add_option("--consent", o.consent,
+                 "The player's privacy consent: given (in an earlier run), declined (the consent dialog applies "
+                 "and is declined) or not-asked (the dialog does not apply here)")
+      ->check(CLI::IsMember({"given", "declined", "not-asked"}))
+      ->capture_default_str();
   cli.add_option(
       "--advertising-id", o.advertisingId,
       "Advertising identifier the attribution stand-in answers; an allow-listed one opens the debug console");
-  o.resourceDir = CLINIC_RESOURCE_DIR;
+  const std::optional<std::filesystem::path> shipped = ShippedDataDir();
+  if (shipped) {
+    o.shippedDataDir = shipped->string();
+    o.resourceDir = (*shipped / "resources").string();
+  }
   cli.add_option("--resources", o.resourceDir, "Directory of the text resources")->capture_default_str();
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")
@@ -90,6 +114,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
+  }
+  if (o.remoteConfig == "none") {
+    o.remoteConfig.clear();
+  } else if (o.remoteConfig.empty() && o.remoteConfigUrl.empty() && shipped) {
+    std::error_code error;
+    if (const auto file = *shipped / ShippedRemoteConfig; std::filesystem::is_regular_file(file, error))
+      o.remoteConfig = file.string();
   }
   return std::nullopt;
 }

@@ -7,8 +7,8 @@
 namespace clinic {
 
 struct AppOptions {
-  std::string dataDir;  // saves, caches and logs
-  std::string remoteConfig;
+  std::string dataDir;           // saves, caches and logs
+  std::string remoteConfig;      // what a fetch answers; empty: nothing answers
   std::string remoteConfigUrl;   // wins over the file when both are given
   std::string adSettings;        // ad units and the ad stand-in's behaviour; empty: local defaults
   std::string trackingSettings;  // attribution tokens and the stand-in's attribution; empty: local defaults
@@ -26,11 +26,22 @@ struct AppOptions {
   std::string play;                 // one mini-game or micro game alone, by name, through the harness
   int variant = 0;                  // the variant of that mini-game
   std::string advertisingId;        // what the attribution stand-in answers; empty: unknown
-  std::string resourceDir;          // text resources ("InGameConsole/Config" and the like)
+  // The player's privacy consent as the ad SDK knows it: "given" (in an earlier
+  // run), "declined" (the dialog applies and is declined), "not-asked" (it does not apply).
+  std::string consent = "not-asked";
+  std::optional<double> pauseAt;      // seconds of game time when a scripted run pauses
+  std::optional<double> resumeAfter;  // and how many seconds of wall clock pass before it returns
+  std::string resourceDir;            // text resources ("InGameConsole/Config" and the like)
+  std::string shippedDataDir;         // the files shipped with the game; empty when none were found
+  bool quiet = false;                 // no log lines, only the run's summary
 };
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+// The shipped remote configuration, under the shipped data directory: the
+// configuration fetches answer when the command line names none.
+inline constexpr const char* ShippedRemoteConfig = "remote-config.json";
 
 // The default data directory: $XDG_DATA_HOME/clinic or ~/.local/share/clinic.
 std::string DefaultDataDir();

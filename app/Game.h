@@ -5,6 +5,7 @@
 // them and when the game ends, so progress survives a stop at any frame.
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "app/DataDirectoryLock.h"
@@ -12,7 +13,10 @@
 
 namespace engine {
 class World;
+namespace sdk {
+class AnalyticsDestination;
 }
+}  // namespace engine
 
 namespace clinic {
 
@@ -28,6 +32,10 @@ class Game {
   // one game. False, logged, when the data directory cannot be made, another
   // instance holds it or --play names nothing playable.
   bool Boot();
+  // Before Boot: also shows the cloud analytics traffic to `observer`.
+  void ObserveAnalytics(std::shared_ptr<engine::sdk::AnalyticsDestination> observer) {
+    _analyticsObserver = std::move(observer);
+  }
   // One frame, then a commit when the frame changed saved values.
   void Step(float dt);
   void CommitSavedValues();
@@ -40,10 +48,12 @@ class Game {
   std::optional<DataDirectoryLock> _lock;
   bool _booted = false;
   engine::PrefMap _committed;
+  std::shared_ptr<engine::sdk::AnalyticsDestination> _analyticsObserver;
 };
 
-// The executable's run: boot, the frames the options ask for, the final commit.
-// Returns the exit code.
+// The executable's run: boot, the frames or levels the options ask for, the
+// final commit and the summary on stdout. Returns the exit code: 0 done, 1 not
+// started, 3 cut short by --frames or --seconds, 4 stalled.
 int RunGame(const AppOptions& options);
 
 }  // namespace clinic

@@ -15,7 +15,20 @@
 #include "app/autoplay/FixMyVaricosisPlayer.h"
 #include "app/autoplay/HairImplantPlayer.h"
 #include "app/autoplay/HandCleaningPlayer.h"
+#include "app/autoplay/HeadLousePlayer.h"
+#include "app/autoplay/HedgehogAttackPlayer.h"
+#include "app/autoplay/HospitalBedPlayer.h"
+#include "app/autoplay/HyperTensionPlayer.h"
+#include "app/autoplay/IceHypothermiaPlayer.h"
+#include "app/autoplay/LabColorSortPlayer.h"
+#include "app/autoplay/MRIMachinePlayer.h"
+#include "app/autoplay/MicroscopeTapPlayer.h"
 #include "app/autoplay/MoneyMagnetPlayer.h"
+#include "app/autoplay/NailRemovePlayer.h"
+#include "app/autoplay/NailRepairPlayer.h"
+#include "app/autoplay/NurseInterviewPlayer.h"
+#include "app/autoplay/PiercingHeroPlayer.h"
+#include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -34,7 +47,20 @@
 #include "minigames/fix_my_varicosis/FixMyVaricosisTemplate.h"
 #include "minigames/hair_implant/HairImplantTemplate.h"
 #include "minigames/hand_cleaning/HandCleaningTemplate.h"
+#include "minigames/head_louse/HeadLouseTemplate.h"
+#include "minigames/hedgehog_attack/HedgehogAttackTemplate.h"
+#include "minigames/hospital_bed/HospitalBedTemplate.h"
+#include "minigames/hyper_tension/HyperTensionTemplate.h"
+#include "minigames/ice_hypothermia/IceHypothermiaTemplate.h"
+#include "minigames/lab_color_sort/LabColorSortTemplate.h"
+#include "minigames/microscope_tap/MicroscopeTapTemplate.h"
 #include "minigames/money_magnet/MoneyMagnetTemplate.h"
+#include "minigames/mri_machine/MRIMachineTemplate.h"
+#include "minigames/nail_remove/NailRemoveTemplate.h"
+#include "minigames/nail_repair/NailRepairTemplate.h"
+#include "minigames/nurse_interview/NurseInterviewTemplate.h"
+#include "minigames/piercing_hero/PiercingHeroTemplate.h"
+#include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -78,6 +104,19 @@ namespace FV = MiniGames::FixMyVaricosis_Minigame;
 namespace AA = MiniGames::AllergyAlchemist_Minigame;
 namespace MM = MiniGames::MoneyMagnet;
 namespace PP = MiniGames::PlasterPuzzle;
+namespace NP = MiniGames::NailRepair_Minigame;
+namespace NR = MiniGames::NailRemove_Minigame;
+namespace MR = MiniGames::MRIMachine_Minigame;
+namespace MT = MiniGames::MicroscopeTap_Minigame;
+namespace HL = MiniGames::HeadLouse_Minigame;
+namespace PH = MiniGames::PiercingHero_Minigame;
+namespace NI = MiniGames::NurseInterview_Minigame;
+namespace PB = MiniGames::PimpleBuster_Minigame;
+namespace LC = MiniGames::LabColorSort_Minigame;
+namespace HA = MiniGames::HedgehogAttack_Minigame;
+namespace HB = MiniGames::HospitalBed_Minigame;
+namespace HT = MiniGames::HyperTension_Minigame;
+namespace IH = MiniGames::IceHypothermia_Minigame;
 
 }  // namespace
 
@@ -109,6 +148,27 @@ const std::vector<GameEntry>& GameTable() {
       Game<MM::MoneyMagnetSettings, autoplay::MoneyMagnetPlayer, &MM::MoneyMagnetTemplate>(MiniGameTypes::MagnetCoin),
       Game<PP::PlasterPuzzleSettings, autoplay::PlasterPuzzlePlayer, &PP::PlasterPuzzleTemplate>(
           MiniGameTypes::PlasterPuzzle),
+      Game<NP::NailRepairSettings, autoplay::NailRepairPlayer, &NP::NailRepairTemplate>(MiniGameTypes::NailRepair),
+      Game<NR::NailRemoveSettings, autoplay::NailRemovePlayer, &NR::NailRemoveTemplate>(MiniGameTypes::NailRemove),
+      Game<MR::MRIMachineSettings, autoplay::MRIMachinePlayer, &MR::MRIMachineTemplate>(MiniGameTypes::MRIMachine),
+      Game<MT::MicroscopeTapSettings, autoplay::MicroscopeTapPlayer, &MT::MicroscopeTapTemplate>(
+          MiniGameTypes::MicroscopeTap),
+      Game<HL::HeadLouseSettings, autoplay::HeadLousePlayer, &HL::HeadLouseTemplate>(MiniGameTypes::HeadLouse),
+      Game<PH::PiercingHeroSettings, autoplay::PiercingHeroPlayer, &PH::PiercingHeroTemplate>(
+          MiniGameTypes::PieringHero),
+      Game<NI::NurseInterviewSettings, autoplay::NurseInterviewPlayer, &NI::NurseInterviewTemplate>(
+          MiniGameTypes::NurseInterview),
+      Game<PB::PimpleBusterSettings, autoplay::PimpleBusterPlayer, &PB::PimpleBusterTemplate>(
+          MiniGameTypes::PimpleBuster),
+      Game<LC::LabColorSortSettings, autoplay::LabColorSortPlayer, &LC::LabColorSortTemplate>(
+          MiniGameTypes::LabColorSort),
+      Game<HA::HedgehogAttackSettings, autoplay::HedgehogAttackPlayer, &HA::HedgehogAttackTemplate>(
+          MiniGameTypes::HedgehogAttack),
+      Game<HB::HospitalBedSettings, autoplay::HospitalBedPlayer, &HB::HospitalBedTemplate>(MiniGameTypes::HospitalBed),
+      Game<HT::HyperTensionSettings, autoplay::HyperTensionPlayer, &HT::HyperTensionTemplate>(
+          MiniGameTypes::HyperTension),
+      Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
+          MiniGameTypes::IceHypotermia),
   };
   return table;
 }

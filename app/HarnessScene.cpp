@@ -1,5 +1,7 @@
 #include "app/HarnessScene.h"
 
+#include "app/PlayNames.h"
+
 #include <memory>
 
 #include "core/config/MicroGameTypes.h"
@@ -57,13 +59,16 @@ void BuildMicroGameScene(engine::World& world, engine::PrefabAsset& asset) {
 
 }  // namespace
 
-bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant) {
+bool RegisterHarnessScene(engine::World& world, const std::string& asked, int variant) {
   auto& assets = world.Get<engine::AssetRegistry>();
-  const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
-  if (!isMiniGame && !GD::TryParse<GD::MicroGameTypes>(name)) {
-    engine::Debug::LogErrorFormat("clinic: '{}' names no mini-game and no micro game", name);
+  const std::optional<std::string> resolved = ResolvePlayName(asked);
+  if (!resolved) {
+    engine::Debug::LogErrorFormat("clinic: '{}' names no mini-game and no micro game; the names are: {}", asked,
+                                  KnownPlayNames());
     return false;
   }
+  const std::string& name = *resolved;
+  const bool isMiniGame = GD::TryParse<GD::MiniGameTypes>(name).has_value();
   const std::string address = (isMiniGame ? "MiniGames/" : "MicroGames/") + name;
   std::shared_ptr<engine::PrefabAsset> asset = assets.Find<engine::PrefabAsset>(address);
   if (!asset) {

@@ -13,8 +13,8 @@ namespace clinic {
 
 inline constexpr std::string_view HarnessSceneName = "Harness";
 
-// Registers the scene for the named kind (a MiniGameTypes or MicroGameTypes
-// name). False, logged, when the name is neither or no template is registered
+// Registers the scene for the named kind (a name ResolvePlayName knows, in any
+// case). False, logged, when the name is neither or no template is registered
 // for it; the templates must be registered first.
 bool RegisterHarnessScene(engine::World& world, const std::string& name, int variant);
 

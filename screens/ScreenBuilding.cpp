@@ -35,6 +35,16 @@ engine::Button& MakeButton(engine::World& world, std::string_view name, engine::
   return button;
 }
 
+engine::Button& PlacedButton(engine::World& world, std::string_view name, engine::GameObject& parent,
+                             std::string caption, engine::Vector2 position, engine::Vector2 size) {
+  engine::Button& button = MakeButton(world, name, parent, std::move(caption));
+  if (auto* rect = button.GetComponent<engine::RectTransform>()) {
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+  }
+  return button;
+}
+
 std::shared_ptr<engine::AnimatorController> TriggerController(std::string name,
                                                               const std::vector<TriggeredState>& states) {
   auto controller = std::make_shared<engine::AnimatorController>(std::move(name));

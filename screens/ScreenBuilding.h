@@ -24,6 +24,9 @@ engine::Text& Label(engine::World& world, std::string_view name, engine::GameObj
 // A button with an image to press and a caption under it.
 engine::Button& MakeButton(engine::World& world, std::string_view name, engine::GameObject& parent,
                            std::string caption);
+// The same, placed: its centre at `position` from the parent's centre, so buttons of one screen never overlap.
+engine::Button& PlacedButton(engine::World& world, std::string_view name, engine::GameObject& parent,
+                             std::string caption, engine::Vector2 position, engine::Vector2 size = {420.0f, 160.0f});
 
 // One state per trigger, entered from any state when the trigger is set; the
 // state's clip has its own name and length and may carry events.

@@ -22,9 +22,15 @@ namespace Zembrio::Orvelle {
 
 void ConnectLocalSdks(engine::World& world, const LocalServicesOptions& options) {
   auto analyticsFile = std::make_shared<engine::sdk::JsonLinesFile>(options.dataDirectory / "analytics.jsonl");
-  for (AnalyticPlatform platform : AllAnalyticPlatforms)
-    Orvelle::AnalyticManager.SetDestination(platform, std::make_shared<engine::sdk::JsonLinesAnalyticsDestination>(
-                                                          analyticsFile, std::string(AnalyticPlatformName(platform))));
+  for (AnalyticPlatform platform : AllAnalyticPlatforms) {
+    std::shared_ptr<engine::sdk::AnalyticsDestination> destination =
+        std::make_shared<engine::sdk::JsonLinesAnalyticsDestination>(analyticsFile,
+                                                                     std::string(AnalyticPlatformName(platform)));
+    if (platform == AnalyticPlatform::Cloud && options.cloudAnalyticsObserver)
+      destination = std::make_shared<engine::sdk::ObservedAnalyticsDestination>(std::move(destination),
+                                                                                options.cloudAnalyticsObserver);
+    Orvelle::AnalyticManager.SetDestination(platform, std::move(destination));
+  }
 
   world.Get<engine::sdk::AttributionSdk>().SetOutput(
       std::make_shared<engine::sdk::JsonLinesFile>(options.dataDirectory / "attribution.jsonl"));

@@ -2,12 +2,16 @@
 // The app's services on this machine: the SDK stand-ins write their traffic to
 // the data directory and answer remote configuration from a local file.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 class GameObject;
 class World;
+namespace sdk {
+class AnalyticsDestination;
+}
 }  // namespace engine
 
 namespace Zembrio::Orvelle {
@@ -23,6 +27,8 @@ struct LocalServicesOptions {
   // The IP-country services' list (IPLocation::ServicesFromFile); none: no
   // lookup is made and the country stays "-".
   std::optional<std::filesystem::path> countryServicesFile;
+  // Also sees what reaches the cloud analytics destination (typed parameters); none: nobody watches.
+  std::shared_ptr<engine::sdk::AnalyticsDestination> cloudAnalyticsObserver;
 };
 
 // Analytics (one line per destination per event) to DIR/analytics.jsonl,

@@ -17,23 +17,18 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::AllergyAlchemist_Minigame::AllergyAlchemistNames;
 
 AllergyAlchemistPlayer::AllergyAlchemistPlayer(Options options)
-    : _options(options), _view(Names::Root, Names::Camera) {}
+    : PhasedPlayer("AllergyAlchemistPlayer", Names::Root, Names::Camera, Phase::Mix, options.phaseTimeout),
+      _options(options) {}
 
-void AllergyAlchemistPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!_view.Follow(world, _finger, [&] {
-        _nextVial = 0;
-        _sawDropper = false;
-        _sawHand = false;
-        Enter(world, Phase::Mix);
-      }))
-    return;
+void AllergyAlchemistPlayer::Restart(engine::World& world) {
+  _nextVial = 0;
+  _sawDropper = false;
+  _sawHand = false;
+  Enter(world, Phase::Mix);
+}
+
+void AllergyAlchemistPlayer::Play(engine::World& world) {
   const double now = world.Time().unscaledTime;
-  if (_finger.GivesUp(world, "AllergyAlchemistPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
   switch (_phase) {
     case Phase::Mix:
       if (_view.See(world, Names::SecondDropper)) {
@@ -110,7 +105,7 @@ void AllergyAlchemistPlayer::Mix(engine::World& world, double now) {
       const bool done = _expectFull ? PipetteFull() : PipetteEmpty();
       if (atRest && done) {
         if (_expectFull) ++_nextVial;
-        _phaseStart = now;  // a vial taken or given is progress
+        Progress(world);  // a vial taken or given is progress
         _step = Step::WaitRest;
       } else if (atRest && now - _stepStart > _options.retryAfter) {
         _step = Step::WaitRest;  // the dip started nothing: again
@@ -179,8 +174,7 @@ void AllergyAlchemistPlayer::Spread(engine::World& world) {
 }
 
 std::optional<engine::Vector2> AllergyAlchemistPlayer::SeePoint(engine::Vector3 point) const {
-  engine::GameObject* cameraObject = _view.Object(Names::Camera);
-  const auto* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+  const engine::Camera* camera = _view.Camera();
   if (!camera) return std::nullopt;
   const engine::Vector3 p = camera->WorldToScreenPoint(point);
   if (p.z <= 0) return std::nullopt;
@@ -188,10 +182,8 @@ std::optional<engine::Vector2> AllergyAlchemistPlayer::SeePoint(engine::Vector3 
 }
 
 void AllergyAlchemistPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
   _step = Step::WaitRest;
-  _view.ForgetSettling();
+  PhasedPlayer::Enter(world, phase);
 }
 
 }  // namespace clinic::autoplay

@@ -9,18 +9,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
-class AllergyAlchemistPlayer : public Player {
+enum class AllergyAlchemistPhase { Mix, Squeeze, Spread, Done };
+
+class AllergyAlchemistPlayer : public PhasedPlayer<AllergyAlchemistPhase> {
  public:
   struct Options {
     float aboveVial = 60.0f;   // pixels over a vial's mouth the pipette is brought to first
@@ -31,16 +28,15 @@ class AllergyAlchemistPlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { Mix, Squeeze, Spread, Done };
+  using Phase = AllergyAlchemistPhase;
   enum class Step { WaitRest, Above, Into, WaitRoutine };
 
   AllergyAlchemistPlayer() : AllergyAlchemistPlayer(Options{}) {}
   explicit AllergyAlchemistPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
   void Mix(engine::World& world, double now);
@@ -54,15 +50,11 @@ class AllergyAlchemistPlayer : public Player {
   bool PipetteEmpty() const { return PipetteFill() <= 0.01f; }
   // The back's rows, left to right then right to left, as points on its surface.
   std::vector<engine::Vector3> RubPath() const;
-  // Where a point of the scene appears through the game camera.
+  // Where a point of the scene appears through the game camera (in front of it).
   std::optional<engine::Vector2> SeePoint(engine::Vector3 point) const;
 
   Options _options;
-  Phase _phase = Phase::Mix;
   enum Step _step = Step::WaitRest;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   double _stepStart = 0;
   std::size_t _nextVial = 0;               // the source vial to take from next
   engine::Weak<engine::GameObject> _goal;  // the mouth of the vial the pipette goes to
@@ -71,7 +63,6 @@ class AllergyAlchemistPlayer : public Player {
   bool _sawHand = false;
   std::vector<engine::Vector3> _rubPath;
   std::size_t _rubIndex = 0;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -17,7 +16,6 @@ namespace clinic::autoplay {
 namespace Scene = MiniGames::AsistTheSurgeon_Minigame::AsistTheSurgeonScripts::AsistTheSurgeonScene;
 
 namespace {
-constexpr int Finger = 0;
 // Instruments are let go this far above what they should fall into.
 const engine::Vector3 AboveTarget{0.0f, 1.5f, 0.0f};
 // A request icon counts as seen once the bubble has opened this far.
@@ -28,25 +26,28 @@ constexpr float AfterClearingSeconds = 0.4f;
 constexpr float AfterMissSeconds = 0.25f;
 // A picked-up instrument rises at least this much.
 constexpr float LiftSeen = 0.005f;
-
-engine::InputSystem& Touches(engine::World& world) { return world.Get<engine::InputSystem>(); }
 }  // namespace
 
-AsistTheSurgeonPlayer::AsistTheSurgeonPlayer(Options options) : _options(options) {
+AsistTheSurgeonPlayer::AsistTheSurgeonPlayer(Options options)
+    : PhasedPlayer("AsistTheSurgeonPlayer", Scene::Root, Scene::Camera, Phase::Watching, options.phaseTimeout),
+      _options(options) {
   _options.dragFrames = std::max(1, _options.dragFrames);
 }
 
-void AsistTheSurgeonPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!_camera) {
-    engine::GameObject* cameraObject = world.Find(Scene::Camera);
-    _camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (!_camera) return;
-  }
+void AsistTheSurgeonPlayer::Restart(engine::World& world) {
+  _sawCountdown = false;
+  _drag = Drag{};
+  _request.clear();
+  _requestsSeen = 0;
+  _wrongTried = 0;
+  _clearing = false;
+  Enter(world, Phase::Watching);
+}
+
+void AsistTheSurgeonPlayer::Play(engine::World& world) {
   // The countdown disappears when the level closes, won or lost.
-  if (!SeeCountdown(world) && _sawCountdown) {
-    if (_phase == Phase::Dragging || _phase == Phase::Holding) Touches(world).TouchUp(Finger, _drag.to);
-    _phase = Phase::Done;
+  if (!SeeCountdown() && _sawCountdown) {
+    Enter(world, Phase::Done);
     return;
   }
   const double now = world.Time().time;
@@ -55,7 +56,7 @@ void AsistTheSurgeonPlayer::Step(engine::World& world) {
       if (_clearing) {
         _clearing = false;
         if (engine::GameObject* wrong = _drag.instrument.Get(); wrong && wrong->activeInHierarchy()) {
-          if (engine::GameObject* tray = world.Find(Scene::Tray)) {
+          if (engine::GameObject* tray = _view.Shown(Scene::Tray)) {
             StartDrag(world, *wrong, tray->transform().position() + AboveTarget, false);
             _clearing = true;  // still on it until the release
             return;
@@ -78,7 +79,7 @@ void AsistTheSurgeonPlayer::Step(engine::World& world) {
         right = true;
       }
       if (!instrument) return;
-      engine::GameObject* zone = world.Find(Scene::DropZone);
+      engine::GameObject* zone = _view.Shown(Scene::DropZone);
       if (!zone) return;
       StartDrag(world, *instrument, zone->transform().position() + AboveTarget, right);
       _drag.late = right && _requestsSeen == _options.lateDropRequest;
@@ -95,28 +96,28 @@ void AsistTheSurgeonPlayer::Step(engine::World& world) {
       }
       ++_drag.frame;
       const float t = static_cast<float>(_drag.frame) / static_cast<float>(_options.dragFrames);
-      Touches(world).TouchMove(Finger, glm::mix(_drag.from, _drag.to, t));
+      _finger.MoveBy(world, glm::mix(_drag.from, _drag.to, t) - _finger.At());
       if (_drag.frame >= _options.dragFrames) {
         if (_drag.late)
-          _phase = Phase::Holding;
+          Enter(world, Phase::Holding);
         else
           Release(world);
       }
       return;
     }
     case Phase::Holding:
-      if (CountdownFill(world) <= _options.lateDropFill) Release(world);
+      if (CountdownFill() <= _options.lateDropFill) Release(world);
       return;
     case Phase::Waiting:
-      if (now >= _waitUntil) _phase = Phase::Watching;
+      if (now >= _waitUntil) Enter(world, Phase::Watching);
       return;
     case Phase::Done:
       return;
   }
 }
 
-bool AsistTheSurgeonPlayer::SeeCountdown(engine::World& world) {
-  const bool visible = world.Find(Scene::CountdownBar) != nullptr;
+bool AsistTheSurgeonPlayer::SeeCountdown() {
+  const bool visible = _view.Shown(Scene::CountdownBar) != nullptr;
   _sawCountdown = _sawCountdown || visible;
   return visible;
 }
@@ -137,46 +138,36 @@ engine::GameObject* AsistTheSurgeonPlayer::FindInstrument(engine::World& world, 
     engine::GameObject& object = mesh->gameObject();
     if (!object.CompareTag(Scene::InstrumentTag)) continue;
     if ((mesh->mesh == look) != matching) continue;
-    if (!OnScreen(object)) continue;
+    if (!_view.See(world, &object)) continue;
     return &object;
   }
   return nullptr;
 }
 
-float AsistTheSurgeonPlayer::CountdownFill(engine::World& world) const {
-  engine::GameObject* bar = world.Find(Scene::CountdownBar);
+float AsistTheSurgeonPlayer::CountdownFill() const {
+  engine::GameObject* bar = _view.Shown(Scene::CountdownBar);
   engine::Image* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
   return image ? image->fillAmount() : 0.0f;
 }
 
-std::optional<engine::Vector2> AsistTheSurgeonPlayer::OnScreen(const engine::GameObject& object,
-                                                               engine::Vector3 offset) const {
-  engine::Camera* camera = _camera.Get();
-  if (!camera) return std::nullopt;
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position() + offset);
-  if (screen.z <= 0) return std::nullopt;
-  return engine::Vector2(screen.x, screen.y);
-}
-
 void AsistTheSurgeonPlayer::StartDrag(engine::World& world, engine::GameObject& instrument, engine::Vector3 dropAt,
                                       bool right) {
-  engine::Camera* camera = _camera.Get();
-  const auto from = OnScreen(instrument);
-  if (!camera || !from) return;
-  const engine::Vector3 to = camera->WorldToScreenPoint(dropAt);
-  _drag = Drag{&instrument, instrument.transform().position(), *from, engine::Vector2(to.x, to.y), 0, right, false};
-  Touches(world).TouchDown(Finger, *from);
-  _phase = Phase::Dragging;
+  const auto from = _view.See(world, &instrument);
+  const auto to = _view.See(world, dropAt);
+  if (!from || !to) return;
+  _drag = Drag{&instrument, instrument.transform().position(), *from, *to, 0, right, false};
+  _finger.Press(world, *from);
+  Enter(world, Phase::Dragging);
 }
 
 void AsistTheSurgeonPlayer::LetGoUnpicked(engine::World& world) {
-  Touches(world).TouchUp(Finger, _drag.from);
+  _finger.Lift(world);
   _waitUntil = world.Time().time + AfterMissSeconds;
-  _phase = Phase::Waiting;
+  Enter(world, Phase::Waiting);
 }
 
 void AsistTheSurgeonPlayer::Release(engine::World& world) {
-  Touches(world).TouchUp(Finger, _drag.to);
+  _finger.Lift(world);
   ++_drops;
   if (_drag.right) ++_rightDrops;
   if (!_drag.right && !_clearing) ++_wrongTried;
@@ -185,7 +176,7 @@ void AsistTheSurgeonPlayer::Release(engine::World& world) {
   const bool wasClearing = _clearing;
   _clearing = wrongInZone;
   _waitUntil = world.Time().time + (wasClearing ? AfterClearingSeconds : _options.retrySeconds);
-  _phase = Phase::Waiting;
+  Enter(world, Phase::Waiting);
 }
 
 }  // namespace clinic::autoplay

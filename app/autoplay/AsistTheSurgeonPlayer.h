@@ -4,22 +4,21 @@
 #include <optional>
 #include <string>
 
-#include "app/autoplay/Player.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class Camera;
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
+enum class AsistTheSurgeonPhase { Watching, Dragging, Holding, Waiting, Done };
+
 // It reads only what is on screen: positions through the game camera, the
-// bubble's icon, the instruments' meshes and the countdown's fill. One player
-// plays one run; a restarted level gets a new one.
-class AsistTheSurgeonPlayer : public Player {
+// bubble's icon, the instruments' meshes and the countdown's fill. A restarted
+// level is played again from its first request.
+class AsistTheSurgeonPlayer : public PhasedPlayer<AsistTheSurgeonPhase> {
  public:
+  using Phase = AsistTheSurgeonPhase;
+
   struct Options {
     // Wrong instruments tried at each request before the right one; each is
     // taken out of the drop zone again and put back over the tray.
@@ -32,20 +31,21 @@ class AsistTheSurgeonPlayer : public Player {
     int dragFrames = 6;
     // How long to look at an unchanged bubble after a drop before trying again.
     float retrySeconds = 1.3f;
+    float phaseTimeout = 30.0f;
   };
 
   AsistTheSurgeonPlayer() : AsistTheSurgeonPlayer(Options{}) {}
   explicit AsistTheSurgeonPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-
   // Instruments let go so far, and of those the right-looking ones.
   int Drops() const { return _drops; }
   int RightDrops() const { return _rightDrops; }
 
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
+
  private:
-  enum class Phase { Watching, Dragging, Holding, Waiting, Done };
   struct Drag {
     engine::Weak<engine::GameObject> instrument;
     engine::Vector3 startPosition{0, 0, 0};
@@ -56,19 +56,15 @@ class AsistTheSurgeonPlayer : public Player {
     bool late = false;
   };
 
-  bool SeeCountdown(engine::World& world);
+  bool SeeCountdown();
   engine::GameObject* VisibleRequest(engine::World& world) const;
   engine::GameObject* FindInstrument(engine::World& world, const std::string& look, bool matching) const;
-  engine::GameObject* WrongInstrumentInZone(engine::World& world) const;
-  float CountdownFill(engine::World& world) const;
-  std::optional<engine::Vector2> OnScreen(const engine::GameObject& object, engine::Vector3 offset = {}) const;
+  float CountdownFill() const;
   void StartDrag(engine::World& world, engine::GameObject& instrument, engine::Vector3 dropAt, bool right);
   void Release(engine::World& world);
   void LetGoUnpicked(engine::World& world);
 
   Options _options;
-  Phase _phase = Phase::Watching;
-  engine::Weak<engine::Camera> _camera;
   bool _sawCountdown = false;
   Drag _drag;
   std::string _request;    // the icon being served

@@ -1,77 +1,47 @@
 #include "app/autoplay/BabyDetectorPlayer.h"
 
 #include "minigames/baby_detector/BabyDetectorSettings.h"
-#include "minigames/common/TemplateBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/render/Material.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/ScreenState.h"
 
 namespace clinic::autoplay {
 
 namespace Names = MiniGames::BabyDetector::BabyDetectorNames;
 
 namespace {
-// The ring on the ultrasound screen has filled: the baby shows.
-bool RingFilled(engine::World& world) {
-  const engine::GameObject* bar = world.Find(Names::ScanFill);
-  const engine::Transform* fill = bar ? bar->transform().Find("Fill") : nullptr;
-  const auto* sprite = fill ? fill->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-  return sprite && sprite->sharedMaterial() &&
-         sprite->sharedMaterial()->GetFloat(MiniGames::Common::FillProperty) <= 0.01f;
-}
+constexpr std::string_view PhaseNames[] = {"WaitBottle", "Squeeze",   "Release", "WaitHand",
+                                           "Spread",     "WaitProbe", "Scan",    "Done"};
+// The ring on the ultrasound screen: full while searching, it empties while the
+// probe is on the baby, and the baby shows once it is empty.
+constexpr float RingFull = 0.99f;
+constexpr float RingEmpty = 0.01f;
 }  // namespace
 
 BabyDetectorPlayer::BabyDetectorPlayer(Options options)
-    : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
+    : PhasedPlayer("BabyDetectorPlayer", Names::Root, Names::Camera, Phase::WaitBottle, options.phaseTimeout,
+                   PhaseNames),
+      _options(options) {}
 
-std::string_view BabyDetectorPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitBottle:
-      return "WaitBottle";
-    case Phase::Squeeze:
-      return "Squeeze";
-    case Phase::Release:
-      return "Release";
-    case Phase::WaitHand:
-      return "WaitHand";
-    case Phase::Spread:
-      return "Spread";
-    case Phase::WaitProbe:
-      return "WaitProbe";
-    case Phase::Scan:
-      return "Scan";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
-
-void BabyDetectorPlayer::Restart() {
-  _phase = Phase::WaitBottle;
+void BabyDetectorPlayer::Restart(engine::World& world) {
+  Enter(world, Phase::WaitBottle);
   _squeezes = 0;
-}
-
-void BabyDetectorPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  NextPhase(world);
-  ResetWaypoints(world);
 }
 
 void BabyDetectorPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitBottle:
-      if (PhaseSeconds(world) >= _options.lookSeconds && Seen(world, Names::Bottle)) Enter(world, Phase::Squeeze);
+      if (PhaseSeconds(world) >= _options.lookSeconds && _view.See(world, Names::Bottle)) Enter(world, Phase::Squeeze);
       return;
 
     case Phase::Squeeze: {
-      const auto bottle = Seen(world, Names::Bottle);
-      if (!bottle || ShowsState(world, Names::Bottle, "Exit")) {
+      const auto bottle = _view.See(world, Names::Bottle);
+      if (!bottle || _view.ShowsState(Names::Bottle, "Exit")) {
         Enter(world, Phase::WaitHand);
         return;
       }
-      if (!_finger.IsDown()) {
+      if (!_finger.Down()) {
         _finger.Press(world, *bottle);
         ++_squeezes;
       } else if (PhaseSeconds(world) >= _options.tapSeconds) {
@@ -86,14 +56,14 @@ void BabyDetectorPlayer::Play(engine::World& world) {
       return;
 
     case Phase::WaitHand:
-      if (Seen(world, Names::Hand) && PhaseSeconds(world) >= _options.lookSeconds) {
+      if (_view.See(world, Names::Hand) && PhaseSeconds(world) >= _options.lookSeconds) {
         _finger.Press(world, ThumbSpot(world));
         Enter(world, Phase::Spread);
       }
       return;
 
     case Phase::Spread: {
-      if (ShowsState(world, Names::Hand, "Exit")) {
+      if (_view.ShowsState(Names::Hand, "Exit")) {
         _finger.Lift(world);
         Enter(world, Phase::WaitProbe);
         return;
@@ -102,29 +72,32 @@ void BabyDetectorPlayer::Play(engine::World& world) {
         _finger.Lift(world);
         return;
       }
-      const auto goal = SurfacePoint(world, Names::Belly, Rows[static_cast<std::size_t>(Waypoint()) % Rows.size()]);
-      const auto hand = Seen(world, Names::Hand);
+      const auto goal = _view.SurfacePoint(world, Names::Belly, RowPoint(Waypoint()));
+      const auto hand = _view.See(world, Names::Hand);
       AdvanceWaypoint(world, goal && hand && _finger.Steer(world, *hand, *goal, _options.steering),
                       _options.waypointSeconds);
       return;
     }
 
     case Phase::WaitProbe:
-      if (Seen(world, Names::ScanImage) && PhaseSeconds(world) >= _options.lookSeconds) {
+      if (_view.See(world, Names::ScanImage) && PhaseSeconds(world) >= _options.lookSeconds) {
         _finger.Press(world, ThumbSpot(world));
         Enter(world, Phase::Scan);
       }
       return;
 
     case Phase::Scan: {
-      if (RingFilled(world)) {
-        Finish(world);
-        _phase = Phase::Done;
+      const float ring = _view.BarFill(Names::ScanFill).value_or(1.0f);
+      if (ring <= RingEmpty) {
+        Enter(world, Phase::Done);
         return;
       }
-      const auto image = Seen(world, Names::ScanImage);
-      const auto baby = Seen(world, Names::BabyMark);
-      if (image && baby) _finger.Steer(world, *image, *baby, _options.steering);
+      // The ring answers: the probe stays where it is.
+      if (ring < RingFull) return;
+      // Row by row over the probe's reach, until the ring starts to empty.
+      const float reach = _options.searchReach * static_cast<float>(world.Get<engine::ScreenState>().width());
+      const engine::Vector2 goal = ThumbSpot(world) + SweepPoint(Waypoint(), _options.searchRows) * reach;
+      AdvanceWaypoint(world, _finger.Steer(world, _finger.At(), goal, _options.steering), _options.waypointSeconds);
       return;
     }
 

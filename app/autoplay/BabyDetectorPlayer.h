@@ -1,18 +1,21 @@
 #pragma once
 // Plays a BabyDetector level as a person would, with one finger: taps the gel
 // bottle until it is empty, presses and spreads the gel over the belly row by
-// row until the hand leaves, then steers the probe until the image on the
-// screen lies on the baby and holds it there until the ring has filled. It sees
-// only the screen: objects through the game camera and what they show.
+// row until the hand leaves, then moves the probe about, row by row over its
+// reach, until the ring on the ultrasound screen starts to empty, and holds it
+// there until the baby shows. It sees only the screen: objects through the game
+// camera and what they show.
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
-class BabyDetectorPlayer : public StageGamePlayer {
+enum class BabyDetectorPhase { WaitBottle, Squeeze, Release, WaitHand, Spread, WaitProbe, Scan, Done };
+
+class BabyDetectorPlayer : public PhasedPlayer<BabyDetectorPhase> {
  public:
-  enum class Phase { WaitBottle, Squeeze, Release, WaitHand, Spread, WaitProbe, Scan, Done };
+  using Phase = BabyDetectorPhase;
 
   struct Options {
     float lookSeconds = 0.3f;
@@ -20,27 +23,24 @@ class BabyDetectorPlayer : public StageGamePlayer {
     // Lift the finger off the belly once this long (0: hold until the hand leaves).
     float liftSpreadAfter = 0.0f;
     float waypointSeconds = 2.0f;
+    // The search with the probe: rows, and its half size as a share of the screen's width.
+    int searchRows = 9;
+    float searchReach = 0.2f;
     float phaseTimeout = 40.0f;
-    ScreenFinger::Steering steering{};
+    Steering steering = GentleSteering;
   };
 
   BabyDetectorPlayer() : BabyDetectorPlayer(Options{}) {}
   explicit BabyDetectorPlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
   int Squeezes() const { return _squeezes; }
 
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
 
  private:
-  void Enter(engine::World& world, Phase phase);
-
   Options _options;
-  Phase _phase = Phase::WaitBottle;
   int _squeezes = 0;
 };
 

@@ -28,9 +28,16 @@ int TrailingNumber(const std::string& name) {
 }
 }  // namespace
 
-void BearTrapPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!SeeCamera(world, Scene::Camera)) return;
+BearTrapPlayer::BearTrapPlayer(Options options)
+    : PhasedPlayer("BearTrapPlayer", Scene::Root, Scene::Camera, Phase::Trap, options.phaseTimeout),
+      _options(options) {}
+
+void BearTrapPlayer::Restart(engine::World& world) {
+  _seen = false;
+  Enter(world, Phase::Trap);
+}
+
+void BearTrapPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::Trap:
       return PlayTrap(world);
@@ -44,23 +51,23 @@ void BearTrapPlayer::Step(engine::World& world) {
 }
 
 void BearTrapPlayer::PlayTrap(engine::World& world) {
-  engine::GameObject* handle = world.Find(Scene::ArmHandle);
+  engine::GameObject* handle = _view.Shown(Scene::ArmHandle);
   if (!handle) {
     if (_seen) {
-      Lift(world);
+      _finger.Lift(world);
       _seen = false;
-      _phase = Phase::Roller;
+      Enter(world, Phase::Roller);
     }
     return;
   }
   _seen = true;
-  if (!IsDown()) {
-    if (const auto at = OnScreen(*handle)) Press(world, *at);
+  if (!_finger.Down()) {
+    if (const auto at = _view.See(world, handle)) _finger.Press(world, *at);
     _frame = 0;
     _direction = -1;
     return;
   }
-  MoveBy(world, {0, _direction * _options.armStrokeStep});
+  _finger.MoveBy(world, {0, _direction * _options.armStrokeStep});
   if (++_frame >= _options.armStrokeFrames) {
     _frame = 0;
     _direction = -_direction;
@@ -68,49 +75,48 @@ void BearTrapPlayer::PlayTrap(engine::World& world) {
 }
 
 void BearTrapPlayer::PlayRoller(engine::World& world) {
-  engine::GameObject* roller = world.Find(Scene::RollerParent);
+  engine::GameObject* roller = _view.Shown(Scene::RollerParent);
   if (!roller) {
     if (_seen) {
-      Lift(world);
+      _finger.Lift(world);
       _seen = false;
-      _phase = Phase::Sock;
+      Enter(world, Phase::Sock);
     }
     return;
   }
   _seen = true;
-  const auto rollerAt = OnScreen(*roller);
+  const auto rollerAt = _view.See(world, roller);
   if (!rollerAt) return;
-  if (!IsDown()) {
-    Press(world, *rollerAt);
+  if (!_finger.Down()) {
+    _finger.Press(world, *rollerAt);
     return;
   }
-  engine::GameObject* wound = OpenWound(world);
-  const auto woundAt = wound ? OnScreen(*wound) : std::nullopt;
+  engine::GameObject* wound = OpenWound();
+  const auto woundAt = _view.See(world, wound);
   const float toWound = woundAt ? woundAt->y - rollerAt->y : 0.0f;
   _direction = -_direction;
-  MoveBy(world, {0, engine::Clamp(toWound * SteerShare, -MaxSteer, MaxSteer) + _direction * _options.rubStep});
+  _finger.MoveBy(world, {0, engine::Clamp(toWound * SteerShare, -MaxSteer, MaxSteer) + _direction * _options.rubStep});
 }
 
 void BearTrapPlayer::PlaySock(engine::World& world) {
-  engine::GameObject* sock = world.Find(Scene::Sock);
+  engine::GameObject* sock = _view.Shown(Scene::Sock);
   if (!sock) return;
   auto* mesh = sock->GetComponent<engine::SkinnedMeshRenderer>();
   if (mesh && mesh->GetBlendShapeWeight(0) <= SockOnLook) {
-    Lift(world);
-    _phase = Phase::Done;
+    Enter(world, Phase::Done);
     return;
   }
-  if (!IsDown()) {
-    if (const auto at = OnScreen(*sock)) Press(world, *at);
+  if (!_finger.Down()) {
+    if (const auto at = _view.See(world, sock)) _finger.Press(world, *at);
     _frame = 0;
     return;
   }
-  MoveBy(world, {0, _options.sockStrokeStep});
-  if (++_frame >= _options.sockStrokeFrames) Lift(world);
+  _finger.MoveBy(world, {0, _options.sockStrokeStep});
+  if (++_frame >= _options.sockStrokeFrames) _finger.Lift(world);
 }
 
-engine::GameObject* BearTrapPlayer::OpenWound(engine::World& world) const {
-  engine::GameObject* leg = world.Find(Scene::Leg);
+engine::GameObject* BearTrapPlayer::OpenWound() const {
+  engine::GameObject* leg = _view.Shown(Scene::Leg);
   auto* mesh = leg ? leg->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
   if (!mesh) return nullptr;
   for (engine::Transform* child : leg->transform().Children()) {

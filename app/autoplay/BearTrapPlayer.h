@@ -3,44 +3,42 @@
 // arm up and down until the trap comes off, rolls the roller onto each open
 // wound and rubs it until it looks healed, then pulls the sock up in strokes.
 
-#include "app/autoplay/TouchPlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
 // It reads only what is on screen: positions through the game camera, which
 // tools are shown, and how healed the wounds and how far up the sock look.
-class BearTrapPlayer : public TouchPlayer {
+enum class BearTrapPhase { Trap, Roller, Sock, Done };
+
+class BearTrapPlayer : public PhasedPlayer<BearTrapPhase> {
  public:
+  using Phase = BearTrapPhase;
+
   struct Options {
     int armStrokeFrames = 13;   // frames of one stroke down (and back up)
     float armStrokeStep = 40;   // pixels per frame
     float rubStep = 6;          // pixels of the rubbing wiggle
     int sockStrokeFrames = 12;  // frames of one upward pull
     float sockStrokeStep = 50;
+    float phaseTimeout = 30.0f;
   };
 
   BearTrapPlayer() : BearTrapPlayer(Options{}) {}
-  explicit BearTrapPlayer(Options options) : _options(options) {}
+  explicit BearTrapPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  enum class Phase { Trap, Roller, Sock, Done };
-
   void PlayTrap(engine::World& world);
   void PlayRoller(engine::World& world);
   void PlaySock(engine::World& world);
-  engine::GameObject* OpenWound(engine::World& world) const;
+  engine::GameObject* OpenWound() const;
 
   Options _options;
-  Phase _phase = Phase::Trap;
   bool _seen = false;  // the current phase's tool has appeared
   int _frame = 0;
   float _direction = -1;

@@ -7,20 +7,32 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
-
-namespace engine {
-class Camera;
-class GameObject;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
-class BugTherapyPlayer : public Player {
+enum class BugTherapyPhase {
+  WaitSpray,
+  Spraying,
+  SprayPaused,
+  WaitTweezers,
+  Picking,
+  WaitGrab,
+  WaitBugInBowl,
+  WaitPlaster,
+  PeelLeft,
+  BetweenTapes,
+  PeelRight,
+  WaitPlasterTurned,
+  Plastering,
+  Done,
+};
+
+class BugTherapyPlayer : public PhasedPlayer<BugTherapyPhase> {
  public:
+  using Phase = BugTherapyPhase;
+
   struct Options {
     // Seconds of spraying on the bug after which the finger lifts once, and
     // how long it stays off before pressing again (0: spray in one go).
@@ -42,67 +54,22 @@ class BugTherapyPlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase {
-    WaitSpray,
-    Spraying,
-    SprayPaused,
-    WaitTweezers,
-    Picking,
-    WaitGrab,
-    WaitBugInBowl,
-    WaitPlaster,
-    PeelLeft,
-    BetweenTapes,
-    PeelRight,
-    WaitPlasterTurned,
-    Plastering,
-    Done,
-  };
-
   BugTherapyPlayer() : BugTherapyPlayer(Options{}) {}
-  explicit BugTherapyPlayer(Options options) : _options(options) {}
+  explicit BugTherapyPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
-  // The play stopped because a phase timed out.
-  bool GaveUp() const { return _gaveUp; }
-  // Times the game was seen starting over (a restart shows a new scene).
-  int Starts() const { return _starts; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  bool FindGame(engine::World& world);
-  std::optional<engine::Vector2> OnScreen(engine::World& world, std::string_view name) const;
-  // The object is on screen and has not moved for a few frames.
-  bool Settled(engine::World& world, std::string_view name);
-  bool IconPassed(engine::World& world, int index) const;
+  bool IconPassed(int index) const;
   void Enter(engine::World& world, Phase phase);
-  void Press(engine::World& world, engine::Vector2 at);
-  void MoveBy(engine::World& world, engine::Vector2 delta);
-  void Lift(engine::World& world);
   // Moves the finger so the tool on screen closes in on the goal; true when it is there.
   bool Steer(engine::World& world, std::string_view tool, std::string_view goal);
-  void GiveUp(engine::World& world);
 
   Options _options;
-  Phase _phase = Phase::WaitSpray;
-  engine::Weak<engine::GameObject> _game;
-  engine::Weak<engine::Camera> _camera;
-  int _starts = 0;
-  bool _gaveUp = false;
-
-  PlayerFinger _hand;
-
-  double _phaseStart = 0;
   double _onTargetSince = -1;  // when the tool first reached its goal in this phase
   bool _pausedOnce = false;
-  int _frames = 0;  // frames into the current phase
-  // Settled(): the watched object, its last screen position and frames without movement.
-  std::string_view _watched;
-  engine::Vector2 _watchedAt{0, 0};
-  int _stillFrames = 0;
   engine::Vector2 _plasterAtPeel{0, 0};
 };
 

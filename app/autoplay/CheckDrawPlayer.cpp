@@ -12,26 +12,27 @@ namespace clinic::autoplay {
 
 namespace Scene = MiniGames::CheckDraw_Minigame::CheckDrawScripts::CheckDrawScene;
 
-namespace {
+CheckDrawPlayer::CheckDrawPlayer(Options options)
+    : PhasedPlayer("CheckDrawPlayer", Scene::Root, Scene::Camera, Phase::HeartRate, options.phaseTimeout),
+      _options(options) {}
 
-std::string LabelText(engine::World& world, std::string_view name) {
-  engine::GameObject* object = world.Find(name);
-  engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
-  return text ? text->PlainText() : std::string();
-}
-}  // namespace
+void CheckDrawPlayer::Restart(engine::World& world) { Enter(world, Phase::HeartRate); }
 
-void CheckDrawPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!SeeCamera(world, Scene::Camera)) return;
+void CheckDrawPlayer::Play(engine::World& world) {
   if (_phase == Phase::HeartRate)
     PlayHeartRate(world);
   else
     PlayBreathing(world);
 }
 
-std::optional<int> CheckDrawPlayer::ShownRate(engine::World& world) const {
-  const std::string text = LabelText(world, Scene::HeartRate);
+std::string CheckDrawPlayer::RateLabel() const {
+  engine::GameObject* object = _view.Shown(Scene::HeartRate);
+  engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+  return text ? text->PlainText() : std::string();
+}
+
+std::optional<int> CheckDrawPlayer::ShownRate() const {
+  const std::string text = RateLabel();
   int rate = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -40,48 +41,33 @@ std::optional<int> CheckDrawPlayer::ShownRate(engine::World& world) const {
 
 void CheckDrawPlayer::PlayHeartRate(engine::World& world) {
   // The clipboard turns to the lungs once the heart is settled.
-  if (!world.Find(Scene::IconHeart)) {
-    Lift(world);
-    _phase = Phase::Breathing;
+  if (!_view.Shown(Scene::IconHeart)) {
+    _finger.Lift(world);
+    Enter(world, Phase::Breathing);
     return;
   }
-  const std::optional<int> rate = ShownRate(world);
+  const std::optional<int> rate = ShownRate();
   if (!rate) return;
   const bool inRange = *rate >= _options.lowestRate && *rate <= _options.highestRate;
   const double now = world.Time().time;
-  if (IsDown()) {
-    const bool unchanged = LabelText(world, Scene::HeartRate) == _rateAtPress;
-    if (inRange || (unchanged && now - _pressedAt >= _options.unchangedSeconds)) Lift(world);
+  if (_finger.Down()) {
+    const bool unchanged = RateLabel() == _rateAtPress;
+    if (inRange || (unchanged && now - _pressedAt >= _options.unchangedSeconds)) _finger.Lift(world);
     return;
   }
   if (inRange) return;
   // Adrenaline raises the rate, the sedative lowers it.
-  engine::GameObject* syringe = world.Find(*rate < _options.lowestRate ? Scene::Adrenaline : Scene::Sedative);
-  const auto at = syringe ? OnScreen(*syringe) : std::nullopt;
+  const auto at = _view.See(world, *rate < _options.lowestRate ? Scene::Adrenaline : Scene::Sedative);
   if (!at) return;
-  Press(world, *at);
-  _rateAtPress = LabelText(world, Scene::HeartRate);
+  _finger.Press(world, *at);
+  _rateAtPress = RateLabel();
   _pressedAt = now;
 }
 
 void CheckDrawPlayer::PlayBreathing(engine::World& world) {
-  engine::GameObject* hint = world.Find(Scene::TapAnimator);
-  if (!hint) {
-    if (_sawTapHint) {
-      Lift(world);
-      _phase = Phase::Done;
-    }
-    return;
-  }
-  _sawTapHint = true;
-  if (IsDown()) {
-    Lift(world);
-    _frame = 0;
-    return;
-  }
-  if (++_frame < _options.framesBetweenTaps) return;
-  engine::GameObject* ventilator = world.Find(Scene::Ventilator);
-  if (const auto at = ventilator ? OnScreen(*ventilator) : std::nullopt) Press(world, *at);
+  if (TapWhilePrompted(world, _view.Shown(Scene::TapAnimator), _view.See(world, Scene::Ventilator),
+                       _options.framesBetweenTaps))
+    Enter(world, Phase::Done);
 }
 
 }  // namespace clinic::autoplay

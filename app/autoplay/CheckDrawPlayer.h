@@ -2,22 +2,21 @@
 // Plays a CheckDraw level as a person would, with one finger: holds the
 // syringe that moves the clipboard's heart rate toward its target until the
 // number is in range, then taps the ventilator until its tap hint goes.
+#include <optional>
 #include <string>
 
-#include "app/autoplay/TouchPlayer.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
 // It reads only what is on screen: the clipboard's number and icons, where the
 // syringes and the ventilator are, and whether the tap hint shows.
-class CheckDrawPlayer : public TouchPlayer {
+enum class CheckDrawPhase { HeartRate, Breathing, Done };
+
+class CheckDrawPlayer : public PhasedPlayer<CheckDrawPhase> {
  public:
+  using Phase = CheckDrawPhase;
+
   struct Options {
     // The range the clipboard asks for.
     int lowestRate = 70;
@@ -25,27 +24,25 @@ class CheckDrawPlayer : public TouchPlayer {
     // A held syringe that changes nothing in this time is let go and pressed again.
     float unchangedSeconds = 0.5f;
     int framesBetweenTaps = 4;
+    float phaseTimeout = 30.0f;
   };
 
   CheckDrawPlayer() : CheckDrawPlayer(Options{}) {}
-  explicit CheckDrawPlayer(Options options) : _options(options) {}
+  explicit CheckDrawPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  enum class Phase { HeartRate, Breathing, Done };
-
   void PlayHeartRate(engine::World& world);
   void PlayBreathing(engine::World& world);
-  std::optional<int> ShownRate(engine::World& world) const;
+  std::string RateLabel() const;
+  std::optional<int> ShownRate() const;
 
   Options _options;
-  Phase _phase = Phase::HeartRate;
   std::string _rateAtPress;
   double _pressedAt = 0;
-  bool _sawTapHint = false;
-  int _frame = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -6,13 +6,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/physics/Collider.h"
 
 namespace clinic::autoplay {
 
 namespace Scene = MiniGames::DentalTomography_Minigame::DentalTomographyScripts::DentalTomographyScene;
 
 namespace {
+// The marks a person taps on the teeth.
+constexpr std::string_view ToothMarkPrefix = "ToothTap_";
 
 engine::Transform* ChildNamed(engine::GameObject& parent, std::string_view name) {
   for (engine::Transform* child : parent.transform().Children())
@@ -21,17 +22,24 @@ engine::Transform* ChildNamed(engine::GameObject& parent, std::string_view name)
 }
 }  // namespace
 
-void DentalTomographyPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!SeeCamera(world, Scene::Camera)) return;
+DentalTomographyPlayer::DentalTomographyPlayer(Options options)
+    : PhasedPlayer("DentalTomographyPlayer", Scene::Root, Scene::Camera, Phase::Scanner, options.phaseTimeout),
+      _options(options) {}
+
+void DentalTomographyPlayer::Restart(engine::World& world) {
+  _frame = 0;
+  Enter(world, Phase::Scanner);
+}
+
+void DentalTomographyPlayer::Play(engine::World& world) {
   if (_phase == Phase::Scanner)
     PlayScanner(world);
   else
     PlayTeeth(world);
 }
 
-std::optional<float> DentalTomographyPlayer::ToWindow(engine::World& world, std::string_view gauge) {
-  engine::GameObject* bar = world.Find(gauge);
+std::optional<float> DentalTomographyPlayer::ToWindow(std::string_view gauge) const {
+  engine::GameObject* bar = _view.Shown(gauge);
   engine::Transform* arrow = bar ? ChildNamed(*bar, Scene::Arrow) : nullptr;
   engine::Transform* window = bar ? ChildNamed(*bar, Scene::Window) : nullptr;
   if (!arrow || !window) return std::nullopt;
@@ -42,17 +50,18 @@ std::optional<float> DentalTomographyPlayer::ToWindow(engine::World& world, std:
 }
 
 void DentalTomographyPlayer::PlayScanner(engine::World& world) {
-  if (!world.Find(Scene::DragArea)) {
-    Lift(world);
-    _phase = Phase::Teeth;
+  // The camera turns to the teeth once the scan is done.
+  if (_view.ShowsState(Scene::Camera, "CameraStage2")) {
+    _finger.Lift(world);
+    Enter(world, Phase::Teeth);
     return;
   }
-  const auto upper = ToWindow(world, Scene::UpperBar);
-  const auto right = ToWindow(world, Scene::RightBar);
-  engine::GameObject* head = world.Find(Scene::Head);
+  const auto upper = ToWindow(Scene::UpperBar);
+  const auto right = ToWindow(Scene::RightBar);
+  engine::GameObject* head = _view.Shown(Scene::Head);
   if (!upper || !right || !head) return;
-  if (!IsDown()) {
-    if (const auto at = OnScreen(*head)) Press(world, *at);
+  if (!_finger.Down()) {
+    if (const auto at = _view.See(world, head)) _finger.Press(world, *at);
     _lastLook = head->transform().localRotation();
     _frame = 0;
     return;
@@ -62,7 +71,7 @@ void DentalTomographyPlayer::PlayScanner(engine::World& world) {
     _lastLook = head->transform().localRotation();
     _frame = 0;
   } else if (++_frame >= _options.stuckFrames) {
-    Lift(world);
+    _finger.Lift(world);
     return;
   }
   // Dragging right lifts the upper arrow; dragging up lowers the right one.
@@ -71,32 +80,23 @@ void DentalTomographyPlayer::PlayScanner(engine::World& world) {
     const float px = engine::Clamp(offset * _options.gain, -_options.maxStep, _options.maxStep);
     return std::abs(px) < 1.0f ? std::copysign(1.0f, px) : px;
   };
-  MoveBy(world, {step(*upper), -step(*right)});
+  _finger.MoveBy(world, {step(*upper), -step(*right)});
 }
 
 void DentalTomographyPlayer::PlayTeeth(engine::World& world) {
-  engine::GameObject* mark = nullptr;
-  for (engine::BoxCollider* collider : world.FindObjectsOfType<engine::BoxCollider>())
-    if (collider->gameObject().CompareTag(Scene::ToothMarkTag)) {
-      mark = &collider->gameObject();
-      break;
-    }
-  if (!mark) {
-    if (_sawMarks) {
-      Lift(world);
-      _phase = Phase::Done;
-    }
+  const std::vector<engine::GameObject*> marks = _view.ShownStartingWith(ToothMarkPrefix);
+  if (marks.empty()) {
+    Enter(world, Phase::Done);
     return;
   }
-  _sawMarks = true;
-  if (IsDown()) {
-    Lift(world);
+  if (_finger.Down()) {
+    _finger.Lift(world);
     return;
   }
   // A mark is tried again a little later while the teeth are not yet ready.
   if (++_frame < _options.framesBetweenTaps) return;
   _frame = 0;
-  if (const auto at = OnScreen(*mark)) Press(world, *at);
+  if (const auto at = _view.See(world, marks.front())) _finger.Press(world, *at);
 }
 
 }  // namespace clinic::autoplay

@@ -1,22 +1,23 @@
 #pragma once
 // Plays a DentalTomography level as a person would, with one finger: drags the
-// scanner head until both gauge arrows stand in their windows, then taps every
-// marked tooth.
+// scanner head until both gauge arrows stand in their windows, then, once the
+// camera has turned to the teeth, taps every tooth mark still shown.
+#include <optional>
+#include <string_view>
 
-#include "app/autoplay/TouchPlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
+enum class DentalTomographyPhase { Scanner, Teeth, Done };
+
 // It reads only what is on screen: the arrows and windows of the gauges, the
-// drag area while it is there, and the tooth marks.
-class DentalTomographyPlayer : public TouchPlayer {
+// camera's turn and the tooth marks.
+class DentalTomographyPlayer : public PhasedPlayer<DentalTomographyPhase> {
  public:
+  using Phase = DentalTomographyPhase;
+
   struct Options {
     // Pixels of drag per unit of gauge distance, and at most this many per frame.
     float gain = 3000.0f;
@@ -24,25 +25,23 @@ class DentalTomographyPlayer : public TouchPlayer {
     int framesBetweenTaps = 6;
     // Frames of dragging without the head turning before the finger is lifted and put down again.
     int stuckFrames = 20;
+    float phaseTimeout = 30.0f;
   };
 
   DentalTomographyPlayer() : DentalTomographyPlayer(Options{}) {}
-  explicit DentalTomographyPlayer(Options options) : _options(options) {}
+  explicit DentalTomographyPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  enum class Phase { Scanner, Teeth, Done };
-
   void PlayScanner(engine::World& world);
   void PlayTeeth(engine::World& world);
   // How far the gauge's arrow is from its window (0 inside), in the gauge's own units.
-  static std::optional<float> ToWindow(engine::World& world, std::string_view gauge);
+  std::optional<float> ToWindow(std::string_view gauge) const;
 
   Options _options;
-  Phase _phase = Phase::Scanner;
-  bool _sawMarks = false;
   int _frame = 0;
   engine::Quaternion _lastLook{1, 0, 0, 0};
 };

@@ -1,11 +1,13 @@
 #include "app/autoplay/EKGTestPlayer.h"
 
+#include <cmath>
 #include <string>
 
 #include "minigames/ekg_test/EKGTestTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/render/ScreenState.h"
 
 namespace clinic::autoplay {
 
@@ -16,79 +18,84 @@ namespace {
 constexpr Game::ElectrodeColor Colors[] = {Game::ElectrodeColor::Red,    Game::ElectrodeColor::Blue,
                                            Game::ElectrodeColor::Green,  Game::ElectrodeColor::Yellow,
                                            Game::ElectrodeColor::Purple, Game::ElectrodeColor::Orange};
-// The colour an electrode shows, read from its name.
-Game::ElectrodeColor FindColor(const engine::GameObject& electrode) {
-  for (Game::ElectrodeColor color : Colors)
-    if (electrode.name() == Scene::ElectrodeName(color)) return color;
-  return Game::ElectrodeColor::Red;
-}
+// Turned further than this from hanging, an electrode lies on the chest.
+constexpr float TurnedDegrees = 90.0f;
 }  // namespace
 
-void EKGTestPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!SeeCamera(world, Scene::Camera)) return;
+EKGTestPlayer::EKGTestPlayer(Options options)
+    : PhasedPlayer("EKGTestPlayer", Scene::Root, Scene::Camera, Phase::Electrodes, options.phaseTimeout),
+      _options(options) {}
+
+void EKGTestPlayer::Restart(engine::World& world) {
+  _held.Reset();
+  _frame = 0;
+  Enter(world, Phase::Electrodes);
+}
+
+void EKGTestPlayer::Play(engine::World& world) {
   if (_phase == Phase::Electrodes)
     PlayElectrodes(world);
   else
     PlayTaps(world);
 }
 
+bool EKGTestPlayer::TurnedOver(const engine::GameObject& electrode) {
+  const float z = electrode.transform().eulerAngles().z;
+  return std::min(z, 360.0f - z) > TurnedDegrees;
+}
+
 void EKGTestPlayer::PlayElectrodes(engine::World& world) {
-  if (world.Find(Scene::TapPrompt)) {
-    Lift(world);
-    _phase = Phase::Taps;
+  if (_view.Shown(Scene::TapPrompt)) {
+    _finger.Lift(world);
+    Enter(world, Phase::Taps);
     return;
   }
   engine::GameObject* held = _held.Get();
-  // Snapped on: it no longer hangs free.
-  if (held && held->layer() != Game::FreeElectrodeLayer) {
-    Lift(world);
+  if (held && TurnedOver(*held)) {
+    _finger.Lift(world);
     _held.Reset();
+    Progress(world);  // one more on the chest
     return;
   }
-  if (!IsDown()) {
+  if (!_finger.Down()) {
     for (Game::ElectrodeColor color : Colors) {
-      engine::GameObject* electrode = world.Find(Scene::ElectrodeName(color));
-      if (!electrode || electrode->layer() != Game::FreeElectrodeLayer) continue;
-      if (const auto at = OnScreen(*electrode)) {
-        Press(world, *at);
+      engine::GameObject* electrode = _view.Shown(Scene::ElectrodeName(color));
+      if (!electrode || TurnedOver(*electrode)) continue;
+      if (const auto at = _view.See(world, electrode)) {
+        _finger.Press(world, *at);
         _held = electrode;
+        _heldFrom = *at;
+        _following = false;
         _frame = 0;
+        ResetWaypoints(world);
       }
       return;
     }
     return;
   }
-  engine::GameObject* point = held ? world.Find(Scene::PointName(FindColor(*held))) : nullptr;
-  const auto from = held ? OnScreen(*held) : std::nullopt;
-  const auto to = point ? OnScreen(*point) : std::nullopt;
-  if (!from || !to || ++_frame > _options.giveUpFrames) {
-    Lift(world);
+  const auto from = _view.See(world, held);
+  const auto patient = _view.See(world, Scene::Patient);
+  if (!from || !patient) {
+    _finger.Lift(world);
     return;
   }
-  const engine::Vector2 d = (*to - *from) * _options.steerShare;
-  MoveBy(world, {engine::Clamp(d.x, -_options.maxStep, _options.maxStep),
-                 engine::Clamp(d.y, -_options.maxStep, _options.maxStep)});
+  _following = _following || glm::length(*from - _heldFrom) > 2.0f;
+  if (!_following && ++_frame > _options.followFrames) {
+    _finger.Lift(world);  // not taken: pressed again
+    return;
+  }
+  // Row by row over the chest until it takes the electrode.
+  const float reach = _options.searchReach * static_cast<float>(world.Get<engine::ScreenState>().width());
+  const engine::Vector2 goal = *patient + SweepPoint(Waypoint(), _options.searchRows) * reach;
+  const bool there = _finger.Steer(world, *from, goal, {_options.steerShare, _options.maxStep, _options.maxStep});
+  AdvanceWaypoint(world, there, _options.searchLegSeconds);
 }
 
 void EKGTestPlayer::PlayTaps(engine::World& world) {
-  if (!world.Find(Scene::TapPrompt)) {
-    if (_sawPrompt) {
-      Lift(world);
-      _phase = Phase::Done;
-    }
-    return;
-  }
-  _sawPrompt = true;
-  if (IsDown()) {
-    Lift(world);
-    _frame = 0;
-    return;
-  }
-  if (++_frame < _options.framesBetweenTaps) return;
   // On the running patient.
-  engine::GameObject* patient = world.Find(Scene::Patient);
-  if (const auto at = patient ? OnScreen(*patient) : std::nullopt) Press(world, *at);
+  if (TapWhilePrompted(world, _view.Shown(Scene::TapPrompt), _view.See(world, Scene::Patient),
+                       _options.framesBetweenTaps))
+    Enter(world, Phase::Done);
 }
 
 }  // namespace clinic::autoplay

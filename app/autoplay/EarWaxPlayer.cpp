@@ -15,17 +15,11 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::Earwax_Minigame::EarWaxNames;
 
-EarWaxPlayer::EarWaxPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+EarWaxPlayer::EarWaxPlayer(Options options)
+    : PhasedPlayer("EarWaxPlayer", Names::Root, Names::Camera, Phase::Rinse, options.phaseTimeout), _options(options) {}
 
-void EarWaxPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
+void EarWaxPlayer::Play(engine::World& world) {
   const double now = world.Time().unscaledTime;
-  if (_finger.GivesUp(world, "EarWaxPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
   const auto budOnScreen = _view.See(world, Names::CottonMoving);
 
   switch (_phase) {
@@ -80,7 +74,7 @@ void EarWaxPlayer::Step(engine::World& world) {
       if (tipOnScreen) _finger.Steer(world, *tipOnScreen, *goal);
       if (wax != _lastGoal.Get()) {
         _lastGoal = wax;
-        _phaseStart = now;  // a new piece is progress
+        Progress(world);  // a new piece is progress
       }
       return;
     }
@@ -88,11 +82,6 @@ void EarWaxPlayer::Step(engine::World& world) {
     case Phase::Done:
       return;
   }
-}
-
-bool EarWaxPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] { Enter(world, Phase::Rinse); });
 }
 
 // The water on screen: the spray's first jet emits.
@@ -120,12 +109,6 @@ engine::GameObject* EarWaxPlayer::NextWax() const {
     }
   }
   return best;
-}
-
-void EarWaxPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _view.ForgetSettling();
 }
 
 }  // namespace clinic::autoplay

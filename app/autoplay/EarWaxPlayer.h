@@ -6,18 +6,14 @@
 // the game camera, the jets running, what sticks to the bud.
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Object.h"
-
-namespace engine {
-class Camera;
-class GameObject;
-}  // namespace engine
 
 namespace clinic::autoplay {
 
-class EarWaxPlayer : public Player {
+enum class EarWaxPhase { Rinse, RinsePause, WaitBud, Wipe, Done };
+
+class EarWaxPlayer : public PhasedPlayer<EarWaxPhase> {
  public:
   struct Options {
     // Seconds a press is held at most (0: until the jets stop by themselves).
@@ -27,30 +23,22 @@ class EarWaxPlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { Rinse, RinsePause, WaitBud, Wipe, Done };
+  using Phase = EarWaxPhase;
 
   EarWaxPlayer() : EarWaxPlayer(Options{}) {}
   explicit EarWaxPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override { Enter(world, Phase::Rinse); }
 
  private:
-  bool FindGame(engine::World& world);
   bool JetsRunning() const;
   engine::GameObject* NextWax() const;
-  void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::Rinse;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
   double _pressedAt = -1;
   bool _sawSpray = false;
-  bool _gaveUp = false;
   engine::Weak<engine::GameObject> _lastGoal;
 };
 

@@ -1,12 +1,11 @@
 #include "app/autoplay/ElectricityGroundingPlayer.h"
 
-#include <string>
+#include <cmath>
 
 #include "minigames/electricity_grounding/ElectricityGroundingSettings.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/render/Camera.h"
 
 namespace clinic::autoplay {
 
@@ -15,24 +14,43 @@ namespace Names = MiniGames::ElectricityGrounding_Minigame::ElectricityGrounding
 namespace {
 // On its point, a pole has stayed put this long: it snapped.
 constexpr float SnapWaitSeconds = 0.6f;
+// A clamp turned this far from upright leans over its point.
+constexpr float TiltDegrees = 8.0f;
 const Steering PoleSteering{0.35f, 24.0f, 6.0f};
+
+std::string Part(std::string_view pole, std::string_view part) { return std::string(pole) + std::string(part); }
 }  // namespace
 
 ElectricityGroundingPlayer::ElectricityGroundingPlayer(Options options)
-    : _options(options), _view(Names::Root, Names::Camera) {}
+    : PhasedPlayer("ElectricityGroundingPlayer", Names::Root, Names::Camera, Phase::WaitScanner, options.phaseTimeout),
+      _options(options) {}
 
-void ElectricityGroundingPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
+void ElectricityGroundingPlayer::Restart(engine::World& world) {
+  _pausedOnce = false;
+  _taps = 0;
+  Enter(world, Phase::WaitScanner);
+}
+
+void ElectricityGroundingPlayer::Enter(engine::World& world, Phase phase) {
+  _onTargetSince = -1;
+  PhasedPlayer::Enter(world, phase);
+}
+
+std::string ElectricityGroundingPlayer::NextPole() const {
+  for (std::string_view pole : {Names::PositivePole, Names::NegativePole})
+    if (_view.Shown(Part(pole, "Arrow"))) return std::string(pole);
+  return {};
+}
+
+bool ElectricityGroundingPlayer::Tilted(std::string_view pole) const {
+  const engine::GameObject* clamp = _view.Shown(Part(pole, "Clamp"));
+  if (!clamp) return false;
+  const float z = clamp->transform().localEulerAngles().z;
+  return std::min(z, 360.0f - z) > TiltDegrees;
+}
+
+void ElectricityGroundingPlayer::Play(engine::World& world) {
   const double now = world.Time().unscaledTime;
-  ++_frames;
-  if (_finger.GivesUp(world, "ElectricityGroundingPlayer", static_cast<int>(_phase), _phaseStart,
-                      _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
   switch (_phase) {
     case Phase::WaitScanner:
       if (_view.Settled(world, Names::Scanner)) {
@@ -43,14 +61,14 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
 
     case Phase::Scanning: {
       auto scanner = _view.See(world, Names::Scanner);
-      auto zone = _view.See(world, Names::ScanZone);
-      if (!scanner || !zone) {
+      auto man = _view.See(world, Names::Man);
+      if (!scanner || !man) {
         // The full gauge sends the scanner away.
         _finger.Lift(world);
         Enter(world, Phase::WaitPoles);
         return;
       }
-      if (_finger.Steer(world, *scanner, *zone) && _onTargetSince < 0) _onTargetSince = now;
+      if (_finger.Steer(world, *scanner, *man) && _onTargetSince < 0) _onTargetSince = now;
       if (_options.scanPauseAfter > 0 && !_pausedOnce && _onTargetSince >= 0 &&
           now - _onTargetSince >= _options.scanPauseAfter) {
         _pausedOnce = true;
@@ -61,7 +79,7 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
     }
 
     case Phase::ScanPaused:
-      if (now - _phaseStart >= _options.scanPauseSeconds) {
+      if (PhaseSeconds(world) >= _options.scanPauseSeconds) {
         if (auto scanner = _view.See(world, Names::Scanner)) {
           _finger.Press(world, *scanner);
           Enter(world, Phase::Scanning);
@@ -74,38 +92,39 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
 
     case Phase::WaitPoles:
       // The hint arrows show when the poles can be taken.
-      if (!_view.See(world, std::string(Names::PositivePole) + "Arrow") &&
-          !_view.See(world, std::string(Names::NegativePole) + "Arrow"))
-        return;
+      if (NextPole().empty()) return;
       [[fallthrough]];
     case Phase::WaitSnap: {
-      if (_phase == Phase::WaitSnap && now - _phaseStart < SnapWaitSeconds) return;
-      std::string_view pole;
-      std::string_view point;
-      if (!NextPole(world, pole, point)) {
+      if (_phase == Phase::WaitSnap && PhaseSeconds(world) < SnapWaitSeconds) return;
+      const std::string pole = NextPole();
+      if (pole.empty()) {
         Enter(world, Phase::WaitCharge);
         return;
       }
-      auto body = _view.See(world, std::string(pole) + "Body");
-      if (!body || !_view.Settled(world, std::string(pole) + "Body")) return;
+      const std::string body = Part(pole, "Body");
+      auto at = _view.See(world, body);
+      if (!at || !_view.Settled(world, body)) return;
       _pole = pole;
-      _point = point;
-      if (_options.wrongPointFirst && !_wrongTried)
-        _point = point == Names::PositivePoint ? Names::NegativePoint : Names::PositivePoint;
-      _finger.Press(world, *body);
+      _poleFrom = *at;
+      _finger.Press(world, *at);
       Enter(world, Phase::DragPole);
       return;
     }
 
     case Phase::DragPole: {
-      auto body = _view.See(world, std::string(_pole) + "Body");
-      auto point = _view.See(world, _point);
-      if (!body || !point) return;
-      if (_finger.Steer(world, *body, *point, PoleSteering)) {
-        _wrongTried = true;
+      if (Tilted(_pole)) {
         _finger.Lift(world);
         Enter(world, Phase::WaitSnap);
+        return;
       }
+      auto body = _view.See(world, Part(_pole, "Body"));
+      auto man = _view.See(world, Names::Man);
+      if (!body || !man) return;
+      // Row by row over the way from where the pole hung to the man.
+      const engine::Vector2 centre = (_poleFrom + *man) * 0.5f;
+      const engine::Vector2 reach = glm::abs(*man - _poleFrom) * 0.5f;
+      const engine::Vector2 goal = centre + SweepPoint(Waypoint(), _options.searchRows) * reach;
+      AdvanceWaypoint(world, _finger.Steer(world, *body, goal, PoleSteering), _options.searchLegSeconds);
       return;
     }
 
@@ -116,14 +135,14 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
     case Phase::Tapping: {
       auto button = _view.See(world, Names::ChargeButton);
       if (!_view.See(world, Names::ChargeDisplay) || !button || _taps >= _options.maxTaps) {
-        _finger.Lift(world);
         Enter(world, Phase::Done);
         return;
       }
-      if (_frames % (2 * _options.tapFrames) == 0) {
+      const int frame = PhaseFrames();
+      if (frame % (2 * _options.tapFrames) == 0) {
         _finger.Press(world, *button);
         ++_taps;
-      } else if (_frames % (2 * _options.tapFrames) == _options.tapFrames) {
+      } else if (frame % (2 * _options.tapFrames) == _options.tapFrames) {
         _finger.Lift(world);
       }
       return;
@@ -132,34 +151,6 @@ void ElectricityGroundingPlayer::Step(engine::World& world) {
     case Phase::Done:
       return;
   }
-}
-
-bool ElectricityGroundingPlayer::NextPole(engine::World& world, std::string_view& pole, std::string_view& point) const {
-  // A pole is on when its body sits on its point on screen.
-  const std::pair<std::string_view, std::string_view> pairs[] = {{Names::PositivePole, Names::PositivePoint},
-                                                                 {Names::NegativePole, Names::NegativePoint}};
-  for (const auto& [p, q] : pairs) {
-    auto body = _view.See(world, std::string(p) + "Body");
-    auto target = _view.See(world, q);
-    if (body && target && glm::length(*body - *target) <= PoleSteering.onTarget * 2.0f) continue;
-    pole = p;
-    point = q;
-    return true;
-  }
-  return false;
-}
-
-bool ElectricityGroundingPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] { Enter(world, Phase::WaitScanner); });
-}
-
-void ElectricityGroundingPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _onTargetSince = -1;
-  _frames = 0;
-  _view.ForgetSettling();
 }
 
 }  // namespace clinic::autoplay

@@ -1,7 +1,5 @@
 #include "app/autoplay/EyeTestPlayer.h"
 
-#include <limits>
-
 #include "minigames/eye_test/EyeTestSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -18,15 +16,15 @@ namespace {
 constexpr float GlowShown = 0.9f;
 // A turn takes a second; before this long the old glow may still show.
 constexpr float TurnLook = 0.2f;
-// A piece moved this far on screen has been knocked out.
-constexpr float KnockedPixels = 8.0f;
 const Steering HammerSteering{0.35f, 20.0f, 6.0f};
 const Steering LensSteering{0.35f, 20.0f, 6.0f};
 
 std::string Slot(std::string_view lens) { return std::string(lens) + std::string(Names::SlotSuffix); }
 }  // namespace
 
-EyeTestPlayer::EyeTestPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+EyeTestPlayer::EyeTestPlayer(Options options)
+    : PhasedPlayer("EyeTestPlayer", Names::Root, Names::Camera, Phase::WaitPhoropter, options.phaseTimeout),
+      _options(options) {}
 
 engine::GameObject* EyeTestPlayer::Level() const {
   engine::GameObject* root = _view.Root();
@@ -58,29 +56,9 @@ float EyeTestPlayer::GlowAlpha(std::string_view glow) const {
 }
 
 void EyeTestPlayer::NotePieces(engine::World& world) {
-  _pieces.clear();
-  engine::GameObject* frame = InLevel(Names::BrokenSunglasses);
-  if (!frame) return;
-  for (int i = 0;; ++i) {
-    engine::GameObject* piece = PlayerFinger::FindUnder(*frame, std::string(Names::PiecePrefix) + std::to_string(i));
-    if (!piece) break;
-    if (auto at = _view.See(world, piece)) _pieces.push_back({piece, *at});
-  }
-}
-
-const EyeTestPlayer::Piece* EyeTestPlayer::NextPiece(engine::World& world, engine::Vector2 head) const {
-  const Piece* nearest = nullptr;
-  float best = std::numeric_limits<float>::max();
-  for (const Piece& piece : _pieces) {
-    auto at = _view.See(world, piece.object.Get());
-    if (!at || glm::length(*at - piece.seenAt) > KnockedPixels) continue;
-    const float d = glm::length(*at - head);
-    if (d < best) {
-      best = d;
-      nearest = &piece;
-    }
-  }
-  return nearest;
+  _pieces.Clear();
+  if (engine::GameObject* frame = InLevel(Names::BrokenSunglasses))
+    _pieces.Note(world, _view, *frame, Names::PiecePrefix);
 }
 
 bool EyeTestPlayer::OnItsSlot(engine::World& world, std::string_view lens) const {
@@ -98,16 +76,7 @@ bool EyeTestPlayer::NextLens(engine::World& world) {
   return false;
 }
 
-void EyeTestPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  const double now = world.Time().unscaledTime;
-  ++_frames;
-  if (_finger.GivesUp(world, "EyeTestPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
+void EyeTestPlayer::Play(engine::World& world) {
   const std::string leftRed = std::string(Names::LeftShaft) + "RedGlow";
   const std::string leftGreen = std::string(Names::LeftShaft) + "GreenGlow";
 
@@ -117,18 +86,18 @@ void EyeTestPlayer::Step(engine::World& world) {
       return;
 
     case Phase::Tap:
-      if (_frames == 1) {
+      if (PhaseFrames() == 1) {
         // Beside the phoropter, on the game's touch area.
         _finger.Press(world, PlayerFinger::ClearSpot(world));
         ++_taps;
-      } else if (_frames > _options.tapFrames) {
+      } else if (PhaseFrames() > _options.tapFrames) {
         _finger.Lift(world);
         Enter(world, Phase::WaitTurn);
       }
       return;
 
     case Phase::WaitTurn:
-      if (now - _phaseStart < TurnLook) return;
+      if (PhaseSeconds(world) < TurnLook) return;
       if (GlowAlpha(leftGreen) >= GlowShown)
         Enter(world, Phase::WaitHammer);
       else if (GlowAlpha(leftRed) >= GlowShown)
@@ -147,13 +116,13 @@ void EyeTestPlayer::Step(engine::World& world) {
     case Phase::Hammer: {
       auto head = See(world, Names::HammerHead);
       if (!head) return;
-      const Piece* piece = NextPiece(world, *head);
+      const auto piece = _pieces.Nearest(world, _view, *head);
       if (!piece) {
         _finger.Lift(world);
         Enter(world, Phase::WaitLenses);
         return;
       }
-      _finger.Steer(world, *head, *_view.See(world, piece->object.Get()), HammerSteering);
+      _finger.Steer(world, *head, *piece, HammerSteering);
       return;
     }
 
@@ -161,7 +130,7 @@ void EyeTestPlayer::Step(engine::World& world) {
       if (!Settled(world, Names::LeftLens)) return;
       [[fallthrough]];
     case Phase::WaitFit:
-      if (_phase == Phase::WaitFit && now - _phaseStart < _options.fitWait) return;
+      if (_phase == Phase::WaitFit && PhaseSeconds(world) < _options.fitWait) return;
       // The frame leaves with the last lens in it.
       if (!NextLens(world) || !See(world, Names::BrokenSunglasses)) {
         Enter(world, Phase::Done);
@@ -175,7 +144,7 @@ void EyeTestPlayer::Step(engine::World& world) {
 
     case Phase::HoldLens:
       // A lens counts as held a moment after the touch.
-      if (_frames >= _options.holdFrames) Enter(world, Phase::DragLens);
+      if (PhaseFrames() >= _options.holdFrames) Enter(world, Phase::DragLens);
       return;
 
     case Phase::DragLens: {
@@ -194,20 +163,10 @@ void EyeTestPlayer::Step(engine::World& world) {
   }
 }
 
-bool EyeTestPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _taps = 0;
-    _pieces.clear();
-    Enter(world, Phase::WaitPhoropter);
-  });
-}
-
-void EyeTestPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _frames = 0;
-  _view.ForgetSettling();
+void EyeTestPlayer::Restart(engine::World& world) {
+  _taps = 0;
+  _pieces.Clear();
+  Enter(world, Phase::WaitPhoropter);
 }
 
 }  // namespace clinic::autoplay

@@ -10,19 +10,29 @@
 #include <string_view>
 #include <vector>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace clinic::autoplay {
 
-class EyeTestPlayer : public Player {
+enum class EyeTestPhase {
+  WaitPhoropter,
+  Tap,
+  WaitTurn,
+  WaitHammer,
+  Hammer,
+  WaitLenses,
+  HoldLens,
+  DragLens,
+  WaitFit,
+  Done
+};
+
+class EyeTestPlayer : public PhasedPlayer<EyeTestPhase> {
  public:
+  using Phase = EyeTestPhase;
+
   struct Options {
     int tapFrames = 4;     // frames a tap stays down
     int holdFrames = 14;   // frames a lens is held still before it is dragged
@@ -30,24 +40,16 @@ class EyeTestPlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { WaitPhoropter, Tap, WaitTurn, WaitHammer, Hammer, WaitLenses, HoldLens, DragLens, WaitFit, Done };
-
   EyeTestPlayer() : EyeTestPlayer(Options{}) {}
   explicit EyeTestPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
   int Taps() const { return _taps; }
 
- private:
-  struct Piece {
-    engine::Weak<engine::GameObject> object;
-    engine::Vector2 seenAt;
-  };
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
-  bool FindGame(engine::World& world);
+ private:
   // The set-up on screen: the one level of the scene that is shown.
   engine::GameObject* Level() const;
   engine::GameObject* InLevel(std::string_view name) const;
@@ -55,22 +57,14 @@ class EyeTestPlayer : public Player {
   bool Settled(engine::World& world, std::string_view name);
   float GlowAlpha(std::string_view glow) const;
   void NotePieces(engine::World& world);
-  // The nearest piece still where it was, to the hammer's head on screen.
-  const Piece* NextPiece(engine::World& world, engine::Vector2 head) const;
   // The first lens not yet on its slot; false when both are.
   bool NextLens(engine::World& world);
   bool OnItsSlot(engine::World& world, std::string_view lens) const;
-  void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::WaitPhoropter;
-  GameView _view;
-  PlayerFinger _finger;
-  double _phaseStart = 0;
-  int _frames = 0;
   int _taps = 0;
-  bool _gaveUp = false;
-  std::vector<Piece> _pieces;
+  // Each broken piece as first seen in the frame; moved 8 pixels, it has been knocked out.
+  PiecesInPlace _pieces;
   std::string _lens;
 };
 

@@ -9,48 +9,28 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::FeverDrop::FeverDropNames;
 
+namespace {
+constexpr std::string_view PhaseNames[] = {"WaitBag", "Dive", "Wipe", "WaitThermometer", "Measure", "WaitHand",
+                                           "AimHand", "Pour", "Done"};
+}  // namespace
+
 FeverDropPlayer::FeverDropPlayer(Options options)
-    : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
+    : PhasedPlayer("FeverDropPlayer", Names::Root, Names::Camera, Phase::WaitBag, options.phaseTimeout, PhaseNames),
+      _options(options) {}
 
-std::string_view FeverDropPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitBag:
-      return "WaitBag";
-    case Phase::Dive:
-      return "Dive";
-    case Phase::Wipe:
-      return "Wipe";
-    case Phase::WaitThermometer:
-      return "WaitThermometer";
-    case Phase::Measure:
-      return "Measure";
-    case Phase::WaitHand:
-      return "WaitHand";
-    case Phase::AimHand:
-      return "AimHand";
-    case Phase::Pour:
-      return "Pour";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
-
-void FeverDropPlayer::Restart() { _phase = Phase::WaitBag; }
+void FeverDropPlayer::Restart(engine::World& world) { Enter(world, Phase::WaitBag); }
 
 void FeverDropPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
   ForgetPress();
-  ResetWaypoints(world);
   _onTargetSince = -1;
-  NextPhase(world);
+  PhasedPlayer::Enter(world, phase);
 }
 
 void FeverDropPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitBag:
       // A moment to look at the new scene before touching it.
-      if (PhaseSeconds(world) >= _options.lookSeconds && Seen(world, Names::BagBody)) {
+      if (PhaseSeconds(world) >= _options.lookSeconds && _view.See(world, Names::BagBody)) {
         _finger.Press(world, ThumbSpot(world));
         Enter(world, Phase::Dive);
       }
@@ -61,33 +41,33 @@ void FeverDropPlayer::Play(engine::World& world) {
       return;
 
     case Phase::Wipe: {
-      if (ShowsState(world, Names::BagBody, "Exit")) {
+      if (_view.ShowsState(Names::BagBody, "Exit")) {
         _finger.Lift(world);
         Enter(world, Phase::WaitThermometer);
         return;
       }
-      const auto goal = SurfacePoint(world, Names::Face, Rows[static_cast<std::size_t>(Waypoint()) % Rows.size()]);
-      const auto bag = Seen(world, Names::BagBody);
+      const auto goal = _view.SurfacePoint(world, Names::Face, RowPoint(Waypoint()));
+      const auto bag = _view.See(world, Names::BagBody);
       AdvanceWaypoint(world, goal && bag && _finger.Steer(world, *bag, *goal, _options.steering),
                       _options.waypointSeconds);
       return;
     }
 
     case Phase::WaitThermometer:
-      if (Seen(world, Names::ThermoTip)) Enter(world, Phase::Measure);
+      if (_view.See(world, Names::ThermoTip)) Enter(world, Phase::Measure);
       return;
 
     case Phase::Measure: {
-      if (ShowsState(world, Names::ThermoBody, "Exit")) {
+      if (_view.ShowsState(Names::ThermoBody, "Exit")) {
         _finger.Lift(world);
         Enter(world, Phase::WaitHand);
         return;
       }
-      const auto mouth = Seen(world, Names::Mouth);
+      const auto mouth = _view.See(world, Names::Mouth);
       if (!mouth) return;
       const double now = world.Time().unscaledTime;
       if (!PressAndSteer(world, Names::ThermoTip, *mouth, _options.steering, _options.responseSeconds) ||
-          Seen(world, Names::ThermoRing)) {
+          _view.See(world, Names::ThermoRing)) {
         _onTargetSince = -1;
         return;
       }
@@ -101,12 +81,12 @@ void FeverDropPlayer::Play(engine::World& world) {
     }
 
     case Phase::WaitHand:
-      if (Seen(world, Names::HandBody)) Enter(world, Phase::AimHand);
+      if (_view.See(world, Names::HandBody)) Enter(world, Phase::AimHand);
       return;
 
     case Phase::AimHand: {
-      const auto goal = Seen(world, Names::PillMouth);
-      const auto hand = Seen(world, Names::HandBody);
+      const auto goal = _view.See(world, Names::PillMouth);
+      const auto hand = _view.See(world, Names::HandBody);
       if (!goal || !hand) return;
       // Only sideways: the hand slides along her mouth's height.
       if (PressAndSteer(world, Names::HandBody, {goal->x, hand->y}, _options.steering, _options.responseSeconds) &&
@@ -118,12 +98,11 @@ void FeverDropPlayer::Play(engine::World& world) {
     }
 
     case Phase::Pour:
-      if (ShowsState(world, Names::Body, "Happy")) {
-        Finish(world);
-        _phase = Phase::Done;
+      if (_view.ShowsState(Names::Body, "Happy")) {
+        Enter(world, Phase::Done);
         return;
       }
-      if (!_finger.IsDown()) _finger.Press(world, ThumbSpot(world));
+      if (!_finger.Down()) _finger.Press(world, ThumbSpot(world));
       return;
 
     case Phase::Done:

@@ -6,13 +6,15 @@
 // sees only the screen: objects through the game camera and what they show.
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
-class FeverDropPlayer : public StageGamePlayer {
+enum class FeverDropPhase { WaitBag, Dive, Wipe, WaitThermometer, Measure, WaitHand, AimHand, Pour, Done };
+
+class FeverDropPlayer : public PhasedPlayer<FeverDropPhase> {
  public:
-  enum class Phase { WaitBag, Dive, Wipe, WaitThermometer, Measure, WaitHand, AimHand, Pour, Done };
+  using Phase = FeverDropPhase;
 
   struct Options {
     float lookSeconds = 0.3f;
@@ -21,25 +23,20 @@ class FeverDropPlayer : public StageGamePlayer {
     float responseSeconds = 0.5f;
     float waypointSeconds = 2.0f;
     float phaseTimeout = 40.0f;
-    ScreenFinger::Steering steering{};
+    Steering steering = GentleSteering;
   };
 
   FeverDropPlayer() : FeverDropPlayer(Options{}) {}
   explicit FeverDropPlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
-
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
 
  private:
   void Enter(engine::World& world, Phase phase);
 
   Options _options;
-  Phase _phase = Phase::WaitBag;
   double _onTargetSince = -1;
 };
 

@@ -5,6 +5,7 @@
 
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/fix_my_varicosis/FixMyVaricosisSettings.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -17,18 +18,11 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::FixMyVaricosis_Minigame::FixMyVaricosisNames;
 
-FixMyVaricosisPlayer::FixMyVaricosisPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+FixMyVaricosisPlayer::FixMyVaricosisPlayer(Options options)
+    : PhasedPlayer("FixMyVaricosisPlayer", Names::Root, Names::Camera, Phase::WaitShaver, options.phaseTimeout),
+      _options(options) {}
 
-void FixMyVaricosisPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!_view.Follow(world, _finger, [&] { Enter(world, Phase::WaitShaver); })) return;
-  const double now = world.Time().unscaledTime;
-  if (_finger.GivesUp(world, "FixMyVaricosisPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
+void FixMyVaricosisPlayer::Play(engine::World& world) {
   engine::GameObject* shaver = Shaver();
   const auto shaverAt = _view.See(world, shaver);
   engine::GameObject* needle = _view.Object(Names::NeedleModel);
@@ -61,7 +55,7 @@ void FixMyVaricosisPlayer::Step(engine::World& world) {
           Enter(world, Phase::WaitNeedle);
           return;
         }
-        _phaseStart = now;  // a new hair is progress
+        Progress(world);  // a new hair is progress
       }
       const engine::Vector2 below = *_view.See(world, hair) - engine::Vector2{0.0f, _options.strokeReach};
       if (_finger.Steer(world, *shaverAt, below)) _phase = Phase::Stroke;
@@ -71,9 +65,7 @@ void FixMyVaricosisPlayer::Step(engine::World& world) {
     case Phase::Stroke: {
       engine::GameObject* hair = _hair.Get();
       const auto hairAt = _view.See(world, hair);
-      const engine::GameObject* standing = hair ? PlayerFinger::FindUnder(*hair, Names::HairTrigger) : nullptr;
-      if (!shaverAt || !hairAt || !standing || !standing->activeSelf() ||
-          shaverAt->y > hairAt->y + _options.strokeReach) {
+      if (!shaverAt || !hairAt || !Standing(*hair) || shaverAt->y > hairAt->y + _options.strokeReach) {
         _hair = nullptr;
         _phase = Phase::Approach;
         return;
@@ -86,7 +78,7 @@ void FixMyVaricosisPlayer::Step(engine::World& world) {
     case Phase::WaitNeedle:
       if (!needleAt) {
         // The needle comes as the shaver goes, and leaves at once when there is no vein to drain.
-        if (now - _phaseStart > 0.5 && !shaverAt) {
+        if (PhaseSeconds(world) > 0.5 && !shaverAt) {
           _finger.Lift(world);
           Enter(world, Phase::Done);
         }
@@ -110,7 +102,7 @@ void FixMyVaricosisPlayer::Step(engine::World& world) {
       if (!veinAt || !tipAt) return;
       if (vein != _hair.Get()) {
         _hair = vein;
-        _phaseStart = now;  // a new vein is progress
+        Progress(world);  // a new vein is progress
       }
       // On the vein the finger keeps still while it drains.
       _finger.Steer(world, *tipAt, *veinAt);
@@ -132,6 +124,11 @@ bool FixMyVaricosisPlayer::Grown(const engine::GameObject* model) {
   return model && model->transform().lossyScale().x > 0.99f;
 }
 
+bool FixMyVaricosisPlayer::Standing(const engine::GameObject& hair) {
+  const auto* animator = hair.GetComponent<engine::Animator>();
+  return animator && !animator->GetCurrentAnimatorStateInfo(0).IsName("Shave");
+}
+
 // The lowest hair still standing in the shaver's column, else the lowest anywhere.
 engine::GameObject* FixMyVaricosisPlayer::NextHair(engine::World& world, engine::Vector2 shaver) const {
   engine::GameObject* hairs = _view.Object(Names::Hairs);
@@ -141,9 +138,8 @@ engine::GameObject* FixMyVaricosisPlayer::NextHair(engine::World& world, engine:
   engine::Transform& parent = hairs->transform();
   for (int i = 0; i < parent.childCount(); ++i) {
     engine::GameObject& hair = parent.GetChild(i)->gameObject();
-    const engine::GameObject* standing = PlayerFinger::FindUnder(hair, Names::HairTrigger);
     const auto at = _view.See(world, &hair);
-    if (!standing || !standing->activeSelf() || !at) continue;
+    if (!Standing(hair) || !at) continue;
     const float score = at->y + (std::abs(at->x - shaver.x) > _options.strokeReach ? 10000.0f : 0.0f);
     if (score < bestScore) {
       bestScore = score;
@@ -184,10 +180,8 @@ bool FixMyVaricosisPlayer::KeepFingerOnScreen(engine::World& world) {
 }
 
 void FixMyVaricosisPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
   _hair = nullptr;
-  _view.ForgetSettling();
+  PhasedPlayer::Enter(world, phase);
 }
 
 }  // namespace clinic::autoplay

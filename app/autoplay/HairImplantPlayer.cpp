@@ -1,7 +1,5 @@
 #include "app/autoplay/HairImplantPlayer.h"
 
-#include <limits>
-
 #include "minigames/hair_implant/HairImplantSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,18 +11,11 @@ namespace clinic::autoplay {
 
 namespace Names = MiniGames::HairImplant_Minigame::HairImplantNames;
 
-HairImplantPlayer::HairImplantPlayer(Options options) : _options(options), _view(Names::Root, Names::Camera) {}
+HairImplantPlayer::HairImplantPlayer(Options options)
+    : PhasedPlayer("HairImplantPlayer", Names::Root, Names::Camera, Phase::Plaster, options.phaseTimeout),
+      _options(options) {}
 
-void HairImplantPlayer::Step(engine::World& world) {
-  if (_phase == Phase::Done) return;
-  if (!FindGame(world)) return;
-  const double now = world.Time().unscaledTime;
-  if (_finger.GivesUp(world, "HairImplantPlayer", static_cast<int>(_phase), _phaseStart, _options.phaseTimeout)) {
-    _gaveUp = true;
-    _phase = Phase::Done;
-    return;
-  }
-
+void HairImplantPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::Plaster: {
       if (!_view.Settled(world, PlasterName())) return;
@@ -37,7 +28,7 @@ void HairImplantPlayer::Step(engine::World& world) {
     }
 
     case Phase::Hold:
-      if (now - _phaseStart >= _options.liftWaitSeconds) Enter(world, Phase::Peel);
+      if (PhaseSeconds(world) >= _options.liftWaitSeconds) Enter(world, Phase::Peel);
       return;
 
     case Phase::Peel: {
@@ -110,42 +101,20 @@ bool HairImplantPlayer::Paint(engine::World& world, std::string_view toolName, s
   const auto* patch = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
   if (!tool || !patch) return false;
   // The nearest spot that still shows the bare surface.
-  std::optional<engine::Vector2> goal;
-  float best = std::numeric_limits<float>::max();
-  for (int y = 0; y < patch->height; ++y) {
-    for (int x = 0; x < patch->width; ++x) {
-      if (!(patch->Texel(x, y) == patch->baseColor)) continue;
-      const engine::Vector2 centre = patch->TexelCentre(x, y);
-      const auto spot = _view.See(world, object->transform().TransformPoint({centre.x, centre.y, 0.0f}));
-      if (!spot) continue;
-      const float d = glm::length(*spot - *tool);
-      if (d < best) {
-        best = d;
-        goal = spot;
-      }
-    }
-  }
+  const engine::Color bare = patch->baseColor;
+  const auto goal = _view.NearestTexel(world, object, *tool, [&](const engine::Color& c) { return c == bare; });
   if (!goal) return false;
   _finger.Steer(world, *tool, *goal);
   return true;
 }
 
-bool HairImplantPlayer::FindGame(engine::World& world) {
-  // A new scene: the level started (again) from the beginning.
-  return _view.Follow(world, _finger, [&] {
-    _plaster = 0;
-    Enter(world, Phase::Plaster);
-  });
+void HairImplantPlayer::Restart(engine::World& world) {
+  _plaster = 0;
+  Enter(world, Phase::Plaster);
 }
 
 std::string_view HairImplantPlayer::PlasterName() const {
   return _plaster == 0 ? Names::FirstPlaster : Names::SecondPlaster;
-}
-
-void HairImplantPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  _phaseStart = world.Time().unscaledTime;
-  _view.ForgetSettling();
 }
 
 }  // namespace clinic::autoplay

@@ -9,18 +9,17 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/Player.h"
-#include "app/autoplay/PlayerFinger.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
-
-namespace engine {
-class World;
-}
 
 namespace clinic::autoplay {
 
-class HairImplantPlayer : public Player {
+enum class HairImplantPhase { Plaster, Hold, Peel, PeelPause, WaitRollOn, RollOn, WaitHairTool, Hair, Done };
+
+class HairImplantPlayer : public PhasedPlayer<HairImplantPhase> {
  public:
+  using Phase = HairImplantPhase;
+
   struct Options {
     float liftWaitSeconds = 0.35f;  // after a press, for the plaster to lift by itself
     engine::Vector2 peelStep{6.0f, 6.0f};
@@ -30,32 +29,22 @@ class HairImplantPlayer : public Player {
     float phaseTimeout = 30.0f;
   };
 
-  enum class Phase { Plaster, Hold, Peel, PeelPause, WaitRollOn, RollOn, WaitHairTool, Hair, Done };
-
   HairImplantPlayer() : HairImplantPlayer(Options{}) {}
   explicit HairImplantPlayer(Options options);
 
-  void Step(engine::World& world) override;
-  bool Done() const override { return _phase == Phase::Done; }
-  Phase CurrentPhase() const { return _phase; }
-  bool GaveUp() const { return _gaveUp; }
+ protected:
+  void Play(engine::World& world) override;
+  void Restart(engine::World& world) override;
 
  private:
-  bool FindGame(engine::World& world);
-  void Enter(engine::World& world, Phase phase);
   std::string_view PlasterName() const;
   // Steers the tool on screen onto the nearest unpainted spot of the patch; false when none is left.
   bool Paint(engine::World& world, std::string_view tool, std::string_view patch);
 
   Options _options;
-  Phase _phase = Phase::Plaster;
-  GameView _view;
-  PlayerFinger _finger;
   int _plaster = 0;
-  double _phaseStart = 0;
   engine::Vector3 _plasterAtPress{0, 0, 0};
   float _dragged = 0;
-  bool _gaveUp = false;
 };
 
 }  // namespace clinic::autoplay

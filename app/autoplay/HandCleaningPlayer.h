@@ -7,13 +7,15 @@
 // what they show.
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
-class HandCleaningPlayer : public StageGamePlayer {
+enum class HandCleaningPhase { WaitSoap, Soap, WaitWater, Rinse, WaitBar, TapDown, TapUp, Done };
+
+class HandCleaningPlayer : public PhasedPlayer<HandCleaningPhase> {
  public:
-  enum class Phase { WaitSoap, Soap, WaitWater, Rinse, WaitBar, TapDown, TapUp, Done };
+  using Phase = HandCleaningPhase;
 
   struct Options {
     float lookSeconds = 0.3f;
@@ -23,30 +25,29 @@ class HandCleaningPlayer : public StageGamePlayer {
     float waypointSeconds = 2.0f;
     int tapFrames = 3;  // frames down, then frames up, for each tap
     float phaseTimeout = 40.0f;
-    ScreenFinger::Steering steering{};
+    Steering steering = GentleSteering;
   };
 
   HandCleaningPlayer() : HandCleaningPlayer(Options{}) {}
   explicit HandCleaningPlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
   int Taps() const { return _taps; }
 
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
 
  private:
   void Enter(engine::World& world, Phase phase);
+  // The dirt spots on screen, Dirt0 onwards.
+  int DirtSpotsShown(engine::World& world) const;
   void Soap(engine::World& world);
   void Rinse(engine::World& world);
 
   Options _options;
-  Phase _phase = Phase::WaitSoap;
   int _frames = 0;
   int _taps = 0;
+  int _spots = 0;
 };
 
 }  // namespace clinic::autoplay

@@ -157,20 +157,20 @@ void MicroGamePlayer::PlayLevelUp(engine::World& world, LevelUp& levelUp) {
     return;
   }
   if (TapButton(world, controller->_claimButton.Get(), "claiming the new degree")) return;
-  if (WatchOnce(world, &levelUp, levelUp._rewardedButton.Get(), "watching an ad for more experience")) return;
+  if (WatchOnce(world, levelUp, levelUp._rewardedButton.Get(), "watching an ad for more experience")) return;
   TapButton(world, levelUp._noThanksButton.Get(), "declining more experience");
 }
 
-bool MicroGamePlayer::WatchOnce(engine::World& world, const void* microGame, engine::Button* button,
+bool MicroGamePlayer::WatchOnce(engine::World& world, const engine::Object& microGame, engine::Button* button,
                                 std::string_view what) {
-  if (!_watchRewardedAds || _adAskedOn == microGame || !TapButton(world, button, what)) return false;
-  _adAskedOn = microGame;
+  if (!_watchRewardedAds || _adAskedOn == microGame.InstanceId() || !TapButton(world, button, what)) return false;
+  _adAskedOn = microGame.InstanceId();
   _cooldownAfterTap = kAdCooldownFrames;
   return true;
 }
 
 void MicroGamePlayer::PlayOffer(engine::World& world, Meta::RewardedItemOffer& offer) {
-  if (WatchOnce(world, &offer, offer._rewardedButton.Get(), "watching an ad for the offered item")) return;
+  if (WatchOnce(world, offer, offer._rewardedButton.Get(), "watching an ad for the offered item")) return;
   // The buy button counts only where the money is there; a refused purchase leaves it as it was.
   if (MiniGameSystem::Managers::GameDataManager::DoesPlayerHaveXPrimaryMoney(offer.Prize()) &&
       TapButton(world, offer._buyMoneyButton.Get(), "buying the offered item"))
@@ -179,8 +179,8 @@ void MicroGamePlayer::PlayOffer(engine::World& world, Meta::RewardedItemOffer& o
 }
 
 bool MicroGamePlayer::PlayToolset(engine::World& world, Meta::Toolset::ToolsetMicroGame& tools) {
-  if (_toolChosenOn == &tools) return false;
-  _toolChosenOn = &tools;
+  if (_toolChosenOn == tools.InstanceId()) return false;
+  _toolChosenOn = tools.InstanceId();
   if (_watchRewardedAds && TapButton(world, tools._toolsetRewardedButton.Get(), "choosing the rewarded tool")) {
     _cooldownAfterTap = kAdCooldownFrames;
     return true;

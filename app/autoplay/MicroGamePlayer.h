@@ -3,6 +3,7 @@
 // wheel, chooses the doctor's gender and claims or declines on the level-up screen, takes or declines the item and
 // character offers, picks a tool of the toolset once, opens the chests with the keys, taps the key bubble and the
 // prize balloon, and watches the offered ads or declines them by its setting. The progression bar needs no touch.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Button;
 class Camera;
 class GameObject;
+class Object;
 class World;
 }  // namespace engine
 
@@ -53,7 +55,7 @@ class MicroGamePlayer {
   bool PlayToolset(engine::World& world,
                    MiniGameSystem::GameMechBehaviours::MetaGames::Toolset::ToolsetMicroGame& tools);
   // Asks for the ad once per micro game: one refused is not asked for again.
-  bool WatchOnce(engine::World& world, const void* microGame, engine::Button* button, std::string_view what);
+  bool WatchOnce(engine::World& world, const engine::Object& microGame, engine::Button* button, std::string_view what);
   void TapBubbles(engine::World& world);
   bool TapButton(engine::World& world, engine::Button* button, std::string_view what);
   // Only where the object is the first thing a touch would reach.
@@ -67,8 +69,9 @@ class MicroGamePlayer {
   int _cooldown = 0;   // frames to wait after a tap
   int _cooldownAfterTap = 0;
   bool _megaChestTried = false;
-  const void* _adAskedOn = nullptr;
-  const void* _toolChosenOn = nullptr;
+  // Micro games known by instance, never by address: a new popup may take a freed one's memory.
+  std::uint64_t _adAskedOn = 0;
+  std::uint64_t _toolChosenOn = 0;
 };
 
 }  // namespace clinic::autoplay

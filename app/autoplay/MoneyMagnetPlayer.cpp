@@ -14,7 +14,8 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::MoneyMagnet::MoneyMagnetNames;
 
 namespace {
-const ScreenFinger::Steering Steady{.gain = 0.15f, .maxStep = 18.0f, .tolerance = 14.0f};
+constexpr std::string_view PhaseNames[] = {"Reach", "Carry", "Crash", "Done"};
+const Steering Steady{.gain = 0.15f, .maxStep = 18.0f, .onTarget = 14.0f};
 // Seconds a press may go unanswered by the magnet before it is tried again.
 constexpr float ResponseSeconds = 0.5f;
 // Seconds the tip may rest on the coin without picking it up before the finger presses again.
@@ -30,21 +31,8 @@ constexpr float FullDamage = 0.98f;
 }  // namespace
 
 MoneyMagnetPlayer::MoneyMagnetPlayer(Options options)
-    : StageGamePlayer(Names::Root, Names::CameraPath, options.phaseTimeout), _options(options) {}
-
-std::string_view MoneyMagnetPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::Reach:
-      return "Reach";
-    case Phase::Carry:
-      return "Carry";
-    case Phase::Crash:
-      return "Crash";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
+    : PhasedPlayer("MoneyMagnetPlayer", Names::Root, Names::CameraPath, Phase::Reach, options.phaseTimeout, PhaseNames),
+      _options(options) {}
 
 engine::Vector2 MoneyMagnetPlayer::PressSpot(engine::World& world) const {
   const auto& screen = world.Get<engine::ScreenState>();
@@ -52,9 +40,9 @@ engine::Vector2 MoneyMagnetPlayer::PressSpot(engine::World& world) const {
 }
 
 bool MoneyMagnetPlayer::Regrip(engine::World& world) {
-  if (!_finger.IsDown()) return false;
+  if (!_finger.Down()) return false;
   const auto& screen = world.Get<engine::ScreenState>();
-  const engine::Vector2 at = _finger.Position();
+  const engine::Vector2 at = _finger.At();
   if (at.x > 1.0f && at.y > 1.0f && at.x < static_cast<float>(screen.width()) - 1.0f &&
       at.y < static_cast<float>(screen.height()) - 1.0f)
     return false;
@@ -65,36 +53,23 @@ bool MoneyMagnetPlayer::Regrip(engine::World& world) {
   return true;
 }
 
-void MoneyMagnetPlayer::Restart() {
-  _phase = Phase::Reach;
+void MoneyMagnetPlayer::Restart(engine::World& world) {
+  Enter(world, Phase::Reach);
   _onCoinSince = -1;
   _towardsWall = true;
   _pickUps = 0;
 }
 
-void MoneyMagnetPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  NextPhase(world);
-  ResetWaypoints(world);
-}
-
-bool MoneyMagnetPlayer::CoinHeld(engine::World& world) const {
+bool MoneyMagnetPlayer::CoinHeld() const {
   // The coin clings to the magnet, and flinches when it hits something on the way.
-  return ShowsState(world, Names::Coin, "Hold") || ShowsState(world, Names::Coin, "Hit");
+  return _view.ShowsState(Names::Coin, "Hold") || _view.ShowsState(Names::Coin, "Hit");
 }
 
-float MoneyMagnetPlayer::DamageShown(engine::World& world) const {
-  const engine::GameObject* bar = world.Find(Names::DamageBar);
-  const engine::Transform* fill = bar && bar->activeInHierarchy() ? bar->transform().Find("Fill") : nullptr;
-  const auto* sprite = fill ? fill->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-  const auto material = sprite ? sprite->sharedMaterial() : nullptr;
-  return material ? material->GetFloat(MiniGames::Common::FillProperty) : 0.0f;
-}
+float MoneyMagnetPlayer::DamageShown() const { return _view.BarFill(Names::DamageBar).value_or(0.0f); }
 
 void MoneyMagnetPlayer::Play(engine::World& world) {
-  if (ShowsState(world, Names::Man, "Exit") || DamageShown(world) > FullDamage) {
-    _phase = Phase::Done;
-    Finish(world);
+  if (_view.ShowsState(Names::Man, "Exit") || DamageShown() > FullDamage) {
+    Enter(world, Phase::Done);
     return;
   }
   switch (_phase) {
@@ -113,16 +88,16 @@ void MoneyMagnetPlayer::Play(engine::World& world) {
 }
 
 void MoneyMagnetPlayer::Reach(engine::World& world) {
-  if (CoinHeld(world)) {
+  if (CoinHeld()) {
     ++_pickUps;
     _onCoinSince = -1;
-    const auto coin = Seen(world, Names::Coin);
+    const auto coin = _view.See(world, Names::Coin);
     _carryFrom = coin.value_or(engine::Vector2{0, 0});
     _towardsWall = true;
     Enter(world, _options.crashIntoWall ? Phase::Crash : Phase::Carry);
     return;
   }
-  const auto coin = Seen(world, Names::Coin);
+  const auto coin = _view.See(world, Names::Coin);
   if (!coin) return;
   if (Regrip(world)) return;
   const bool onCoin = PressAndSteer(world, Names::MagnetTip, *coin, Steady, ResponseSeconds);
@@ -141,13 +116,13 @@ void MoneyMagnetPlayer::Reach(engine::World& world) {
 }
 
 void MoneyMagnetPlayer::Carry(engine::World& world) {
-  if (!CoinHeld(world)) {
+  if (!CoinHeld()) {
     Enter(world, Phase::Reach);
     return;
   }
   if (Regrip(world)) return;
-  const auto top = Seen(world, Names::WallTop);
-  const auto goal = Seen(world, Names::Goal);
+  const auto top = _view.See(world, Names::WallTop);
+  const auto goal = _view.See(world, Names::Goal);
   if (!top || !goal) return;
   const float clearY = top->y + Clearance;
   const engine::Vector2 waypoints[] = {{_carryFrom.x, clearY}, {goal->x, clearY}, *goal};
@@ -157,13 +132,13 @@ void MoneyMagnetPlayer::Carry(engine::World& world) {
 }
 
 void MoneyMagnetPlayer::Crash(engine::World& world) {
-  if (!CoinHeld(world)) {
+  if (!CoinHeld()) {
     Enter(world, Phase::Reach);
     return;
   }
   if (Regrip(world)) return;
-  const auto wall = Seen(world, Names::Wall);
-  const auto tip = Seen(world, Names::MagnetTip);
+  const auto wall = _view.See(world, Names::Wall);
+  const auto tip = _view.See(world, Names::MagnetTip);
   if (!wall || !tip) return;
   // Sideways only, at the height the coin was picked up.
   const engine::Vector2 goal{_towardsWall ? wall->x : wall->x - BackOff, tip->y};

@@ -7,14 +7,16 @@
 // sees only the screen: objects through the game camera and what they show.
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 #include "platform/engine/Math.h"
 
 namespace clinic::autoplay {
 
-class MoneyMagnetPlayer : public StageGamePlayer {
+enum class MoneyMagnetPhase { Reach, Carry, Crash, Done };
+
+class MoneyMagnetPlayer : public PhasedPlayer<MoneyMagnetPhase> {
  public:
-  enum class Phase { Reach, Carry, Crash, Done };
+  using Phase = MoneyMagnetPhase;
 
   struct Options {
     // Knocks the held coin into the wall until the damage bar is full.
@@ -25,32 +27,27 @@ class MoneyMagnetPlayer : public StageGamePlayer {
   MoneyMagnetPlayer() : MoneyMagnetPlayer(Options{}) {}
   explicit MoneyMagnetPlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
   // Times the coin was seen picked up.
   int PickUps() const { return _pickUps; }
 
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
   // Above the thumb's spot and below the game panel's middle: the magnet's way to the coin and over the
   // wall needs room in every direction.
   engine::Vector2 PressSpot(engine::World& world) const override;
 
  private:
-  void Enter(engine::World& world, Phase phase);
   void Reach(engine::World& world);
   void Carry(engine::World& world);
   void Crash(engine::World& world);
-  bool CoinHeld(engine::World& world) const;
+  bool CoinHeld() const;
   // Lifts the finger when it has reached the screen's edge; true when it did.
   bool Regrip(engine::World& world);
   // The damage bar's fill as it shows, 0 when it is not on screen.
-  float DamageShown(engine::World& world) const;
+  float DamageShown() const;
 
   Options _options;
-  Phase _phase = Phase::Reach;
   double _onCoinSince = -1;
   engine::Vector2 _carryFrom{0, 0};
   bool _towardsWall = true;

@@ -16,6 +16,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::PlasterPuzzle::PlasterPuzzleNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"WaitReady", "Unwrap", "Rolling", "WaitShirt", "Hold", "Done"};
 // Shorter than this, a bandage shows nothing left to pull.
 constexpr float DrawnLength = 1e-3f;
 
@@ -38,28 +39,12 @@ std::optional<engine::Vector3> DrawnPoint(const engine::GameObject& bandage, dou
 }  // namespace
 
 PlasterPuzzlePlayer::PlasterPuzzlePlayer(Options options)
-    : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
+    : PhasedPlayer("PlasterPuzzlePlayer", Names::Root, Names::Camera, Phase::WaitReady, options.phaseTimeout,
+                   PhaseNames),
+      _options(options) {}
 
-std::string_view PlasterPuzzlePlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitReady:
-      return "WaitReady";
-    case Phase::Unwrap:
-      return "Unwrap";
-    case Phase::Rolling:
-      return "Rolling";
-    case Phase::WaitShirt:
-      return "WaitShirt";
-    case Phase::Hold:
-      return "Hold";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
-
-void PlasterPuzzlePlayer::Restart() {
-  _phase = Phase::WaitReady;
+void PlasterPuzzlePlayer::Restart(engine::World& world) {
+  Enter(world, Phase::WaitReady);
   _tapped = nullptr;
   _tapFrame = -1;
   _taps = 0;
@@ -68,14 +53,9 @@ void PlasterPuzzlePlayer::Restart() {
   _pressTaken = false;
 }
 
-void PlasterPuzzlePlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  NextPhase(world);
-}
-
-engine::GameObject* PlasterPuzzlePlayer::SeenBandage(engine::World& world, bool lowest) const {
-  const engine::GameObject* bandages = world.Find(Names::Bandages);
-  const engine::Camera* camera = Camera();
+engine::GameObject* PlasterPuzzlePlayer::SeenBandage(bool lowest) const {
+  const engine::GameObject* bandages = _view.Shown(Names::Bandages);
+  const engine::Camera* camera = _view.Camera();
   if (!bandages || !camera) return nullptr;
   engine::GameObject* picked = nullptr;
   float pickedDepth = lowest ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
@@ -98,7 +78,7 @@ std::optional<engine::Vector2> PlasterPuzzlePlayer::TouchPoint(engine::World& wo
                                                                double share) const {
   const auto point = DrawnPoint(bandage, share);
   if (!point) return std::nullopt;
-  return OnScreen(world, Camera(), *point);
+  return _view.See(world, *point);
 }
 
 bool PlasterPuzzlePlayer::Rolls(const engine::GameObject& bandage) const {
@@ -118,7 +98,7 @@ bool PlasterPuzzlePlayer::Tapping(engine::World& world) {
 }
 
 void PlasterPuzzlePlayer::Unwrap(engine::World& world) {
-  engine::GameObject* top = SeenBandage(world, false);
+  engine::GameObject* top = SeenBandage(false);
   if (!top) {
     Enter(world, Phase::WaitShirt);
     return;
@@ -126,7 +106,7 @@ void PlasterPuzzlePlayer::Unwrap(engine::World& world) {
   engine::GameObject* target = top;
   double share = 0.5;
   if (_options.tapLowerFirst && !_lowerTapped) {
-    engine::GameObject* lowest = SeenBandage(world, true);
+    engine::GameObject* lowest = SeenBandage(true);
     if (lowest && lowest != top) {
       target = lowest;
       share = 0.05;  // its end, clear of the bandages over it
@@ -144,14 +124,13 @@ void PlasterPuzzlePlayer::Unwrap(engine::World& world) {
 }
 
 void PlasterPuzzlePlayer::Hold(engine::World& world) {
-  if (world.Find(Names::OldTshirt)) {
+  if (_view.Shown(Names::OldTshirt)) {
     _finger.Lift(world);
-    Finish(world);
-    _phase = Phase::Done;
+    Enter(world, Phase::Done);
     return;
   }
-  const bool hint = world.Find(Names::HoldHint) != nullptr;
-  if (_finger.IsDown()) {
+  const bool hint = _view.Shown(Names::HoldHint) != nullptr;
+  if (_finger.Down()) {
     // The hint hides when the hold is taken and shows again when a new touch is wanted.
     if (!hint) {
       _pressTaken = true;
@@ -164,7 +143,7 @@ void PlasterPuzzlePlayer::Hold(engine::World& world) {
   _finger.Press(world, ThumbSpot(world));
   ++_holds;
   _pressTaken = false;
-  NextPhase(world);
+  Progress(world);
 }
 
 void PlasterPuzzlePlayer::Play(engine::World& world) {
@@ -172,7 +151,7 @@ void PlasterPuzzlePlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitReady: {
       // The game is ready to be tapped once its tap hints play.
-      const engine::GameObject* bandages = world.Find(Names::Bandages);
+      const engine::GameObject* bandages = _view.Shown(Names::Bandages);
       if (!bandages) return;
       const auto* hint = bandages->GetComponentInChildren<engine::ParticleSystem>();
       if (hint && hint->isPlaying()) Enter(world, Phase::Unwrap);
@@ -192,7 +171,7 @@ void PlasterPuzzlePlayer::Play(engine::World& world) {
       return;
     }
     case Phase::WaitShirt:
-      if (world.Find(Names::HoldHint)) Enter(world, Phase::Hold);
+      if (_view.Shown(Names::HoldHint)) Enter(world, Phase::Hold);
       return;
     case Phase::Hold:
       Hold(world);

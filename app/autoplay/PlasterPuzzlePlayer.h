@@ -8,17 +8,15 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
-
-namespace engine {
-class GameObject;
-}
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
-class PlasterPuzzlePlayer : public StageGamePlayer {
+enum class PlasterPuzzlePhase { WaitReady, Unwrap, Rolling, WaitShirt, Hold, Done };
+
+class PlasterPuzzlePlayer : public PhasedPlayer<PlasterPuzzlePhase> {
  public:
-  enum class Phase { WaitReady, Unwrap, Rolling, WaitShirt, Hold, Done };
+  using Phase = PlasterPuzzlePhase;
 
   struct Options {
     // Taps a bandage under the top one first, once, at its uncovered end.
@@ -31,20 +29,16 @@ class PlasterPuzzlePlayer : public StageGamePlayer {
   PlasterPuzzlePlayer() : PlasterPuzzlePlayer(Options{}) {}
   explicit PlasterPuzzlePlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
   int Taps() const { return _taps; }
   int Holds() const { return _holds; }
 
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
 
  private:
-  void Enter(engine::World& world, Phase phase);
   // The bandage still drawn that is nearest the camera, or the one lowest in the stack.
-  engine::GameObject* SeenBandage(engine::World& world, bool lowest) const;
+  engine::GameObject* SeenBandage(bool lowest) const;
   // Where to touch a bandage: the middle of its drawn part, or near its drawn start.
   std::optional<engine::Vector2> TouchPoint(engine::World& world, const engine::GameObject& bandage,
                                             double share) const;
@@ -55,7 +49,6 @@ class PlasterPuzzlePlayer : public StageGamePlayer {
   void Hold(engine::World& world);
 
   Options _options;
-  Phase _phase = Phase::WaitReady;
   engine::Weak<engine::GameObject> _tapped;
   engine::Vector2 _tapAt{0, 0};
   int _tapFrame = -1;

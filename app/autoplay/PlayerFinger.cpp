@@ -1,13 +1,23 @@
 #include "app/autoplay/PlayerFinger.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
+#include "minigames/common/TemplateBuilder.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/paint/PaintSurface.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/ScreenState.h"
 
 namespace clinic::autoplay {
@@ -61,11 +71,16 @@ void PlayerFinger::MoveBy(engine::World& world, engine::Vector2 delta) {
   world.Get<engine::InputSystem>().TouchMove(_id, _at);
 }
 
-bool PlayerFinger::GivesUp(engine::World& world, std::string_view player, int phase, double phaseStart, float timeout) {
+bool PlayerFinger::GivesUp(engine::World& world, std::string_view player, std::string_view phase, double phaseStart,
+                           float timeout) {
   if (world.Time().unscaledTime - phaseStart <= timeout) return false;
   engine::Debug::LogWarningFormat("{}: no progress in phase {} for {} s, giving up", player, phase, timeout);
   Lift(world);
   return true;
+}
+
+bool PlayerFinger::GivesUp(engine::World& world, std::string_view player, int phase, double phaseStart, float timeout) {
+  return GivesUp(world, player, std::to_string(phase), phaseStart, timeout);
 }
 
 void PlayerFinger::Lift(engine::World& world) {
@@ -93,7 +108,12 @@ GameView::Look GameView::Find(engine::World& world) {
   if (!root) return Look::Gone;
   if (_root.Get() == root) return Look::Same;
   _root = root;
-  engine::GameObject* camera = PlayerFinger::FindUnder(*root, _cameraName);
+  engine::GameObject* camera = nullptr;
+  if (_cameraName.find('/') != std::string::npos) {
+    if (engine::Transform* path = root->transform().Find(_cameraName)) camera = &path->gameObject();
+  } else {
+    camera = PlayerFinger::FindUnder(*root, _cameraName);
+  }
   _camera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
   _watched.clear();
   return Look::New;
@@ -112,8 +132,54 @@ engine::GameObject* GameView::Object(std::string_view name) const {
   return root ? PlayerFinger::FindUnder(*root, name) : nullptr;
 }
 
+namespace {
+engine::GameObject* FindShownUnder(engine::GameObject& root, std::string_view name) {
+  engine::Transform& t = root.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    engine::GameObject& child = t.GetChild(i)->gameObject();
+    if (!child.activeInHierarchy()) continue;
+    if (child.name() == name) return &child;
+    if (engine::GameObject* found = FindShownUnder(child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+namespace {
+void CollectShown(engine::GameObject& parent, std::string_view prefix, std::vector<engine::GameObject*>& found) {
+  engine::Transform& t = parent.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    engine::GameObject& child = t.GetChild(i)->gameObject();
+    if (!child.activeInHierarchy()) continue;
+    if (child.name().rfind(prefix, 0) == 0) found.push_back(&child);
+    CollectShown(child, prefix, found);
+  }
+}
+}  // namespace
+
+std::vector<engine::GameObject*> GameView::ShownStartingWith(std::string_view prefix) const {
+  std::vector<engine::GameObject*> found;
+  engine::GameObject* root = _root.Get();
+  if (root && root->activeInHierarchy()) CollectShown(*root, prefix, found);
+  return found;
+}
+
+engine::GameObject* GameView::Shown(std::string_view name) const {
+  engine::GameObject* root = _root.Get();
+  return root && root->activeInHierarchy() ? FindShownUnder(*root, name) : nullptr;
+}
+
+engine::GameObject* GameView::ShownChild(std::string_view parent) const {
+  engine::GameObject* object = Object(parent);
+  if (!object) return nullptr;
+  engine::Transform& t = object->transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (t.GetChild(i)->gameObject().activeSelf()) return &t.GetChild(i)->gameObject();
+  return nullptr;
+}
+
 std::optional<engine::Vector2> GameView::See(engine::World& world, std::string_view name) const {
-  return See(world, Object(name));
+  return See(world, Shown(name));
 }
 
 std::optional<engine::Vector2> GameView::See(engine::World& world, const engine::GameObject* object) const {
@@ -124,7 +190,47 @@ std::optional<engine::Vector2> GameView::See(engine::World& world, engine::Vecto
   return PlayerFinger::OnScreen(world, _camera.Get(), point);
 }
 
-bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Object(name)); }
+std::optional<engine::Vector2> GameView::SurfacePoint(engine::World& world, std::string_view surface,
+                                                      engine::Vector2 share) const {
+  const engine::GameObject* object = Shown(surface);
+  const auto* painted = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
+  if (!painted) return std::nullopt;
+  return See(world, object->transform().TransformPoint({share.x * painted->size.x, share.y * painted->size.y, 0}));
+}
+
+bool GameView::ShowsState(std::string_view name, std::string_view state) const {
+  const engine::GameObject* object = Shown(name);
+  const auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+std::optional<float> GameView::Fill(std::string_view name) const { return Fill(Shown(name)); }
+
+std::optional<float> GameView::Fill(const engine::GameObject* object) {
+  const auto* renderer = object && object->activeInHierarchy() ? object->GetComponent<engine::Renderer>() : nullptr;
+  const auto material = renderer ? renderer->sharedMaterial() : nullptr;
+  if (!material) return std::nullopt;
+  return material->GetFloat(MiniGames::Common::FillProperty);
+}
+
+std::optional<float> GameView::BarFill(std::string_view bar) const {
+  engine::GameObject* object = Shown(bar);
+  return Fill(object ? PlayerFinger::FindUnder(*object, "Fill") : nullptr);
+}
+
+bool GameView::Reaches(engine::Vector2 at) const {
+  engine::EventSystem* events = engine::EventSystem::current();
+  const engine::GameObject* root = _root.Get();
+  if (!events || !root) return false;
+  engine::PointerEventData data;
+  data.position = at;
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  const engine::GameObject* first = hits.empty() ? nullptr : hits.front().gameObject.Get();
+  return first && (first == root || first->transform().IsChildOf(root->transform()));
+}
+
+bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Shown(name)); }
 
 bool GameView::Settled(engine::World& world, std::string_view name, const engine::GameObject* object) {
   auto at = See(world, object);
@@ -139,6 +245,63 @@ bool GameView::Settled(engine::World& world, std::string_view name, const engine
     return false;
   }
   return ++_stillLooks >= SettleLooks;
+}
+
+engine::Vector2 ThumbSpot(engine::World& world) { return PlayerFinger::ClearSpot(world); }
+
+bool ShowsState(engine::World& world, std::string_view object, std::string_view state) {
+  const engine::GameObject* o = world.Find(object);
+  const auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+std::optional<engine::Vector2> GameView::NearestTexel(engine::World& world, const engine::GameObject* object,
+                                                      engine::Vector2 from,
+                                                      const std::function<bool(const engine::Color&)>& wanted) const {
+  const auto* surface = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
+  if (!surface) return std::nullopt;
+  std::optional<engine::Vector2> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (int y = 0; y < surface->height; ++y) {
+    for (int x = 0; x < surface->width; ++x) {
+      if (!wanted(surface->Texel(x, y))) continue;
+      const engine::Vector2 centre = surface->TexelCentre(x, y);
+      const auto spot = See(world, object->transform().TransformPoint({centre.x, centre.y, 0.0f}));
+      if (!spot) continue;
+      const float d = glm::length(*spot - from);
+      if (d < best) {
+        best = d;
+        nearest = spot;
+      }
+    }
+  }
+  return nearest;
+}
+
+void PiecesInPlace::Note(engine::World& world, const GameView& view, engine::GameObject& parent,
+                         std::string_view prefix) {
+  _pieces.clear();
+  for (int i = 0;; ++i) {
+    engine::GameObject* piece = PlayerFinger::FindUnder(parent, std::string(prefix) + std::to_string(i));
+    if (!piece) break;
+    if (auto at = view.See(world, piece)) _pieces.push_back({piece, *at});
+  }
+}
+
+std::optional<engine::Vector2> PiecesInPlace::Nearest(engine::World& world, const GameView& view,
+                                                      engine::Vector2 from) const {
+  std::optional<engine::Vector2> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Piece& piece : _pieces) {
+    auto at = view.See(world, piece.object.Get());
+    if (!at || glm::length(*at - piece.seenAt) > _movedPixels) continue;
+    const float d = glm::length(*at - from);
+    if (d < best) {
+      best = d;
+      nearest = at;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace clinic::autoplay

@@ -11,6 +11,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::Reflex::ReflexNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"WaitCircles", "Light", "Hit", "Done"};
 // Sine of the angle kept clear of each end of the zone (about 2 degrees).
 constexpr float ZoneMargin = 0.035f;
 const char* const Sides[] = {"Left", "Right"};
@@ -21,39 +22,21 @@ float Cross(engine::Vector2 a, engine::Vector2 b) { return a.x * b.y - a.y * b.x
 }  // namespace
 
 ReflexPlayer::ReflexPlayer(Options options)
-    : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
+    : PhasedPlayer("ReflexPlayer", Names::Root, Names::Camera, Phase::WaitCircles, options.phaseTimeout, PhaseNames),
+      _options(options) {}
 
-std::string_view ReflexPlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::WaitCircles:
-      return "WaitCircles";
-    case Phase::Light:
-      return "Light";
-    case Phase::Hit:
-      return "Hit";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
-
-void ReflexPlayer::Restart() {
-  _phase = Phase::WaitCircles;
+void ReflexPlayer::Restart(engine::World& world) {
+  Enter(world, Phase::WaitCircles);
   _circlesLit = 0;
   _taps = 0;
   _tapFrames = 0;
 }
 
-void ReflexPlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
-  NextPhase(world);
-}
-
 std::optional<std::string> ReflexPlayer::NextCircle(engine::World& world) const {
   for (int i = 0;; ++i) {
     const std::string name = std::string(Names::CirclePrefix) + std::to_string(i);
-    if (!Seen(world, name)) return std::nullopt;
-    if (!ShowsState(world, name, "Exit")) return name;
+    if (!_view.See(world, name)) return std::nullopt;
+    if (!_view.ShowsState(name, "Exit")) return name;
   }
 }
 
@@ -64,21 +47,21 @@ void ReflexPlayer::Light(engine::World& world) {
     Enter(world, Phase::Hit);
     return;
   }
-  if (!_finger.IsDown()) {
+  if (!_finger.Down()) {
     _finger.Press(world, ThumbSpot(world));
     return;
   }
-  const auto light = Seen(world, Names::Penlight);
-  const auto goal = Seen(world, *circle);
+  const auto light = _view.See(world, Names::Penlight);
+  const auto goal = _view.See(world, *circle);
   if (light && goal) _finger.Steer(world, *light, *goal, _options.steering);
 }
 
 ReflexPlayer::Aim ReflexPlayer::ArrowAim(engine::World& world) const {
   for (const char* side : Sides) {
-    const auto pivot = Seen(world, Named(side, Names::ArrowPivot));
-    const auto tip = Seen(world, Named(side, Names::ArrowTip));
-    const auto low = Seen(world, Named(side, Names::ZoneLow));
-    const auto high = Seen(world, Named(side, Names::ZoneHigh));
+    const auto pivot = _view.See(world, Named(side, Names::ArrowPivot));
+    const auto tip = _view.See(world, Named(side, Names::ArrowTip));
+    const auto low = _view.See(world, Named(side, Names::ZoneLow));
+    const auto high = _view.See(world, Named(side, Names::ZoneHigh));
     if (!pivot || !tip || !low || !high) continue;
     const engine::Vector2 v = glm::normalize(*tip - *pivot);
     const engine::Vector2 a = glm::normalize(*low - *pivot);
@@ -97,9 +80,8 @@ ReflexPlayer::Aim ReflexPlayer::ArrowAim(engine::World& world) const {
 }
 
 void ReflexPlayer::Hit(engine::World& world) {
-  if (ShowsState(world, Names::Camera, "Exit")) {
-    Finish(world);
-    _phase = Phase::Done;
+  if (_view.ShowsState(Names::Camera, "Exit")) {
+    Enter(world, Phase::Done);
     return;
   }
   if (_tapFrames > 0) {  // a tap under way
@@ -112,7 +94,7 @@ void ReflexPlayer::Hit(engine::World& world) {
     _finger.Press(world, ThumbSpot(world));
     _tapFrames = 1;
     ++_taps;
-    NextPhase(world);
+    Progress(world);
   }
 }
 
@@ -121,16 +103,16 @@ void ReflexPlayer::Play(engine::World& world) {
     case Phase::WaitCircles: {
       // The circles have come in (or, seen late, already been lit).
       const std::string first = std::string(Names::CirclePrefix) + "0";
-      if (ShowsState(world, first, "Enter") || ShowsState(world, first, "Exit")) Enter(world, Phase::Light);
+      if (_view.ShowsState(first, "Enter") || _view.ShowsState(first, "Exit")) Enter(world, Phase::Light);
       return;
     }
     case Phase::Light: {
       const int before = _circlesLit;
       Light(world);
       int lit = 0;
-      for (int i = 0; ShowsState(world, std::string(Names::CirclePrefix) + std::to_string(i), "Exit"); ++i) ++lit;
+      for (int i = 0; _view.ShowsState(std::string(Names::CirclePrefix) + std::to_string(i), "Exit"); ++i) ++lit;
       _circlesLit = std::max(before, lit);
-      if (_circlesLit > before) NextPhase(world);
+      if (_circlesLit > before) Progress(world);
       return;
     }
     case Phase::Hit:

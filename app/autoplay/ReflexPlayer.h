@@ -9,37 +9,35 @@
 #include <string>
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
-class ReflexPlayer : public StageGamePlayer {
+enum class ReflexPhase { WaitCircles, Light, Hit, Done };
+
+class ReflexPlayer : public PhasedPlayer<ReflexPhase> {
  public:
-  enum class Phase { WaitCircles, Light, Hit, Done };
+  using Phase = ReflexPhase;
 
   struct Options {
     // Taps only outside the zone (a player who never strikes right).
     bool missHits = false;
     int tapFrames = 3;  // frames down, then frames up, for each tap
     float phaseTimeout = 30.0f;
-    ScreenFinger::Steering steering{};
+    Steering steering = GentleSteering;
   };
 
   ReflexPlayer() : ReflexPlayer(Options{}) {}
   explicit ReflexPlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
   int CirclesLit() const { return _circlesLit; }
   int Taps() const { return _taps; }
 
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
 
  private:
-  void Enter(engine::World& world, Phase phase);
   void Light(engine::World& world);
   void Hit(engine::World& world);
   // The first circle still on her eye that has not filled; none when all have.
@@ -49,7 +47,6 @@ class ReflexPlayer : public StageGamePlayer {
   Aim ArrowAim(engine::World& world) const;
 
   Options _options;
-  Phase _phase = Phase::WaitCircles;
   int _circlesLit = 0;
   int _taps = 0;
   int _tapFrames = 0;  // frames into the current tap; 0 when none is under way

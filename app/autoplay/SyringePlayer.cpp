@@ -13,6 +13,7 @@ namespace clinic::autoplay {
 namespace Names = MiniGames::Syringe::SyringeNames;
 
 namespace {
+constexpr std::string_view PhaseNames[] = {"Flick", "Break", "WaitDraw", "Draw", "Done"};
 // Frames the gauge must keep its size before its arrow is trusted.
 constexpr int SteadyFrames = 6;
 // Degrees kept clear of each end of the zone.
@@ -20,26 +21,11 @@ constexpr float ZoneMargin = 2.0f;
 }  // namespace
 
 SyringePlayer::SyringePlayer(Options options)
-    : StageGamePlayer(Names::Root, Names::Camera, options.phaseTimeout), _options(options) {}
+    : PhasedPlayer("SyringePlayer", Names::Root, Names::Camera, Phase::Flick, options.phaseTimeout, PhaseNames),
+      _options(options) {}
 
-std::string_view SyringePlayer::PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::Flick:
-      return "Flick";
-    case Phase::Break:
-      return "Break";
-    case Phase::WaitDraw:
-      return "WaitDraw";
-    case Phase::Draw:
-      return "Draw";
-    case Phase::Done:
-      return "Done";
-  }
-  return "?";
-}
-
-void SyringePlayer::Restart() {
-  _phase = Phase::Flick;
+void SyringePlayer::Restart(engine::World& world) {
+  Enter(world, Phase::Flick);
   _frames = 0;
   _flicks = 0;
   _taps = 0;
@@ -50,14 +36,13 @@ void SyringePlayer::Restart() {
 }
 
 void SyringePlayer::Enter(engine::World& world, Phase phase) {
-  _phase = phase;
   _frames = 0;
-  NextPhase(world);
+  PhasedPlayer::Enter(world, phase);
 }
 
 std::optional<float> SyringePlayer::AngleOnScreen(engine::World& world, std::string_view point) const {
-  const auto pivot = Seen(world, Names::ArrowPivot);
-  const auto at = Seen(world, point);
+  const auto pivot = _view.See(world, Names::ArrowPivot);
+  const auto at = _view.See(world, point);
   if (!pivot || !at) return std::nullopt;
   const engine::Vector2 d = *at - *pivot;
   if (std::abs(d.x) + std::abs(d.y) < 1.0f) return std::nullopt;
@@ -66,7 +51,7 @@ std::optional<float> SyringePlayer::AngleOnScreen(engine::World& world, std::str
 }
 
 bool SyringePlayer::TapStep(engine::World& world) {
-  const bool began = !_finger.IsDown() && _frames == 0;
+  const bool began = !_finger.Down() && _frames == 0;
   if (began) _finger.Press(world, ThumbSpot(world));
   if (++_frames == _options.tapFrames) _finger.Lift(world);
   if (_frames >= 2 * _options.tapFrames) _frames = 0;
@@ -74,7 +59,7 @@ bool SyringePlayer::TapStep(engine::World& world) {
 }
 
 void SyringePlayer::Flick(engine::World& world) {
-  if (Seen(world, Names::TapPrompt)) {
+  if (_view.See(world, Names::TapPrompt)) {
     _finger.Lift(world);
     Enter(world, Phase::Break);
     return;
@@ -83,8 +68,8 @@ void SyringePlayer::Flick(engine::World& world) {
     TapStep(world);
     return;
   }
-  const auto pivot = Seen(world, Names::ArrowPivot);
-  const auto mark = Seen(world, Names::ZoneLow);
+  const auto pivot = _view.See(world, Names::ArrowPivot);
+  const auto mark = _view.See(world, Names::ZoneLow);
   const auto tip = AngleOnScreen(world, Names::ArrowTip);
   const auto low = AngleOnScreen(world, Names::ZoneLow);
   const auto high = AngleOnScreen(world, Names::ZoneHigh);
@@ -114,7 +99,7 @@ void SyringePlayer::Play(engine::World& world) {
       Flick(world);
       return;
     case Phase::Break:
-      if (ShowsState(world, Names::TapPrompt, "Exit")) {
+      if (_view.ShowsState(Names::TapPrompt, "Exit")) {
         _finger.Lift(world);
         Enter(world, Phase::WaitDraw);
         return;
@@ -122,19 +107,18 @@ void SyringePlayer::Play(engine::World& world) {
       if (TapStep(world)) ++_taps;
       return;
     case Phase::WaitDraw:
-      if (ShowsState(world, Names::Capsule, "Suck")) {
+      if (_view.ShowsState(Names::Capsule, "Suck")) {
         _heldFor = 0;
         Enter(world, Phase::Draw);
       }
       return;
     case Phase::Draw:
-      if (ShowsState(world, Names::Capsule, "Exit")) {
+      if (_view.ShowsState(Names::Capsule, "Exit")) {
         _finger.Lift(world);
-        Finish(world);
-        _phase = Phase::Done;
+        Enter(world, Phase::Done);
         return;
       }
-      if (!_finger.IsDown()) {
+      if (!_finger.Down()) {
         _finger.Press(world, ThumbSpot(world));
         return;
       }

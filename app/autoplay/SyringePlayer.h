@@ -8,13 +8,15 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/StageGamePlayer.h"
+#include "app/autoplay/PhasedPlayer.h"
 
 namespace clinic::autoplay {
 
-class SyringePlayer : public StageGamePlayer {
+enum class SyringePhase { Flick, Break, WaitDraw, Draw, Done };
+
+class SyringePlayer : public PhasedPlayer<SyringePhase> {
  public:
-  enum class Phase { Flick, Break, WaitDraw, Draw, Done };
+  using Phase = SyringePhase;
 
   struct Options {
     // Taps only outside the zone (a player who never flicks right).
@@ -28,15 +30,12 @@ class SyringePlayer : public StageGamePlayer {
   SyringePlayer() : SyringePlayer(Options{}) {}
   explicit SyringePlayer(Options options);
 
-  Phase CurrentPhase() const { return _phase; }
-  static std::string_view PhaseName(Phase phase);
   int Flicks() const { return _flicks; }
   int Taps() const { return _taps; }
 
  protected:
   void Play(engine::World& world) override;
-  void Restart() override;
-  std::string_view PhaseText() const override { return PhaseName(_phase); }
+  void Restart(engine::World& world) override;
 
  private:
   void Enter(engine::World& world, Phase phase);
@@ -47,7 +46,6 @@ class SyringePlayer : public StageGamePlayer {
   std::optional<float> AngleOnScreen(engine::World& world, std::string_view point) const;
 
   Options _options;
-  Phase _phase = Phase::Flick;
   int _frames = 0;
   int _flicks = 0;
   int _taps = 0;

@@ -8,18 +8,6 @@ namespace MiniGameSystem::Followers {
 using engine::Quaternion;
 using engine::Vector3;
 
-namespace {
-
-// Normalised lerp along the shorter arc, t clamped.
-Quaternion LerpRotation(Quaternion a, Quaternion b, float t) {
-  t = engine::Clamp01(t);
-  if (glm::dot(a, b) < 0.0f) b = -b;
-  return glm::normalize(
-      Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
-}
-
-}  // namespace
-
 void CameraFollowerBase::Start() {
   if (!TargetToFollow) engine::Debug::LogError("TargetToFollow is null");
   _cameraTransform = &transform();
@@ -87,7 +75,7 @@ void CameraFollowerBase::FollowRotation(engine::Transform& camera, const engine:
   const float t = FollowSpeed / 60.0f;
   Quaternion result = target.rotation();
   if (_followTypeMethod == FollowType::Lerp)
-    result = LerpRotation(camera.rotation(), result, t);
+    result = engine::Lerp(camera.rotation(), result, t);
   else if (_followTypeMethod == FollowType::Slerp)
     result = engine::Slerp(camera.rotation(), result, t);
   if (_form.clamp == FollowClamp::QuaternionXY) {

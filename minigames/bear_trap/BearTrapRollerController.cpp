@@ -41,8 +41,9 @@ void BearTrapRollerController::Init(GenericInputHandler& input, int /*blendCount
 bool BearTrapRollerController::IsOnClampEdge() const {
   const engine::Transform* parent = _parent.Get();
   if (!parent) return true;
+  // The smoothing only ever comes close to a limit, so a roller parked there counts as on it.
   const float y = parent->position().y;
-  return y <= _minYClamp || y >= _maxYClamp;
+  return y <= _minYClamp + ClampEdgeTolerance || y >= _maxYClamp - ClampEdgeTolerance;
 }
 
 void BearTrapRollerController::OnDragged(engine::PointerEventData& data) {

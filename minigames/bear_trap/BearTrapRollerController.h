@@ -29,6 +29,8 @@ struct BearTrapRollerSettings {
 
 class BearTrapRollerController : public engine::Component, public BearTrapRollerSettings {
  public:
+  static constexpr float ClampEdgeTolerance = 1e-3f;  // world units
+
   engine::Event<> OnStonePhaseComplete;
 
   // The stage ends at the roller's own count of healed wounds, whatever blendCount says.

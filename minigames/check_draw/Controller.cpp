@@ -1,5 +1,6 @@
 #include "minigames/check_draw/Controller.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -84,7 +85,42 @@ void Controller::Update() {
   if (!_isFirstStage) return;
   const int rate = CalculateRhythm();
   if (engine::Text* text = _text.Get()) text->text = std::to_string(rate);
-  if (CheckRhythm(rate)) FirstStageCompleted();
+  if (CheckRhythm(rate))
+    FirstStageCompleted();
+  else
+    RefillWhenOutOfReach();
+}
+
+bool Controller::RangeReachable(bool fromFull) const {
+  int lowest = _rhythm;
+  int highest = _rhythm;
+  for (const auto& syringe : Syringes()) {
+    const SyringeController* s = syringe.Get();
+    if (!s || (s->Type() != SyringeType::Adrenaline && s->Type() != SyringeType::Sedative)) continue;
+    const float left = fromFull ? 1.0f : s->CurrentPercentage();
+    const int now = engine::RoundToInt((1.0f - left) * s->RhythmMultiplier());
+    const int emptied = fromFull || s->CanEmpty() ? engine::RoundToInt(s->RhythmMultiplier()) : now;
+    lowest += std::min(now, emptied);
+    highest += std::max(now, emptied);
+  }
+  return lowest <= _upperLimitRhythm && highest >= _lowerLimitRhythm;
+}
+
+// Without this, a player who pushed a syringe too far could only restart.
+void Controller::RefillWhenOutOfReach() {
+  if (RangeReachable(false)) return;
+  if (!RangeReachable(true)) {
+    if (!_outOfReachLogged)
+      engine::Debug::LogErrorFormat("CheckDraw Controller: the syringes cannot bring the heart rate {} into {} to {}",
+                                    _rhythm, _lowerLimitRhythm, _upperLimitRhythm);
+    _outOfReachLogged = true;
+    return;
+  }
+  for (const auto& syringe : Syringes())
+    if (const SyringeController* s = syringe.Get(); s && s->Selected()) return;
+  engine::Debug::Log("CheckDraw Controller: the heart rate is out of the syringes' reach; they are refilled");
+  for (const auto& syringe : Syringes())
+    if (SyringeController* s = syringe.Get()) s->Refill();
 }
 
 void Controller::OnSerumFilled(float percentage) {

@@ -80,6 +80,10 @@ class Controller : public engine::Component, public ControllerSettings {
   static inline engine::Statics<StaticState> statics;
 
   const std::vector<engine::Weak<SyringeController>>& Syringes() const;
+  // Whether what the syringes can still give brings the rate into range;
+  // `fromFull` asks the same of freshly filled syringes.
+  bool RangeReachable(bool fromFull) const;
+  void RefillWhenOutOfReach();
   void ShowIcons(bool heart);
   void Trigger(const engine::Weak<engine::Animator>& animator, const char* trigger);
   void Play(const engine::Weak<engine::Animator>& animator, const char* state);
@@ -87,6 +91,7 @@ class Controller : public engine::Component, public ControllerSettings {
   engine::Weak<CheckDrawLevelManager> _currentLevel;
   int _rhythm = 0;
   bool _isFirstStage = false;
+  bool _outOfReachLogged = false;
 };
 
 }  // namespace MiniGames::CheckDraw_Minigame::CheckDrawScripts

@@ -54,6 +54,20 @@ void SyringeController::OnReleased() {
   _remainingTime *= _currentPercentage;
 }
 
+void SyringeController::Refill() {
+  _tween.Cancel();
+  _selected = false;
+  _selectionFuncIsBusy = false;
+  _remainingTime = _fillTime;
+  _currentPercentage = 1.0f;
+  if (engine::SkinnedMeshRenderer* liquid = _liquidMesh.Get()) liquid->SetBlendShapeWeight(0, 100.0f);
+  if (engine::Transform* plunger = _movingPart.Get()) {
+    engine::Vector3 p = plunger->localPosition();
+    p.y = _localY;
+    plunger->SetLocalPosition(p);
+  }
+}
+
 void SyringeController::ControlDeactivate() {
   _tween.Cancel();
   VibrationManager::StopContinuousHaptic();

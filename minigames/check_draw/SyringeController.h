@@ -33,11 +33,17 @@ class SyringeController : public engine::Component, public SyringeSettings {
   void OnSelected();
   void OnReleased();
   void ControlDeactivate();
+  // Back to full, as at the start, so a heart rate the syringes left out of
+  // reach can be tried again.
+  void Refill();
 
   SyringeType Type() const { return _syringeType; }
   float RhythmMultiplier() const { return _rhythmMultiplier; }
   float CurrentPercentage() const { return _currentPercentage; }
   float RemainingTime() const { return _remainingTime; }
+  bool Selected() const { return _selected; }
+  // A syringe below the empty fraction can no longer be pressed.
+  bool CanEmpty() const { return _currentPercentage >= EmptyFraction; }
 
   // Set with the scene.
   engine::Weak<engine::SkinnedMeshRenderer> _liquidMesh;

@@ -16,7 +16,8 @@ bool CompletionCounter::Reached() const {
     case Threshold::AtLeastItems:
       return _counter >= _value;
     case Threshold::ItemsMinusOne:
-      return _counter == _value - 1;
+      // At least: a single item still completes at its first count.
+      return _counter >= _value - 1;
   }
   return false;
 }

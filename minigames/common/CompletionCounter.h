@@ -12,7 +12,7 @@ class CompletionCounter {
   enum class Threshold {
     EqualsTotal,    // count == total (a serialized total)
     AtLeastItems,   // count >= items
-    ItemsMinusOne,  // count == items - 1
+    ItemsMinusOne,  // count >= items - 1 (one item may stay undone)
   };
 
   engine::Event<> OnCompleted;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/common/Angles.h"
 #include "platform/engine/Time.h"
 
 namespace MiniGames::Common {
@@ -88,8 +89,8 @@ void DragTool::Tilt() {
       break;
     }
     case TiltForm::RotationValues: {
-      // The two moved axes, read where the drag moves them.
-      const Vector3 p = Read(moving->transform());
+      // The two moved axes, read where the drag moves them (or in the world).
+      const Vector3 p = _tilt.fromWorldPosition ? moving->transform().position() : Read(moving->transform());
       float first = 0.0f;
       float second = 0.0f;
       for (std::size_t i = 0; i < 3; ++i) {
@@ -106,8 +107,8 @@ void DragTool::Tilt() {
     }
     case TiltForm::Tweaked: {
       engine::Transform& tool = moving->transform();
-      const Vector3 p = tool.localPosition();
-      const Vector3 angles{_rotateXTweak - _rotateAmount * p.y, _rotateYTweak - p.x * _rotateAmount, _rotateZTweak};
+      const Vector3 p = _tilt.positions == DragSpace::Local ? tool.localPosition() : tool.position();
+      const Vector3 angles = TweakedAngles(p, _rotateAmount, {_rotateXTweak, _rotateYTweak, _rotateZTweak});
       if (_tilt.angles == DragSpace::Local)
         tool.SetLocalEulerAngles(angles);
       else
@@ -155,12 +156,16 @@ void DragToolController::TakeFinger() {
   OnArrived();
 }
 
-void DragToolController::Dispose() {
+void DragToolController::ReleaseFinger() {
   if (GenericInputHandler* input = _inputManager.Get()) {
     input->OnDrag.Remove(this, &DragToolController::Move);
     input->OnSelect.Remove(this, &DragToolController::Selected);
     input->OnRelease.Remove(this, &DragToolController::Released);
   }
+}
+
+void DragToolController::Dispose() {
+  ReleaseFinger();
   OnDisposed();
   DragTool::_enabled = false;
   if (_hasExit) SlideOut(Sliding(), _exit);

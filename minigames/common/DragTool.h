@@ -61,14 +61,17 @@ struct RotationValues {
 };
 
 // Tweaked: angles (_rotateXTweak - _rotateAmount × y, _rotateYTweak - x × _rotateAmount,
-// _rotateZTweak) from the moving object's local position.
+// _rotateZTweak) from the moving object's position (local unless the tilt says world).
 enum class TiltForm { None, RotationValue, RotationValues, Tweaked };
 enum class TiltTiming { WhileEnabled, EveryFrame };
 
 struct DragTilt {
   TiltForm form = TiltForm::None;
   TiltTiming timing = TiltTiming::WhileEnabled;
-  DragSpace angles = DragSpace::World;  // where the Tweaked form sets its angles
+  DragSpace angles = DragSpace::World;     // where the Tweaked form sets its angles
+  DragSpace positions = DragSpace::Local;  // where the Tweaked form reads the position
+  // RotationValues form: the tool's world coordinates are read, whatever space it is dragged in.
+  bool fromWorldPosition = false;
 };
 
 // A tool's tuning, with the defaults every tool starts from.
@@ -160,14 +163,17 @@ class DragToolController : public engine::Component, public DragTool {
 
  protected:
   explicit DragToolController(DragAxes axes = {}, DragTilt tilt = {}) : DragTool(axes, tilt) {}
+  // The drag, select and release handlers let go of the input (the first step of Dispose).
+  void ReleaseFinger();
   // After the entrance: subscribed, target on the tool, _enabled set.
   virtual void OnArrived() {}
   virtual void OnMoved(engine::PointerEventData& /*data*/) {}
   // Dispose stops the continuous haptic a tool may have started.
   virtual void OnDisposed() {}
+  // Subscribed, target on the tool, _enabled set: the end of an entrance of the tool's own.
+  void TakeFinger();
 
  private:
-  void TakeFinger();
   engine::GameObject& Sliding() { return _slidingObject ? *_slidingObject.Get() : gameObject(); }
   void Selected(engine::PointerEventData& data) { OnObjectSelected(data); }
   void Released(engine::PointerEventData& data) { OnObjectRelease(data); }

@@ -4,17 +4,21 @@
 // nothing else; a game's manager derives from one and adds only its own steps.
 //   A  gameplay manager: stores the running instance; the gameplay manager reports through it.
 //   B  controller: starts the game's controller after activation and hears its finish and stages.
-//   C  level list: instantiates the level at index mod count under the manager and starts it.
+//   C  level list: instantiates the level at index mod count under the manager (or shows that one of
+//      the scene's set-ups) and starts it; the level finishes through Finish.
 //   D  master controller: starts the first scene; stages and the finish come back from it.
 //   E  stage-based: the chain of minigames/stage_based.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/feedback/VibrationManager.h"
 #include "core/minigame/MiniGameManager.h"
 #include "minigames/common/InstanceHolder.h"
+#include "minigames/common/LevelChoice.h"
 #include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/World.h"
@@ -112,32 +116,82 @@ class ControllerStyle : public KitMiniGameManager {
   int levelIndex = 0;
 };
 
-// Style C: the level (a component LevelT with Init()) is the template at index
-// mod count of _levels, instantiated under the manager; it calls Finish.
-template <typename Self, typename LevelT>
-class LevelListStyle : public KitMiniGameManager, public InstanceHolder<Self> {
+// Style C's finish: the level calls Finish, which plays the Success haptic and
+// finishes after _finishDelay.
+template <typename Self>
+class LevelFinishStyle : public KitMiniGameManager, public InstanceHolder<Self> {
  public:
-  std::vector<engine::Prefab> _levels;
-  engine::Weak<LevelT> _currentLevel;
   float _finishDelay = 1.0f;
 
   void Finish() {
     MiniGameSystem::Managers::VibrationManager::Vibrate(engine::sdk::HapticTypes::Success);
     FinishMiniGame(true, _finishDelay);
   }
+};
+
+// Style C: the level (a component LevelT with Init(), or Init(Self&) when it
+// keeps its manager) is the template at index mod count of _levels,
+// instantiated under the manager; it calls Finish.
+template <typename Self, typename LevelT>
+class LevelListStyle : public LevelFinishStyle<Self>, public VariantTemplates {
+ public:
+  std::vector<engine::Prefab> _levels;
+  engine::Weak<LevelT> _currentLevel;
+
+  std::vector<std::string> VariantTemplateNames() const override {
+    std::vector<std::string> names;
+    for (const engine::Prefab& level : _levels) names.push_back(level.name);
+    return names;
+  }
 
  protected:
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override {
     this->StoreInstance(static_cast<Self*>(this));
-    if (_levels.empty()) return;
+    if (_levels.empty()) {
+      engine::Debug::LogErrorFormat("{}: no level templates; the game cannot start", this->gameObject().name());
+      return;
+    }
     const auto count = static_cast<int>(_levels.size());
     const auto index = static_cast<std::size_t>(((minigameLevelIndex % count) + count) % count);
-    engine::GameObject& level = world().Instantiate(_levels[index], &transform());
+    engine::GameObject& level = this->world().Instantiate(_levels[index], &this->transform());
     _currentLevel = level.GetComponent<LevelT>();
+  }
+  void OnJustAfterMiniGameActivated() override {
+    LevelT* level = _currentLevel.Get();
+    if (!level) return;
+    if constexpr (requires(Self & self) { level->Init(self); })
+      level->Init(static_cast<Self&>(*this));
+    else
+      level->Init();
+  }
+};
+
+// Style C over level set-ups laid out side by side in the scene (one object a
+// variant, so the template shows every variant): the one at index mod count is
+// shown alone and started; it calls Finish.
+template <typename Self, typename LevelT>
+class ShownLevelStyle : public LevelFinishStyle<Self> {
+ public:
+  std::vector<engine::Weak<LevelT>> _levels;
+
+  LevelT* CurrentLevel() const { return _currentLevel.Get(); }
+
+  void ReportWiring(WiringReport& report) override {
+    KitMiniGameManager::ReportWiring(report);
+    report.NeedAll("_levels", _levels);
+  }
+
+ protected:
+  void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override {
+    this->StoreInstance(static_cast<Self*>(this));
+    _currentLevel = ShowLevelAt(_levels, minigameLevelIndex, this->gameObject().name());
   }
   void OnJustAfterMiniGameActivated() override {
     if (LevelT* level = _currentLevel.Get()) level->Init();
   }
+
+ private:
+  engine::Weak<LevelT> _currentLevel;
 };
 
 // Style D: the master controller (with StartFirstScene()) runs the scenes and

@@ -16,11 +16,11 @@ void ProgressBar::SetFill(float value) {
   if (engine::SpriteRenderer* fill = _fill.Get()) fill->material().SetFloat(FillProperty, value);
 }
 
-void ProgressBar::Show() {
+engine::TweenDescr ProgressBar::Show() {
   engine::GameObject* bar = _barParent.Get();
-  if (!bar) return;
+  if (!bar) return {};
   Tween::Cancel(*bar);
-  Tween::Scale(*bar, engine::kOne, showSeconds).SetEase(engine::EaseType::OutBack);
+  return Tween::Scale(*bar, shownScale, showSeconds).SetEase(engine::EaseType::OutBack);
 }
 
 void ProgressBar::Hide() {

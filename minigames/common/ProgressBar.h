@@ -9,6 +9,7 @@
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenDescr.h"
@@ -16,7 +17,8 @@
 namespace MiniGames::Common {
 
 struct ProgressBarSettings {
-  float showSeconds = 0.25f;         // scale from zero, ease out-back
+  float showSeconds = 0.25f;  // scale from zero, ease out-back
+  engine::Vector3 shownScale{1.0f, 1.0f, 1.0f};
   float hideSeconds = 0.2f;          // scale to zero, ease in-back
   float tweenSeconds = 0.2f;         // TweenTo
   float gapFraction = 1.0f / 12.0f;  // StepTowards, per frame
@@ -39,7 +41,8 @@ struct ProgressBar : ProgressBarSettings {
   // 0 without a bar.
   float Fill() const;
   void SetFill(float value);
-  void Show();
+  // The scale tween to shownScale (none without a bar).
+  engine::TweenDescr Show();
   void Hide();
   // Tweens "_Fill" from its current value, owned by `owner` (over tweenSeconds by default).
   engine::TweenDescr TweenTo(engine::GameObject& owner, float value);

@@ -120,6 +120,14 @@ engine::AnimatorState ScrubbedState(std::string name, std::string clip) {
   return {std::move(name), std::move(clip), 0.0f, {}, false};
 }
 
+std::shared_ptr<engine::AnimatorController> ScrubbedController(const std::string& name, const std::string& parameter,
+                                                               float clipLength) {
+  auto controller = std::make_shared<engine::AnimatorController>(name);
+  controller->AddFloat(parameter, 0.0f);
+  controller->AddClip(Clip(name, clipLength)).AddState(ScrubbedState(name, name));
+  return controller;
+}
+
 std::shared_ptr<engine::AnimatorController> TriggeredStates(std::string name, const std::vector<NamedClip>& clips,
                                                             float idleLength) {
   auto controller = std::make_shared<engine::AnimatorController>(std::move(name));

@@ -74,6 +74,8 @@ struct GameCameraSettings {
   float depth = 0.0f;
   // Layers whose colliders the camera's touch casts see.
   int eventMask = ~0;
+  // Where the object the camera rides on stands (world), when the game's opening names one.
+  engine::Vector3 parentPosition{0.0f, 0.0f, 0.0f};
 };
 
 // The game's camera (tag "MainCamera") with the ray caster that turns touches into pointer events.
@@ -111,7 +113,8 @@ MiniGameTop<M> MiniGameRoot(engine::World& world, const MiniGameOpening& opening
                             const GameCameraSettings& camera) {
   M& manager = MiniGameRoot<M>(world, opening.root, opening.type, endGameScore);
   engine::GameObject& root = manager.gameObject();
-  engine::GameObject& cameraParent = opening.cameraParent.empty() ? root : Child(world, root, opening.cameraParent);
+  engine::GameObject& cameraParent =
+      opening.cameraParent.empty() ? root : ChildAt(world, root, opening.cameraParent, camera.parentPosition);
   engine::Camera& gameCamera = GameCamera(world, cameraParent, opening.camera, camera);
   manager._miniGameCamera = &gameCamera;
   return {manager, root, gameCamera};
@@ -150,6 +153,10 @@ engine::AnimatorState OnceState(std::string name, std::string clip, float speed 
 engine::AnimatorState LoopState(std::string name, std::string clip, float speed = 1.0f);
 // A state whose clip does not advance by itself: a float parameter scrubs it.
 engine::AnimatorState ScrubbedState(std::string name, std::string clip);
+
+// An animator of one clip that does not advance by itself: the float `parameter` scrubs it.
+std::shared_ptr<engine::AnimatorController> ScrubbedController(const std::string& name, const std::string& parameter,
+                                                               float clipLength = 1.0f);
 
 // One named clip of a TriggeredStates animator.
 struct NamedClip {

@@ -34,6 +34,14 @@ engine::TweenDescr SlideIn(engine::GameObject& tool, const ToolSlide& slide, std
   return tween;
 }
 
+engine::TweenDescr SlideInTo(engine::GameObject& tool, engine::Vector3 to, float duration,
+                             std::function<void()> arrived, engine::EaseType ease) {
+  tool.SetActive(true);
+  engine::TweenDescr tween = engine::Tween::Move(tool, to, duration).SetEase(ease);
+  if (arrived) tween.SetOnComplete(std::move(arrived));
+  return tween;
+}
+
 engine::TweenDescr SlideOut(engine::GameObject& tool, const ToolSlide& slide, std::function<void()> gone) {
   engine::Weak<engine::GameObject> self(&tool);
   engine::TweenDescr tween = Slide(tool, slide).SetEase(slide.ease);

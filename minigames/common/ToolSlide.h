@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenDescr.h"
 
@@ -22,6 +23,10 @@ struct ToolSlide {
 
 // Activates the tool and slides it in; `arrived` runs at the tween's end.
 engine::TweenDescr SlideIn(engine::GameObject& tool, const ToolSlide& slide, std::function<void()> arrived = {});
+// Activates the tool and moves it to a world position (a working place off the tool's axes);
+// `arrived` runs at the tween's end.
+engine::TweenDescr SlideInTo(engine::GameObject& tool, engine::Vector3 to, float duration,
+                             std::function<void()> arrived = {}, engine::EaseType ease = engine::EaseType::OutBack);
 // Slides the tool out and deactivates it at the tween's end, then runs `gone`.
 engine::TweenDescr SlideOut(engine::GameObject& tool, const ToolSlide& slide, std::function<void()> gone = {});
 

@@ -39,6 +39,14 @@ class WiredComponent {
   virtual void ReportWiring(WiringReport& report) = 0;
 };
 
+// A manager whose variants are level templates it instantiates, not objects of
+// its own tree: the names of those templates, in variant order.
+class VariantTemplates {
+ public:
+  virtual ~VariantTemplates() = default;
+  virtual std::vector<std::string> VariantTemplateNames() const = 0;
+};
+
 // "Object/Component.handle" for each handle a component of the tree (inactive parts included) lacks.
 std::vector<std::string> MissingWires(engine::GameObject& root);
 

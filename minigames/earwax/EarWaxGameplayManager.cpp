@@ -5,6 +5,7 @@
 #include "minigames/earwax/EarBehaviour.h"
 #include "minigames/earwax/EarWaxMinigameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 
 namespace MiniGames::Earwax_Minigame::EarwaxScripts {
@@ -17,11 +18,22 @@ void EarWaxGameplayManager::Start() {
 }
 
 void EarWaxGameplayManager::OnEarWaxWaterCompleted() {
+  // With no wax the bud would wait for a piece that is not there.
+  const CottonBehaviour* tip = _cottonBehaviour.Get();
+  if (tip && tip->_dirtObjects.empty()) {
+    engine::Debug::LogWarning("EarWaxGameplayManager: the scene has no wax pieces; the level ends after the rinse");
+    PlayFinish();
+    return;
+  }
   if (CottonController* cotton = _cottonController.Get()) cotton->Initialize();
 }
 
 void EarWaxGameplayManager::OnEarWaxDirtCompleted() {
   if (CottonController* cotton = _cottonController.Get()) cotton->Dispose();
+  PlayFinish();
+}
+
+void EarWaxGameplayManager::PlayFinish() {
   engine::Weak<EarWaxGameplayManager> self(this);
   engine::Tween::DelayedCall(gameObject(), _finishAnimationDelay, [self] {
     EarWaxGameplayManager* flow = self.Get();

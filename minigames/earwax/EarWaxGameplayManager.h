@@ -25,6 +25,9 @@ class EarWaxGameplayManager : public engine::Component, public EarWaxGameplaySet
   void Start() override;
   void OnEarWaxWaterCompleted();
   void OnEarWaxDirtCompleted();
+
+ private:
+  void PlayFinish();
 };
 
 }  // namespace MiniGames::Earwax_Minigame::EarwaxScripts

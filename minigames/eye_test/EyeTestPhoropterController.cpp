@@ -74,11 +74,11 @@ void Shaft::ShowChoice(std::function<void()> onLocked) {
   });
 }
 
-void Shaft::Init() {
+void Shaft::Init(std::function<void()> onLocked) {
   if (_angle == 0.0f) engine::Debug::LogError("EyeTest Shaft: its step angle is 0; the wheel cannot turn");
   FindCurrentLens();
   ShowCurrentVision();
-  ShowChoice({});
+  ShowChoice(std::move(onLocked));
 }
 
 void Shaft::HapticCheck(float z) {
@@ -144,7 +144,8 @@ void EyeTestPhoropterController::Init(GenericInputHandler& inputHandler, engine:
     input->OnSelect.Add(c, &EyeTestPhoropterController::OnSelected);
     input->OnDrag.Add(c, &EyeTestPhoropterController::OnDragged);
     input->OnRelease.Add(c, &EyeTestPhoropterController::OnReleased);
-    c->_leftShaft.Init();
+    // A left wheel already on its lens locks at once; it ends the stage as a turn onto it would.
+    c->_leftShaft.Init(c->LeftLocked());
     c->_rightShaft.Init();
   });
 }
@@ -167,11 +168,15 @@ void EyeTestPhoropterController::OnReleased(engine::PointerEventData& /*data*/) 
   if (!_isDragged) RotateShafts(-1);
 }
 
-void EyeTestPhoropterController::RotateShafts(int turnCount) {
+std::function<void()> EyeTestPhoropterController::LeftLocked() {
   engine::Weak<EyeTestPhoropterController> self(this);
-  _leftShaft.RotateShaft(turnCount, _easeType, false, [self] {
+  return [self] {
     if (EyeTestPhoropterController* c = self.Get()) c->OnCorrectLens.Raise();
-  });
+  };
+}
+
+void EyeTestPhoropterController::RotateShafts(int turnCount) {
+  _leftShaft.RotateShaft(turnCount, _easeType, false, LeftLocked());
   _rightShaft.RotateShaft(turnCount, _easeType, true, {});
 }
 

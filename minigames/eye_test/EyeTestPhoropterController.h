@@ -47,7 +47,7 @@ class EyeTestPhoropterController : public engine::Component,
     float _angle = 120.0f;
     std::vector<Lens> _lensList;
 
-    void Init();
+    void Init(std::function<void()> onLocked = {});
     // Turns by turnCount steps (the right wheel the other way); onComplete runs once it locks on the right lens.
     void RotateShaft(int turnCount, engine::EaseType easing, bool isRight, std::function<void()> onComplete);
 
@@ -92,6 +92,7 @@ class EyeTestPhoropterController : public engine::Component,
   void OnDragged(engine::PointerEventData& data);
   void OnReleased(engine::PointerEventData& data);
   void RotateShafts(int turnCount);
+  std::function<void()> LeftLocked();
 
   void ReportWiring(Common::WiringReport& report) override;
 

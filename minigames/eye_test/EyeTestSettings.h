@@ -86,7 +86,7 @@ struct EyeTestWheelLayout {
 struct EyeTestLevelSettings {
   std::string id;  // the LevelIDs name it is played for
   float enterAnimWaitTime = 1.0f;
-  EyeTestWheelLayout left{};  // must not start on its correct lens
+  EyeTestWheelLayout left{};  // on its correct lens at the start, the lenses stage ends as the wheels come in
   EyeTestWheelLayout right{};
   // The broken pieces, in the frame's local x-y plane.
   std::vector<engine::Vector2> pieces;

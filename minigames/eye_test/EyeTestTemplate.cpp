@@ -104,11 +104,6 @@ EyeTestPhoropterController& BuildPhoropter(engine::World& world, GameObject& lev
   Common::Tune(phoropter, s.phoropter);
   GameObject& chart = ChildAt(world, level, "Chart", s.chartPosition);
   Mesh(chart, "EyeChart");
-  if (data.left.startLens == data.left.correctLens)
-    engine::Debug::LogErrorFormat(
-        "EyeTest level {}: the left wheel starts on its correct lens; the lenses stage "
-        "cannot end",
-        data.id);
   phoropter._leftShaft =
       BuildShaft(world, object, chart, std::string(Names::LeftShaft), s.leftWheelLocal, data.left, data.id, s);
   phoropter._rightShaft =

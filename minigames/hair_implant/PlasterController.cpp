@@ -20,6 +20,7 @@ void PlasterController::Initialize() {
 void PlasterController::Indicate(engine::PointerEventData& /*data*/) {
   if (GenericInputHandler* input = _genericInputHandler.Get())
     input->OnSelect.Remove(this, &PlasterController::Indicate);
+  _touched = true;
   engine::Weak<PlasterController> self(this);
   engine::Tween::Value(gameObject(), 0.0f, _indicateTo, _indicateSeconds).SetOnUpdate([self](float value) {
     if (PlasterController* plaster = self.Get()) plaster->WriteMotionTime(value);
@@ -32,6 +33,7 @@ void PlasterController::WriteMotionTime(float value) {
 }
 
 void PlasterController::OnDrag(engine::PointerEventData& data) {
+  if (!_touched) return;
   const engine::Vector2 delta = data.delta;
   if (_direction == PlasterDirection::Right) {
     if (delta.x > 0.0f) _motionTime += _stepSize * std::fabs(delta.x);

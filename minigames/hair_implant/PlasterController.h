@@ -40,6 +40,9 @@ class PlasterController : public engine::Component, public PlasterSettings, publ
 
   float _motionTime = 0.0f;
   float _lastMotionTime = 0.0f;
+  // Both plasters share the touch area: a drag still going on from the first
+  // plaster must not peel this one before its own first touch.
+  bool _touched = false;
 };
 
 }  // namespace MiniGames::HairImplant_Minigame::HairImplantScripts

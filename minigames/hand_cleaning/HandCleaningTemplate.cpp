@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "minigames/common/MiniGameTemplate.h"
+#include "minigames/common/PaintedOver.h"
 #include "minigames/common/TemplateBuilder.h"
 #include "minigames/hand_cleaning/HandCleaningChain.h"
 #include "minigames/hand_cleaning/HandCleaning_DirtObject.h"
 #include "minigames/hand_cleaning/HandCleaning_GloveStage.h"
-#include "minigames/hand_cleaning/HandCleaning_Grime.h"
 #include "minigames/hand_cleaning/HandCleaning_Hands.h"
 #include "minigames/hand_cleaning/HandCleaning_SoapHand.h"
 #include "minigames/hand_cleaning/HandCleaning_SoapStage.h"
@@ -59,7 +59,7 @@ engine::paint::ChangeCounter& DirtCounter(engine::World& world, GameObject& pare
                                           engine::paint::PaintSurface& surface, engine::Color grime) {
   auto& counter = Child(world, parent, name).AddComponent<engine::paint::ChangeCounter>();
   counter.surface = &surface;
-  auto& paint = surface.gameObject().AddComponent<HandCleaning_Grime>();
+  auto& paint = surface.gameObject().AddComponent<Common::PaintedOver>();
   paint._surface = &surface;
   paint._color = grime;
   return counter;

@@ -38,6 +38,7 @@ void HandCleaning_WaterStage::HandReleased() {
 void HandCleaning_WaterStage::SetFinishConditions(float delay) {
   if (!_stageRunning) return;
   _stageRunning = false;
+  if (engine::paint::PaintBrush* brush = _painter.Get()) brush->opacity = finishOpacity;
   engine::Tween::DelayedCall(gameObject(), delay, [this] {
     engine::Tween::Value(gameObject(), finishRadiusFrom, finishRadiusTo, finishRadiusSeconds)
         .SetOnUpdate([this](float radius) {

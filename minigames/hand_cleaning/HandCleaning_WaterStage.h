@@ -24,6 +24,7 @@ struct HandCleaning_WaterStageSettings {
   float releaseMargin = 1.25f;  // a release is enough within this many times the thresholds
   float holdFinishDelay = 1.0f;
   float releaseFinishDelay = 0.25f;
+  float finishOpacity = 0.3f;  // the water's brush while it rinses the rest
   float finishRadiusFrom = 0.38f;
   float finishRadiusTo = 3.0f;
   float finishRadiusSeconds = 0.5f;

@@ -114,6 +114,13 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 
 Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 
+Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+  t = Clamp01(t);
+  if (glm::dot(a, b) < 0.0f) b = -b;
+  return glm::normalize(
+      Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
+}
+
 float Angle(Quaternion a, Quaternion b) {
   const double la = std::sqrt(static_cast<double>(glm::dot(a, a)));
   const double lb = std::sqrt(static_cast<double>(glm::dot(b, b)));

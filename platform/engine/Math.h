@@ -78,6 +78,8 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 Quaternion FromToRotation(Vector3 from, Vector3 to);
 Quaternion Slerp(Quaternion a, Quaternion b, float t);  // t clamped to [0, 1]
 Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+// Normalised lerp along the shorter arc; t clamped to [0, 1].
+Quaternion Lerp(Quaternion a, Quaternion b, float t);
 // Turns `from` towards `to` by at most maxDegreesDelta (a negative delta turns away).
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 // Angle in degrees between two rotations, 0 for rotations within float noise of each other.

@@ -17,7 +17,7 @@ int PaintBrush::PaintNow() {
     if (!surface || !surface->IsActiveAndEnabled()) continue;
     const Vector3 local = surface->transform().InverseTransformPoint(tip);
     if (std::fabs(local.z) > reach) continue;
-    changed += surface->PaintAt(local, radius, color);
+    changed += surface->PaintAt(local, radius, color, opacity);
   }
   return changed;
 }

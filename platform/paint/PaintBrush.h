@@ -18,6 +18,7 @@ class PaintBrush : public Component {
   float radius = 0.05f;  // around the contact point, in the surface's local units
   float reach = 0.05f;   // farthest distance from a surface's plane that still touches it
   Color color = Color::black;
+  float opacity = 1.0f;  // share of the way to `color` a texel goes per paint
 
   void Update() override;
   // Paints once now; returns the texels changed.

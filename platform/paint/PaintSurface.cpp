@@ -26,9 +26,11 @@ Vector2 PaintSurface::TexelCentre(int x, int y) const {
           -0.5f * size.y + (static_cast<float>(y) + 0.5f) * size.y / static_cast<float>(height)};
 }
 
-int PaintSurface::PaintAt(Vector3 localPoint, float radius, Color color) {
+int PaintSurface::PaintAt(Vector3 localPoint, float radius, Color color, float opacity) {
   EnsureTexels();
   if (TexelCount() == 0 || radius < 0.0f || !std::isfinite(radius)) return 0;
+  if (!(opacity > 0.0f)) return 0;  // also NaN
+  opacity = std::min(opacity, 1.0f);
   // Only the texels of the brush's bounding square are tested.
   const float texelW = size.x / static_cast<float>(width);
   const float texelH = size.y / static_cast<float>(height);
@@ -47,7 +49,9 @@ int PaintSurface::PaintAt(Vector3 localPoint, float radius, Color color) {
       if (dx * dx + dy * dy > radius * radius) continue;
       Color& texel = _texels[static_cast<std::size_t>(y * width + x)];
       if (texel == color) continue;
-      texel = color;
+      const Color painted = opacity >= 1.0f ? color : LerpUnclamped(texel, color, opacity);
+      if (painted == texel) continue;
+      texel = painted;
       ++changed;
     }
   }

@@ -23,8 +23,9 @@ class PaintSurface : public Component {
   int TexelCount() const { return width > 0 && height > 0 ? width * height : 0; }
   Color Texel(int x, int y) const;
   // Paints the texels whose centres lie within `radius` (local units) of the
-  // local point; returns how many changed colour.
-  int PaintAt(Vector3 localPoint, float radius, Color color);
+  // local point, each moved `opacity` (0 to 1) of the way to `color`; returns
+  // how many changed colour.
+  int PaintAt(Vector3 localPoint, float radius, Color color, float opacity = 1.0f);
   // Bumped by every paint that changed a texel.
   std::uint64_t Version() const { return _version; }
   const std::vector<Color>& Texels() const;

@@ -191,8 +191,8 @@ engine::Prefab X3CollectPopupUIVariantTemplate(LevelEndTiming timing) {
             auto& variant = VariantSkeleton<x3CollectPopupUIVariant>(world, root, timing, false);
             engine::GameObject& main = *variant._mainObject;
             Label(world, "Title", main, "COLLECT x3?");
-            variant._x3Button = &MakeButton(world, "X3Button", main, "x3");
-            variant._noThanksButton = &MakeButton(world, "NoThanksButton", main, "No, thanks");
+            variant._x3Button = &PlacedButton(world, "X3Button", main, "x3", {0.0f, -200.0f});
+            variant._noThanksButton = &PlacedButton(world, "NoThanksButton", main, "No, thanks", {0.0f, -420.0f});
             return root;
           }};
 }

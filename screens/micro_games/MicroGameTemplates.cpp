@@ -57,16 +57,6 @@ engine::Animator& RealTimeAnimator(engine::GameObject& object, std::shared_ptr<e
   return animator;
 }
 
-engine::Button& PlacedButton(engine::World& world, std::string_view name, engine::GameObject& parent,
-                             std::string caption, engine::Vector2 position, engine::Vector2 size = {420.0f, 160.0f}) {
-  engine::Button& button = MakeButton(world, name, parent, std::move(caption));
-  if (auto* rect = button.GetComponent<engine::RectTransform>()) {
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-  }
-  return button;
-}
-
 // The interface of a 3D micro game: a canvas of its own above the game's screens.
 engine::GameObject& MicroGameCanvas(engine::World& world, engine::GameObject& parent) {
   engine::GameObject& object = UiObject(world, "Canvas", &parent);
@@ -89,9 +79,13 @@ struct MicroGameSkeleton {
   engine::GameObject& main;
 };
 
-MicroGameSkeleton SaltSkeleton(engine::World& world, const char* name) {
+// A 2D micro game's root is an interface rectangle: the host moves it under the overlays.
+enum class Space { World, Interface };
+
+MicroGameSkeleton SaltSkeleton(engine::World& world, const char* name, Space space) {
   engine::GameObject& root = world.CreateObject(name);
   root.SetActive(false);
+  if (space == Space::Interface) root.AddComponent<engine::RectTransform>();
   engine::GameObject& manager = world.CreateObject(std::string(name) + "Manager", &root.transform());
   engine::GameObject& main = world.CreateObject("Main", &root.transform());
   main.SetActive(false);
@@ -243,7 +237,7 @@ struct OfferParts {
 
 template <typename Offer>
 OfferParts<Offer> BuildRewardedItemOffer(engine::World& world, const char* name, const RewardedItemOfferSettings& s) {
-  MicroGameSkeleton k = SaltSkeleton(world, name);
+  MicroGameSkeleton k = SaltSkeleton(world, name, Space::Interface);
   auto& offer = k.manager.AddComponent<Offer>();
   offer._mainObject = &k.main;
   offer.Is2DGame = true;
@@ -276,7 +270,7 @@ engine::Prefab BuyableOfferTemplate(GameData::MicroGameTypes type, const char* n
   return {std::string(GameData::ToString(type)), [type, name, s](engine::World& world) -> engine::GameObject& {
             auto parts = BuildRewardedItemOffer<Offer>(world, name, s);
             parts.offer.SetMicroGameType(type);
-            engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -550.0f});
+            engine::Button& buy = PlacedButton(world, "OfferBuyButton", parts.canvas, "Buy", {0.0f, -340.0f});
             parts.offer._buyMoneyButton = &buy;
             parts.offer._buyMoneyButtonObject = &buy.gameObject();
             parts.offer._moneyText = &Label(world, "Price", buy.gameObject(), "");
@@ -313,7 +307,7 @@ engine::Prefab MysteryBoxTemplate(RewardedItemOfferSettings s) {
 
 engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
   return {"Spinner", [s](engine::World& world) -> engine::GameObject& {
-            MicroGameSkeleton k = SaltSkeleton(world, "WheelOfFortune");
+            MicroGameSkeleton k = SaltSkeleton(world, "WheelOfFortune", Space::World);
             auto& wheel = k.manager.AddComponent<Wheels::WheelOfFortuneManager>();
             wheel._mainObject = &k.main;
             SceneCamera(world, k.main, s.cameraPosition);
@@ -337,7 +331,7 @@ engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
             wheel._currentLevel = &level;
 
             engine::GameObject& canvas = MicroGameCanvas(world, k.main);
-            wheel._freeSpinButton = &PlacedButton(world, "SpinButton", canvas, "Spin", {0.0f, -600.0f});
+            wheel._freeSpinButton = &PlacedButton(world, "SpinButton", canvas, "Spin", {0.0f, -340.0f});
             engine::Button& rewarded = PlacedButton(world, "MegaSpinButton", canvas, "Mega Spin", {0.0f, -550.0f});
             engine::Button& decline = PlacedButton(world, "WheelNoThanksButton", canvas, "No thanks", {0.0f, -760.0f});
             wheel._rewardedButton = &rewarded;
@@ -350,7 +344,7 @@ engine::Prefab WheelOfFortuneTemplate(WheelSettings s) {
 
 engine::Prefab ChestroomTemplate(ChestroomSettings s) {
   return {"Chestroom", [s](engine::World& world) -> engine::GameObject& {
-            MicroGameSkeleton k = SaltSkeleton(world, "Chestroom");
+            MicroGameSkeleton k = SaltSkeleton(world, "Chestroom", Space::World);
             auto& room = k.manager.AddComponent<Chests::ChestroomMicroGame>();
             room._mainObject = &k.main;
             engine::Camera& camera = SceneCamera(world, k.main, s.cameraPosition);
@@ -544,7 +538,7 @@ engine::Prefab ProgressionSystemTemplate(ProgressionSettings s) {
 
 engine::Prefab ToolsetTemplate(ToolsetSettings s) {
   return {"Toolset", [s](engine::World& world) -> engine::GameObject& {
-            MicroGameSkeleton k = SaltSkeleton(world, "Toolset");
+            MicroGameSkeleton k = SaltSkeleton(world, "Toolset", Space::Interface);
             auto& tools = k.manager.AddComponent<Tools::ToolsetMicroGame>();
             tools._mainObject = &k.main;
             tools.Is2DGame = true;

@@ -72,8 +72,8 @@ engine::Prefab RateUsOverlayTemplate(OverlayTiming timing) {
         auto& background = s.main.AddComponent<engine::Image>();
         background.color = engine::Color{0.0f, 0.0f, 0.0f, 0.6f};
         Label(world, "Title", s.main, "Enjoying the game?");
-        rateUs._rateButton = &MakeButton(world, "RateButton", s.main, "Rate");
-        rateUs._noThanksButton = &MakeButton(world, "NoThanksButton", s.main, "No, thanks");
+        rateUs._rateButton = &PlacedButton(world, "RateButton", s.main, "Rate", {0.0f, -200.0f});
+        rateUs._noThanksButton = &PlacedButton(world, "NoThanksButton", s.main, "No, thanks", {0.0f, -420.0f});
         return root;
       }};
 }

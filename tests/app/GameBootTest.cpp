@@ -68,7 +68,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsToTheFirstLevelWithATemplate) {
+TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndPlaysTheFirstLevel) {
   TempDir dir;
   engine::LogCapture log;
   engine::World world;
@@ -78,12 +78,34 @@ TEST(GameBootTest, AFreshDataDirectoryBootsTheMainSceneAndSkipsToTheFirstLevelWi
 
   EXPECT_TRUE(MGS::GameManager::Initialized());
   EXPECT_TRUE(log.Contains("LevelManager: loading level 0 (AHa)")) << "the built-in order starts with AHa";
+  EXPECT_FALSE(log.Contains(engine::LogType::Exception, "Address of minigame is not valid"));
+  ASSERT_TRUE(MGS::LevelManager::HasSession());
+  EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 0) << "HedgehogAttack is built";
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
+}
+
+TEST(GameBootTest, ASavedLevelWithoutATemplateIsSkippedToTheNextLevelWithOne) {
+  TempDir dir;
+  {
+    engine::World world;
+    Game game(world, OptionsFor(dir));
+    ASSERT_TRUE(game.Boot());
+    StepUntilStarted(game);
+    MGS::GameDataManager::GameData()->SetCurrentLevel(1);  // "Sa" of the built-in order: not built
+    game.Step(1.0f / 60.0f);
+  }
+  engine::LogCapture log;
+  engine::World world;
+  Game game(world, OptionsFor(dir));
+  ASSERT_TRUE(game.Boot());
+  for (int i = 0; i < 30; ++i) game.Step(1.0f / 60.0f);
+
+  EXPECT_TRUE(log.Contains("LevelManager: loading level 1 (Sa)"));
   EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Address of minigame is not valid"));
   EXPECT_EQ(log.Count("has a playable mini-game"), 0);
   ASSERT_TRUE(MGS::LevelManager::HasSession());
-  // The built-in order reaches the first built mini-game (EKGTest's "Pa") at index 2.
+  // The built-in order reaches the next built mini-game (EKGTest's "Pa") at index 2.
   EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 2);
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
   EXPECT_NE(ReadFile(dir.path() / "analytics.jsonl").find(R"("event":"ZB_MGS_NoMinigame_Exception")"),
             std::string::npos);
 }

@@ -51,7 +51,10 @@ TEST_P(HarnessPlayTest, TheScriptedPlayerWinsABuiltMiniGameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, HarnessPlayTest,
-                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding"));
+                         ::testing::Values("BugTherapy", "AsistTheSurgeon", "EarWax", "ElectricityGrounding",
+                                           "HospitalBed", "HyperTension", "NurseInterview",
+                                           // the names the lice, ice and piercing games are also known by
+                                           "HeadlouseCelaning", "IceHypothermia", "PiercingHero"));
 
 TEST_F(HarnessPlayTest, ANameThatCannotBePlayedStopsTheBoot) {
   engine::World world;

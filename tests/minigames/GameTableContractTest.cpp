@@ -1,6 +1,7 @@
 // The contract every game of the table keeps with the host, checked the way an
 // engine warns about its scene set-up: a missed wire fails here instead of
 // silently doing nothing in play.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/assets/PrefabAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/EventHandlers.h"
 #include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/Camera.h"
 #include "tests/support/TestWorld.h"
@@ -53,17 +55,26 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->GameType(), game.type);
 
-  // Its camera turns touches into pointer events, and something takes them.
+  // Its camera turns touches into pointer events, and something takes them: a touch input or a
+  // receiver of presses on its own collider.
   engine::Camera* camera = manager->MiniGameCamera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(camera->GetComponent<engine::PhysicsRaycaster>(), nullptr);
-  EXPECT_FALSE(prototype.GetComponentsInChildren<MiniGameSystem::Utilities::PlayerInputBase>(true).empty());
+  const auto components = prototype.GetComponentsInChildren<engine::Component>(true);
+  EXPECT_TRUE(std::any_of(components.begin(), components.end(), [](engine::Component* c) {
+    return dynamic_cast<MiniGameSystem::Utilities::PlayerInputBase*>(c) ||
+           dynamic_cast<engine::IPointerDownHandler*>(c);
+  }));
 
   // Every handle its components need is wired.
   EXPECT_EQ(MiniGames::Common::MissingWires(prototype), std::vector<std::string>{});
 
-  // Every level of the level list for this kind has its variant, at its index.
+  // Every level of the level list for this kind has its variant, at its index:
+  // an object of the tree, or the level template the manager takes at that index.
   const std::set<std::string> names = ObjectNames(prototype);
+  std::vector<std::string> templates;
+  if (const auto* list = dynamic_cast<const MiniGames::Common::VariantTemplates*>(manager))
+    templates = list->VariantTemplateNames();
   int levels = 0;
   for (const auto& level : clinic::BuildLevelDataList().Levels) {
     if (level.MiniGameType() != game.type) continue;
@@ -74,7 +85,10 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
     ASSERT_GE(index, 0);
     ASSERT_LT(index, static_cast<int>(game.variants.size()));
     EXPECT_EQ(game.variants[static_cast<std::size_t>(index)], id);
-    if (!game.oneSceneForAllVariants) {
+    if (!templates.empty()) {
+      EXPECT_EQ(templates[static_cast<std::size_t>(index) % templates.size()], MiniGames::Common::VariantObjectName(id))
+          << "the level template taken for " << id;
+    } else if (!game.oneSceneForAllVariants) {
       EXPECT_TRUE(names.count(MiniGames::Common::VariantObjectName(id))) << "no variant object for " << id;
     }
   }

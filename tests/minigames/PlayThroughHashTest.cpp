@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "77216bf17954c82ae8e7990644f41836729a8e1beffb410cd7bcc57fdd1e889b");
+  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
 }
 
 }  // namespace

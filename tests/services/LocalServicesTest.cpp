@@ -36,7 +36,7 @@ class LocalServicesTest : public clinic::testing::TestWorld {
 
 TEST_F(LocalServicesTest, AppRunReadsTheRemoteFileAndWritesAnalyticsAndAttributionLines) {
   engine::sdk_test::WriteFile(dir / "remote-config.json", R"({"LevelOrder": "\"Ba\",\"Aa\"", "LevelUpSystemGap": 5})");
-  ConnectLocalSdks(world, {dir.Path(), dir / "remote-config.json", {}, {}});
+  ConnectLocalSdks(world, {dir.Path(), dir / "remote-config.json", {}, {}, {}});
   StartServices(world);
   StepSeconds(1.0);
   EXPECT_EQ(results, std::vector<bool>{true});
@@ -75,7 +75,7 @@ TEST_F(LocalServicesTest, AppRunReadsTheRemoteFileAndWritesAnalyticsAndAttributi
 
 TEST_F(LocalServicesTest, MissingRemoteFileStartsTheGameOnItsBuiltInConfigurationWithAFailure) {
   const auto builtIn = GameConfig::LevelOrder();
-  ConnectLocalSdks(world, {dir.Path(), dir / "missing.json", {}, {}});
+  ConnectLocalSdks(world, {dir.Path(), dir / "missing.json", {}, {}, {}});
   StartServices(world);
   StepSeconds(13.0);
   EXPECT_EQ(results, std::vector<bool>{false});

@@ -93,6 +93,32 @@ class JsonLinesAnalyticsDestination final : public AnalyticsDestination {
   std::string _destinationName;
 };
 
+// Delivers to a destination and also shows each event and property to an
+// observer (the app's run summary watches the cloud destination's traffic).
+class ObservedAnalyticsDestination final : public AnalyticsDestination {
+ public:
+  ObservedAnalyticsDestination(std::shared_ptr<AnalyticsDestination> destination,
+                               std::shared_ptr<AnalyticsDestination> observer)
+      : _destination(std::move(destination)), _observer(std::move(observer)) {}
+
+  void LogEvent(const std::string& name, const AnalyticsEventParameters& parameters) override {
+    _destination->LogEvent(name, parameters);
+    _observer->LogEvent(name, parameters);
+  }
+  void LogEventWithValue(const std::string& name, double value, const AnalyticsEventParameters& parameters) override {
+    _destination->LogEventWithValue(name, value, parameters);
+    _observer->LogEventWithValue(name, value, parameters);
+  }
+  void SetUserProperty(const std::string& name, const std::string& value) override {
+    _destination->SetUserProperty(name, value);
+    _observer->SetUserProperty(name, value);
+  }
+
+ private:
+  std::shared_ptr<AnalyticsDestination> _destination;
+  std::shared_ptr<AnalyticsDestination> _observer;
+};
+
 // A parameter value as JSON: numbers stay numbers; a float keeps its shortest text (1.1f is 1.1).
 nlohmann::ordered_json ToJson(const AnalyticsParameterValue& value);
 

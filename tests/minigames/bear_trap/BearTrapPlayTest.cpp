@@ -117,6 +117,37 @@ TEST_F(BearTrapPlayTest, SlowRollerDragsHealNothingButStillGiveHaptics) {
   EXPECT_GT(HapticCount(HapticTypes::RigidImpact), rigid);
 }
 
+TEST_F(BearTrapPlayTest, DragsWithTheRollerParkedAtItsLowerLimitNeitherHealNorGiveHaptics) {
+  settings.levels[0].woundHeights = {settings.roller._minYClamp, 1.0f};  // the first under the lower limit
+  Start();
+  clinic::autoplay::BearTrapPlayer player;
+  for (int i = 0; i < 60 * 20 && world.Find(Scene::RollerParent) == nullptr; ++i) {
+    player.Step(world);
+    StepFrames();
+  }
+  Touches().TouchUp(0, {540, 960});
+  StepSeconds(settings.roller._initTime + 0.2);
+  // Down past the limit, then held until the smoothing has parked the roller there.
+  Touches().TouchDown(0, {540, 1500});
+  StepFrames();
+  for (int i = 1; i <= 20; ++i) {
+    Touches().TouchMove(0, {540, 1500.0f - 40.0f * static_cast<float>(i)});
+    StepFrames();
+  }
+  StepSeconds(2.0);
+  auto& roller = *level->_roller.Get();
+  ASSERT_NEAR(world.Find(Scene::RollerParent)->transform().position().y, settings.roller._minYClamp, 1e-3);
+  EXPECT_TRUE(roller.IsOnClampEdge());
+  const std::size_t haptics = world.Get<engine::sdk::Haptics>().Recorder().Patterns().size();
+  const float weight = Leg().GetBlendShapeWeight(0);
+  for (int i = 1; i <= 100; ++i) {
+    Touches().TouchMove(0, {540, 700.0f - 10.0f * static_cast<float>(i)});
+    StepFrames();
+  }
+  EXPECT_EQ(world.Get<engine::sdk::Haptics>().Recorder().Patterns().size(), haptics);
+  EXPECT_EQ(Leg().GetBlendShapeWeight(0), weight);
+}
+
 TEST_F(BearTrapPlayTest, AStoppedWoundKeepsItsWeightAndResumesForTheRestOfItsTime) {
   Start();
   auto& wound = *world.Find("Wound_0")->GetComponent<Game::BearTrapWoundedBlend>();

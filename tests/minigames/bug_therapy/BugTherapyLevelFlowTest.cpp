@@ -56,7 +56,7 @@ TEST_F(BugTherapyLevelFlowTest, PlayedByTouchesTheLevelReportsTwoStagesAndPaysOn
   const int moneyBefore = Money();
   Player player;
   ASSERT_TRUE(RunUntil([&] { return player.Done(); }, 60.0, &player))
-      << "stuck in " << Player::PhaseName(player.CurrentPhase());
+      << "stuck in " << player.PhaseName(player.CurrentPhase());
   ASSERT_TRUE(RunUntil([&] { return !finishes.empty(); }, 10.0));
 
   EXPECT_TRUE(finishes[0].IsSuccessful);

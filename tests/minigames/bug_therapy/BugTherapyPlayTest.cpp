@@ -11,7 +11,7 @@ namespace {
 TEST_F(BugTherapyTest, AWholeLevelPaysTwoStagesAndFinishesWithItsDelay) {
   Start(0);
   Player player;
-  ASSERT_TRUE(PlayUntilDone(player)) << "stuck in " << Player::PhaseName(player.CurrentPhase());
+  ASSERT_TRUE(PlayUntilDone(player)) << "stuck in " << player.PhaseName(player.CurrentPhase());
   EXPECT_FALSE(player.GaveUp());
   // Up to the end of the finish delay, where the host takes the game off the screen.
   ASSERT_TRUE(RunUntil([&] { return !delayedTimes.empty(); }, 2.0));

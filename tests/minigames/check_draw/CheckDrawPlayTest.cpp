@@ -68,6 +68,43 @@ TEST_F(CheckDrawPlayTest, ARateAlreadyInRangeEndsTheFirstStageAtTwoSecondsWithou
   EXPECT_NEAR(stages[0], settings.controller._cbFirstWaitForEnterDelay, 2.0 / 60);
 }
 
+struct StartRateCase {
+  const char* rate;
+  bool endsAtOnce;
+};
+class CheckDrawStartRateTest : public CheckDrawPlayTest, public ::testing::WithParamInterface<StartRateCase> {};
+
+TEST_P(CheckDrawStartRateTest, BothEndsOfTheRangeCount) {
+  settings.startHeartRate = GetParam().rate;
+  Start();
+  StepSeconds(settings.controller._cbFirstWaitForEnterDelay + 0.1);
+  EXPECT_EQ(stages.size(), GetParam().endsAtOnce ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, CheckDrawStartRateTest,
+                         ::testing::Values(StartRateCase{"69", false}, StartRateCase{"70", true},
+                                           StartRateCase{"75", true}, StartRateCase{"76", false}));
+
+TEST_F(CheckDrawPlayTest, TooMuchSedativeRefillsTheSyringesOnReleaseAndTheStageCanStillEnd) {
+  Start();
+  WaitForSyringes();
+  auto& sedative = Syringe(Scene::Sedative);
+  Press({200, 900});
+  while (sedative.CurrentPercentage() > 0.2f) StepFrames();
+  // Still held: nothing is refilled under the finger.
+  EXPECT_LT(sedative.CurrentPercentage(), 0.25f);
+  Lift();
+  EXPECT_EQ(sedative.CurrentPercentage(), 1.0f);
+  EXPECT_EQ(sedative.RemainingTime(), settings.sedative._fillTime);
+  EXPECT_TRUE(log.Contains("refilled"));
+  StepFrames();
+  EXPECT_EQ(Label(Scene::HeartRate), "58");
+  Press({900, 900});
+  while (stages.empty() && Syringe(Scene::Adrenaline).CurrentPercentage() > 0.0f) StepFrames();
+  Lift();
+  EXPECT_EQ(stages.size(), 1u);
+}
+
 struct SideCase {
   float x;
   bool adrenalineUsed;

@@ -21,6 +21,7 @@ TEST(CompletionCounterTest, EachThresholdFormCompletesOnceAtItsCount) {
       {"a total compared for equality", Threshold::EqualsTotal, 3, 3},
       {"the items, greater or equal", Threshold::AtLeastItems, 4, 4},
       {"the items minus one", Threshold::ItemsMinusOne, 5, 4},
+      {"the items minus one, of a single item", Threshold::ItemsMinusOne, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

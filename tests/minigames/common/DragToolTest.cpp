@@ -3,11 +3,15 @@
 // takes the finger only once its entrance has ended.
 #include <gtest/gtest.h>
 
+#include "core/gamedata/GameDataManager.h"
 #include "core/input/GenericInputHandler.h"
 #include "minigames/common/DragTool.h"
+#include "minigames/common/TransientDragTool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/input/PointerEventData.h"
+#include "platform/sdk/haptics/Haptics.h"
+#include "platform/tween/Tween.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -140,6 +144,23 @@ TEST_F(DragToolTest, BothTiltFormsFollowThePlaceOfTheTool) {
   EXPECT_NEAR(placed.y, 15.0f, 1e-3f);
 }
 
+TEST_F(DragToolTest, ALocalToolTiltsByItsPlaceInTheParentOrInTheWorld) {
+  root.transform().SetPosition({0.5f, 0.0f, 0.0f});
+  const DragAxes local = DragAxes::Two(DragSpace::Local, Axis::X, 1, Axis::Y, 1);
+  for (bool fromWorld : {false, true}) {
+    SCOPED_TRACE(fromWorld ? "world place" : "local place");
+    DragTilt tilt{TiltForm::RotationValues, TiltTiming::WhileEnabled};
+    tilt.fromWorldPosition = fromWorld;
+    Tool& tool = Make(local, tilt);
+    tool._rotationValuesX = {-30.0f, 30.0f};
+    moving.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});  // world x 0.5
+    tool.Tilt();
+    EXPECT_NEAR(engine::DeltaAngle(0.0f, moving.transform().eulerAngles().y), fromWorld ? 15.0f : 0.0f, 1e-3f);
+    world.Destroy(&tool);
+    StepFrames();
+  }
+}
+
 TEST_F(DragToolTest, TheTweakedTiltReadsTheLocalPlaceAndSetsWorldOrLocalAngles) {
   root.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
   for (DragSpace angles : {DragSpace::World, DragSpace::Local}) {
@@ -158,6 +179,43 @@ TEST_F(DragToolTest, TheTweakedTiltReadsTheLocalPlaceAndSetsWorldOrLocalAngles) 
     world.Destroy(&tool);
     StepFrames();
   }
+}
+
+TEST_F(DragToolTest, TheTweakedTiltCanReadTheWorldPlace) {
+  root.transform().SetPosition({1.0f, 2.0f, 0.0f});
+  Tool& tool = Make({}, {TiltForm::Tweaked, TiltTiming::WhileEnabled, DragSpace::World, DragSpace::World});
+  tool._rotateAmount = 10.0f;
+  moving.transform().SetLocalPosition({0.5f, -1.0f, 0.0f});  // world (1.5, 1, 0)
+  tool.Tilt();
+  const Vector3 set = moving.transform().eulerAngles();
+  EXPECT_NEAR(engine::DeltaAngle(0.0f, set.x), -10.0f, 1e-3f);  // 0 - 10 × 1
+  EXPECT_NEAR(engine::DeltaAngle(0.0f, set.y), -15.0f, 1e-3f);  // 0 - 1.5 × 10
+}
+
+class TransientTool : public TransientDragTool {};
+
+TEST_F(DragToolTest, ATransientToolTapsOnPressAndItsReleaseStopsTheTargetsTweens) {
+  world.CreateObject("GameDataManager").AddComponent<MiniGameSystem::Managers::GameDataManager>().Initialize();
+  auto& tool = root.AddComponent<TransientTool>();
+  tool._inputManager = &input;
+  tool._movingObject = &moving;
+  tool._targetPosWithoutLerp = &target.transform();
+  tool.Initialize();
+  engine::PointerEventData press;
+  input.OnSelect.Raise(press);
+  const auto& calls = world.Get<engine::sdk::Haptics>().Recorder().Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().kind, engine::sdk::HapticCallKind::Transient);
+  EXPECT_FLOAT_EQ(calls.back().intensity, 0.55f);
+  EXPECT_FLOAT_EQ(calls.back().sharpness, 0.2f);
+
+  engine::Tween::MoveX(target, 3.0f, 1.0f);
+  StepSeconds(0.2);
+  input.OnRelease.Raise(press);
+  EXPECT_FALSE(engine::Tween::IsTweening(target));
+  const float stopped = target.transform().position().x;
+  StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(target.transform().position().x, stopped);
 }
 
 TEST_F(DragToolTest, AnAxisThatOnlyGrowsIgnoresDragsBackAndKeepsTheUnclampedPlace) {

@@ -13,8 +13,10 @@
 #include "core/minigame/MiniGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ScreenState.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "tests/support/HostedMiniGame.h"
@@ -78,8 +80,42 @@ class HostedGameFixture : public TestWorld {
   void Down(engine::Vector2 at, int finger = 0) { world.Get<engine::InputSystem>().TouchDown(finger, at); }
   void Move(engine::Vector2 at, int finger = 0) { world.Get<engine::InputSystem>().TouchMove(finger, at); }
   void Up(engine::Vector2 at, int finger = 0) { world.Get<engine::InputSystem>().TouchUp(finger, at); }
+  // A finger down in the middle of the screen, then one drag per delta, a frame each, and up.
+  void DragsFromCentre(const std::vector<engine::Vector2>& deltas) {
+    engine::Vector2 at = ScreenCentre();
+    Down(at);
+    Frame();
+    for (const engine::Vector2 d : deltas) {
+      at += d;
+      Move(at);
+      Frame();
+    }
+    Up(at);
+    Frame();
+  }
+
+  // Where an object appears through the game's camera, in pixels.
+  engine::Vector2 ScreenPointOf(const engine::GameObject& object) {
+    const engine::Vector3 p = manager->MiniGameCamera()->WorldToScreenPoint(object.transform().position());
+    return {p.x, p.y};
+  }
+  // A finger down on the object for one frame, then up.
+  void TapOn(const engine::GameObject& object, int finger = 0) {
+    const engine::Vector2 at = ScreenPointOf(object);
+    Down(at, finger);
+    Frame();
+    Up(at, finger);
+    Frame();
+  }
 
   const engine::sdk::HapticsRecorder& Haptics() { return world.Get<engine::sdk::Haptics>().Recorder(); }
+  // Typed haptics of one kind played so far.
+  int PatternCount(engine::sdk::HapticTypes type) {
+    int n = 0;
+    for (const auto& call : Haptics().Calls())
+      n += call.kind == engine::sdk::HapticCallKind::Pattern && call.type == type ? 1 : 0;
+    return n;
+  }
   // Transient taps, as (intensity, sharpness), in order.
   std::vector<std::pair<float, float>> Transients() {
     std::vector<std::pair<float, float>> taps;

@@ -1,13 +1,16 @@
 // The manager styles hand the level to the game's sequencer and carry its
 // stages and finish back to the host, as the host's activation drives them.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/gamedata/GameDataManager.h"
 #include "minigames/common/ManagerStyles.h"
+#include "minigames/common/Wiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/sdk/haptics/Haptics.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -31,6 +34,15 @@ class Level : public engine::Component {
   void Init() { started = true; }
 };
 class LevelListManager : public LevelListStyle<LevelListManager, Level> {};
+class ShownLevelManager : public ShownLevelStyle<ShownLevelManager, Level> {};
+
+class KeepingLevelManager;
+class KeepingLevel : public engine::Component {
+ public:
+  KeepingLevelManager* startedBy = nullptr;
+  void Init(KeepingLevelManager& manager) { startedBy = &manager; }
+};
+class KeepingLevelManager : public LevelListStyle<KeepingLevelManager, KeepingLevel> {};
 
 class ManagerStylesTest : public clinic::testing::TestWorld {
  protected:
@@ -84,6 +96,76 @@ TEST_F(ManagerStylesTest, TheLevelListStyleTakesTheLevelAtTheIndexModuloTheList)
   EXPECT_EQ(level->transform().parent(), &root.transform());
   EXPECT_TRUE(level->started);
   EXPECT_EQ(LevelListManager::Instance.Get(), &manager);
+}
+
+TEST_F(ManagerStylesTest, ALevelThatKeepsItsManagerIsStartedWithIt) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<KeepingLevelManager>();
+  manager._levels.push_back(engine::Prefab{"Level_Xa", [](engine::World& w) -> engine::GameObject& {
+                                             engine::GameObject& level = w.CreateObject("Level_Xa");
+                                             level.AddComponent<KeepingLevel>();
+                                             return level;
+                                           }});
+  EXPECT_EQ(manager.VariantTemplateNames(), std::vector<std::string>{"Level_Xa"});
+  Activate(manager, 0);
+  ASSERT_NE(manager._currentLevel.Get(), nullptr);
+  EXPECT_EQ(manager._currentLevel->startedBy, &manager);
+}
+
+TEST_F(ManagerStylesTest, ALevelListWithoutLevelsSaysSoAndStartsNothing) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<LevelListManager>();
+  Activate(manager, 1);
+  EXPECT_EQ(manager._currentLevel.Get(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "no level templates"));
+}
+
+TEST_F(ManagerStylesTest, TheShownLevelStyleShowsTheSetUpAtTheIndexAloneAndFinishesAfterItsDelay) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<ShownLevelManager>();
+  manager._finishDelay = 0.7f;
+  std::vector<Level*> levels;
+  for (const char* name : {"LevelA", "LevelB", "LevelC"}) {
+    levels.push_back(&world.CreateObject(name, &root.transform()).AddComponent<Level>());
+    manager._levels.emplace_back(levels.back());
+  }
+  std::vector<bool> closings;
+  manager.ClosingMiniGameSequenceStarted.Add([&](bool success) { closings.push_back(success); });
+
+  Activate(manager, -1);  // counted back from the end
+  EXPECT_EQ(manager.CurrentLevel(), levels[2]);
+  EXPECT_TRUE(levels[2]->started);
+  for (Level* other : {levels[0], levels[1]}) {
+    EXPECT_FALSE(other->gameObject().activeSelf());
+    EXPECT_FALSE(other->started);
+  }
+  EXPECT_EQ(ShownLevelManager::Instance.Get(), &manager);
+
+  std::vector<double> delayed;
+  manager.DelayedClosingMiniGameSequenceStarted.Add([&] { delayed.push_back(world.Time().unscaledTime); });
+  const double finishedAt = world.Time().unscaledTime;
+  manager.Finish();
+  EXPECT_EQ(closings, std::vector<bool>{true});
+  std::vector<engine::sdk::HapticTypes> patterns;
+  for (const auto& call : world.Get<engine::sdk::Haptics>().Recorder().Calls())
+    if (call.kind == engine::sdk::HapticCallKind::Pattern) patterns.push_back(call.type);
+  EXPECT_EQ(patterns, std::vector<engine::sdk::HapticTypes>{engine::sdk::HapticTypes::Success});
+  StepSeconds(1.0);
+  ASSERT_EQ(delayed.size(), 1u);
+  EXPECT_NEAR(delayed[0] - finishedAt, 0.7, 2 * FrameTime);
+}
+
+TEST_F(ManagerStylesTest, AShownLevelStyleWithoutSetUpsSaysSoAndStartsNothing) {
+  engine::GameObject& root = world.CreateObject("Game");
+  root.SetActive(false);
+  auto& manager = root.AddComponent<ShownLevelManager>();
+  Activate(manager, 0);
+  EXPECT_EQ(manager.CurrentLevel(), nullptr);
+  EXPECT_TRUE(log.Contains("the scene has no level set-ups"));
+  EXPECT_EQ(MiniGames::Common::MissingWires(root), (std::vector<std::string>{"Game.MiniGameCamera", "Game._levels"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/common/ChangeCounterBehaviour.h"
+#include "minigames/common/PaintedOver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/paint/ChangeCounter.h"
 #include "platform/paint/PaintSurface.h"
@@ -97,6 +98,23 @@ TEST_F(PaintCounterTest, DescendingEndsWhenTheCountFallsToTheValueButNeverAtZero
   other.OnPaintEnd.Add([&] { ++otherEnds; });
   StepFrames(5);
   EXPECT_EQ(otherEnds, 0);
+}
+
+TEST_F(PaintCounterTest, APaintedOverSurfaceCountsWhatIsStillCoveredAndTheCountFallsAsItIsPainted) {
+  auto& cover = surface.gameObject().AddComponent<MiniGames::Common::PaintedOver>();
+  cover._surface = &surface;
+  cover._color = engine::Color::black;
+  behaviour.PaintValue = 50;
+  behaviour._trend = PP::Trend::Descending;
+  Settle();
+  EXPECT_EQ(counter.Count(), 2000) << "the whole surface, covered after the counter took it clean";
+  PaintTexels(1900, engine::Color::white);
+  Settle();
+  EXPECT_EQ(counter.Count(), 100);
+  EXPECT_TRUE(ends.empty());
+  PaintTexels(1950, engine::Color::white);
+  Settle();
+  EXPECT_EQ(ends.size(), 1u);
 }
 
 TEST_F(PaintCounterTest, ForceInitializeBeforeTheStartKeepsItsCounterAndSetRunPauses) {

@@ -1,6 +1,8 @@
 // DentalTomography's scanner and teeth driven by touches on the activated template.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 #include "app/autoplay/DentalTomographyPlayer.h"
@@ -79,6 +81,37 @@ TEST_F(DentalTomographyTest, EachToothCountsOnceAndTheLastEndsTheLevelOnTime) {
   ASSERT_EQ(finishes.size(), 1u);
   // Three delayed calls in a row, each taking the delta of the frame it starts in.
   EXPECT_NEAR(finishes[0] - lastTapAt, 4.0, 12.0 / 60);
+}
+
+TEST_F(DentalTomographyTest, WithOneToothLeftTheLevelWaitsForIt) {
+  Start();
+  clinic::autoplay::DentalTomographyPlayer player;
+  ASSERT_GT(SnapByPlayer(player), 0);
+  StepSeconds(settings.controller._secondStageAnimDelay + 0.05);
+  engine::Camera* camera = controller->GameCamera();
+  std::vector<engine::Vector2> marks;
+  for (engine::BoxCollider* mark : world.FindObjectsOfType<engine::BoxCollider>()) {
+    if (!mark->gameObject().CompareTag(Scene::ToothMarkTag)) continue;
+    const engine::Vector3 at = camera->WorldToScreenPoint(mark->transform().position());
+    marks.push_back({at.x, at.y});
+  }
+  ASSERT_GT(marks.size(), 1u);
+  auto tap = [&](engine::Vector2 at) {
+    for (int twice = 0; twice < 2; ++twice) {
+      Touches().TouchDown(0, at);
+      StepFrames();
+      Touches().TouchUp(0, at);
+      StepFrames();
+    }
+  };
+  for (std::size_t i = 0; i + 1 < marks.size(); ++i) tap(marks[i]);
+  ASSERT_EQ(controller->_toothManager->CurrentToothCount(), static_cast<float>(marks.size() - 1));
+  StepSeconds(6.0);
+  EXPECT_TRUE(finishes.empty());
+  EXPECT_NE(world.Find(Scene::Device), nullptr) << "no outro before the last tooth";
+  tap(marks.back());
+  StepSeconds(4.5);
+  EXPECT_EQ(finishes.size(), 1u);
 }
 
 TEST_F(DentalTomographyTest, AGaugeWithAnEmptyRangeIsLoggedAndNeverDividesByZero) {

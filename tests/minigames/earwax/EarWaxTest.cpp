@@ -167,5 +167,15 @@ TEST_F(EarWaxTest, EachPieceCountsOnceAndTheStageEndsOnePieceEarly) {
   EXPECT_FALSE(Cotton().gameObject().activeSelf()) << "the bud was pulled out";
 }
 
+TEST_F(EarWaxTest, ASceneWithoutWaxIsLoggedAndWonAfterTheRinse) {
+  settings.waxPositions.clear();
+  Start();
+  Run(1.6);
+  Rinse();
+  ASSERT_TRUE(RunUntil([&] { return !delayedTimes.empty(); }, 6)) << "not stuck on a bud with nothing to collect";
+  EXPECT_TRUE(manager->IsFinishedSuccessfully());
+  EXPECT_TRUE(log.Contains("no wax pieces"));
+}
+
 }  // namespace
 }  // namespace earwax_test

@@ -212,6 +212,15 @@ TEST_F(EyeTestTest, ATurnWhileTheGreenGlowFadesInCancelsTheLock) {
   EXPECT_TRUE(scored.empty());
 }
 
+TEST_F(EyeTestTest, ALeftWheelThatStartsOnItsLensEndsTheStageWithoutATurn) {
+  settings.levels[0].left.startLens = settings.levels[0].left.correctLens;
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return !scored.empty(); }, 5)) << "the lenses stage ends on its own";
+  EXPECT_EQ(scored, (std::vector<int>{50}));
+  EXPECT_TRUE(Phoropter()._leftShaft.IsLocked());
+  EXPECT_GE(Glow(std::string(Names::LeftShaft) + "GreenGlow"), 1.0f);
+}
+
 // ---- the hammer ----
 
 TEST_F(EyeTestTest, EachBrokenPieceCountsOnceEvenWhenTheHammerMeetsItAgain) {

@@ -15,11 +15,13 @@
 #include "minigames/fever_drop/PillStage_Input.h"
 #include "minigames/fever_drop/PillStage_PillController.h"
 #include "minigames/fever_drop/PillStage_Pourer.h"
+#include "minigames/fever_drop/Pill_Stage.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScreenState.h"
+#include "platform/sdk/haptics/Haptics.h"
 #include "platform/tween/Tween.h"
 #include "tests/minigames/stage_based/StageGameFixture.h"
 
@@ -144,6 +146,61 @@ TEST_F(FeverDropFaultTest, TheRingPausesWhenTheTipLeavesAndResumesAtTheSameRate)
   tip.SetFillingSequence(true);
   Run(0.5);
   EXPECT_EQ(completions, 1) << "a completed ring stays completed";
+}
+
+TEST_F(FeverDropFaultTest, APillFiredAgainBeforeItsLastPuffIsPutAwayKeepsFalling) {
+  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
+  auto& pourer = Find<FD::PillStage_Pourer>();
+  pourer._pills.resize(1);
+  pourer.InitPourer();
+  FD::PillStage_PillController& pill = *pourer._pills[0];
+  engine::Collider* miss = nullptr;
+  for (auto* collider : root->GetComponentsInChildren<engine::Collider>(true))
+    if (collider->gameObject().layer() == pill.missLayer) miss = collider;
+  ASSERT_NE(miss, nullptr);
+  pourer.FireNextPill();
+  pill.OnTriggerEnter(*miss);  // beside the mouth: it puffs, to be put away a second later
+  Run(0.5);
+  pourer.FireNextPill();
+  ASSERT_TRUE(pill.IsMoving());
+  Run(0.7);
+  EXPECT_TRUE(pill.gameObject().activeSelf()) << "the last puff's put-away no longer applies";
+}
+
+struct EyeCase {
+  const char* eye;
+  const char* trigger;
+};
+
+class ThermometerEyeTest : public FeverDropFaultTest, public ::testing::WithParamInterface<EyeCase> {};
+
+TEST_P(ThermometerEyeTest, AnEyeTouchedByTheTipFlinchesWithAHaptic) {
+  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
+  auto& tip = Find<Measure_ThermoCollision>();
+  engine::GameObject* eye = nullptr;
+  for (auto* collider : root->GetComponentsInChildren<engine::Collider>(true))
+    if (collider->gameObject().name() == GetParam().eye) eye = &collider->gameObject();
+  ASSERT_NE(eye, nullptr);
+  auto& recorder = world.Get<engine::sdk::Haptics>().Recorder();
+  recorder.Clear();
+  tip.OnTriggerEnter(*eye->GetComponent<engine::Collider>());
+  EXPECT_EQ(recorder.Patterns(), std::vector<engine::sdk::HapticTypes>{engine::sdk::HapticTypes::MediumImpact});
+  EXPECT_TRUE(tip._womanFaceAnimator->WasTriggerSet(GetParam().trigger));
+  EXPECT_FALSE(tip.IsCircleCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Eyes, ThermometerEyeTest,
+                         ::testing::Values(EyeCase{"LeftEye", "LeftEyeHit"}, EyeCase{"RightEye", "RightEyeHit"}),
+                         [](const auto& info) { return std::string(info.param.eye); });
+
+TEST_F(FeverDropFaultTest, TheWonLevelEndsWithHerBodyAndMouthHappy) {
+  Start(MiniGameSystem::GameData::MiniGameTypes::FeverDrop, FD::FeverDropTemplate(settings));
+  auto& pills = Find<FD::Pill_Stage>();
+  Player player;
+  ASSERT_TRUE(PlayUntilDone(player));
+  ASSERT_TRUE(RunUntil([&] { return !finishTimes.empty(); }, 5.0));
+  EXPECT_TRUE(pills._womanBody->WasTriggerSet("Final_Happy"));
+  EXPECT_TRUE(pills._womanMouth->WasTriggerSet("Final_Happy"));
 }
 
 }  // namespace

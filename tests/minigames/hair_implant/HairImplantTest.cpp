@@ -190,6 +190,32 @@ TEST_F(HairImplantTest, TheFirstTouchLiftsHalfwayOverItsDragsAndAtNinetyFivePerc
   EXPECT_FLOAT_EQ(Plaster(Names::SecondPlaster).MotionTime(), 0.5f);
 }
 
+TEST_F(HairImplantTest, ADragGoingOnAfterTheFirstPlasterComesOffLeavesTheSecondUntilItsOwnTouch) {
+  Start();
+  Vector2 at = OnScreen(Names::FirstPlaster);
+  Down(at);
+  Run(0.3);
+  for (int i = 0; i < 80 && scored.empty(); ++i) {
+    at += Vector2{10.0f, 10.0f};  // right and up: what either plaster takes
+    Move(at);
+    Frame();
+  }
+  ASSERT_EQ(scored, (std::vector<int>{50}));
+  auto& second = Plaster(Names::SecondPlaster);
+  for (int i = 0; i < 40; ++i) {
+    at += Vector2{10.0f, 10.0f};
+    Move(at);
+    Frame();
+  }
+  EXPECT_EQ(second.MotionTime(), 0.0f);
+  EXPECT_EQ(scored, (std::vector<int>{50}));
+  Up(at);
+  Frame();
+  Down(OnScreen(Names::SecondPlaster));
+  Run(0.3);
+  EXPECT_FLOAT_EQ(second.MotionTime(), 0.5f);
+}
+
 TEST_F(HairImplantTest, TheRollOnArrivesAfterAWaitThenFollowsDragsWithinItsBoundsAndPaintsThePatch) {
   Start();
   PeelBoth();

@@ -4,6 +4,7 @@
 // completion and decay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/paint/ChangeCounter.h"
+#include "platform/paint/PaintBrush.h"
 #include "platform/paint/PaintSurface.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/sdk/haptics/Haptics.h"
 #include "tests/minigames/stage_based/StageGameFixture.h"
 
 namespace stage_test {
@@ -168,8 +172,9 @@ TEST_P(RinseEndTest, TheRinseEndsWhenBothHandsAreClean) {
     return;
   }
   ASSERT_TRUE(finished);
-  // The finish: the delay, then the water's 0.5-s sweep.
+  // The finish: the delay, then the water's 0.5-s sweep, at the water's softer opacity.
   EXPECT_NEAR(Now() - at, c.finishAfter + settings.water.finishRadiusSeconds, 0.1);
+  EXPECT_EQ(Find<HC::HandCleaning_WaterStage>()._painter->opacity, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RinseEndTest,
@@ -178,6 +183,30 @@ INSTANTIATE_TEST_SUITE_P(Rules, RinseEndTest,
                                            RinseCase{"OneCleanOneNotReleasedGoesOn", 90, 200, true, -1},
                                            RinseCase{"BothNearlyCleanReleasedAQuarterLater", 120, 120, true, 0.25}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(HandCleaningStagesTest, UnderTheWaterTheSoapFoamsOffAndATouchSendsTheHandsBackToTheLastSpot) {
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
+  Player player;
+  auto& water = Find<HC::HandCleaning_WaterStage>();
+  ASSERT_TRUE(RunUntil([&] { return water._soapParticle->isPlaying(); }, 30.0, &player)) << "the soap foams off";
+  Up(Thumb, 0);
+  StepFrames(2);
+
+  engine::Transform& hands = Find<HandCleaning_Hands>().transform();
+  const engine::Vector3 rest = hands.localPosition();
+  Down(Thumb);
+  StepFrames(2);
+  Move(Thumb + engine::Vector2{400, 400});  // past the joystick's edge: a corner
+  Run(1.5);
+  const engine::Vector3 spot = hands.localPosition();
+  ASSERT_GT(glm::length(spot - rest), 0.05f);
+  Up(Thumb + engine::Vector2{400, 400});
+  Run(1.5);
+  EXPECT_LT(glm::length(hands.localPosition() - rest), 0.01f) << "at rest after the release";
+  Down(Thumb);
+  Run(1.5);
+  EXPECT_LT(glm::length(hands.localPosition() - spot), 0.01f) << "a touch without a drag goes back to the last spot";
+}
 
 struct TapCase {
   const char* name;
@@ -203,6 +232,31 @@ TEST_P(TapBarTest, TheBarFillsPast98Hundredths) {
     EXPECT_GE(bar.FillValue(), 0.0f);
   }
   EXPECT_EQ(bar.BarCompleted(), c.completed);
+}
+
+TEST_F(HandCleaningStagesTest, EachTapsHapticFollowsTheFillWithinAFifthAndFourFifths) {
+  Start(MiniGameSystem::GameData::MiniGameTypes::HandWash, HC::HandCleaningTemplate(settings));
+  auto& bar = world.CreateObject("Bar").AddComponent<HC::HandCleaning_TapTap>();
+  bar._increaseStepSize = 0.15f;
+  bar._dropStepSize = 0.0f;
+  bar.InitBar();
+  auto& recorder = world.Get<engine::sdk::Haptics>().Recorder();
+  recorder.Clear();
+  std::vector<float> fills;
+  while (!bar.BarCompleted()) {
+    fills.push_back(bar.FillValue());
+    bar.Tap();
+    StepSeconds(1.0);
+  }
+  std::vector<float> intensities;
+  for (const auto& call : recorder.Calls())
+    if (call.kind == engine::sdk::HapticCallKind::Transient && call.sharpness == 0.2f)
+      intensities.push_back(call.intensity);
+  ASSERT_EQ(intensities.size(), fills.size());
+  ASSERT_LT(fills.front(), 0.2f);
+  ASSERT_GT(fills.back(), 0.8f);
+  for (std::size_t i = 0; i < fills.size(); ++i)
+    EXPECT_NEAR(intensities[i], std::clamp(fills[i], 0.2f, 0.8f), 1e-6f) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, TapBarTest,

@@ -36,16 +36,9 @@ using MiniGameSystem::UI::PopupTypes;
 
 class MoneyMagnetLevelFlowTest : public clinic::testing::AppLevelFlowTest {
  protected:
-  int starts = 0;
-  int levelBefore = 0;
-  int moneyBefore = 0;
-
   void Boot() {
-    AppLevelFlowTest::Boot({GD::LevelIDs::Za});
-    MGS::MiniGameSystemManager::MiniGameStarted.Add([this](auto) { ++starts; });
-    ASSERT_TRUE(RunUntil([] { return Running() != nullptr; }, 30)) << "the level flow never started the game";
-    levelBefore = Level();
-    moneyBefore = Money();
+    ASSERT_TRUE(AppLevelFlowTest::Boot(GD::MiniGameTypes::MagnetCoin, {GD::LevelIDs::Za}))
+        << "the level flow never started the game";
   }
 
   static MM::MoneyMagnet_MinigameManager* Running() {

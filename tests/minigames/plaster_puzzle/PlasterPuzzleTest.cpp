@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/autoplay/PlasterPuzzlePlayer.h"
-#include "app/autoplay/ScreenFinger.h"
+#include "app/autoplay/PlayerFinger.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleChain.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzle_BandageController.h"

@@ -3,7 +3,7 @@
 // and the new run is won from its first stage.
 #include <gtest/gtest.h>
 
-#include "app/autoplay/ScreenFinger.h"
+#include "app/autoplay/PlayerFinger.h"
 #include "core/ui/GamePanelUI.h"
 #include "minigames/reflex/ReflexChain.h"
 #include "minigames/reflex/ReflexSettings.h"

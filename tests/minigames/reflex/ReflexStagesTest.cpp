@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/PlayerFinger.h"
 #include "app/autoplay/ReflexPlayer.h"
-#include "app/autoplay/ScreenFinger.h"
 #include "minigames/reflex/Eye_Stage.h"
 #include "minigames/reflex/Hammer_Controller.h"
 #include "minigames/reflex/Hit_Stage.h"

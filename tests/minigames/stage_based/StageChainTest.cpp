@@ -11,6 +11,7 @@
 #include "minigames/baby_detector/BabyDetectorChain.h"
 #include "minigames/fever_drop/FeverDropChain.h"
 #include "minigames/hand_cleaning/HandCleaningChain.h"
+#include "minigames/stage_based/CameraRotator.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/GameObject.h"
@@ -233,6 +234,23 @@ TEST_F(StageChainTest, ADiscardedRunLeavesNoPendingCall) {
   world.Destroy(c.root);
   StepFrames(1);
   EXPECT_EQ(engine::Tween::Count(), 0u);
+}
+
+class CameraRotatorTest : public clinic::testing::TestWorld {};
+
+TEST_F(CameraRotatorTest, TheCameraYawsTheClampTimesTheRatioTheSameWayRound) {
+  auto& rotator = world.CreateObject("Camera").AddComponent<CameraRotator>();
+  rotator._angleClamp = 6.0f;
+  rotator._lerpMultiplier = 4.0f;
+  rotator.Init();
+  for (const float ratio : {1.0f, -0.5f, 0.0f}) {
+    SCOPED_TRACE(ratio);
+    rotator.RotateCamera(ratio);
+    StepSeconds(3.0);
+    float yaw = rotator.transform().localEulerAngles().y;
+    if (yaw > 180.0f) yaw -= 360.0f;
+    EXPECT_NEAR(yaw, 6.0f * ratio, 0.01f);
+  }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct PlayCase {
   std::string name;
   MiniGameSystem::GameData::MiniGameTypes type;
   std::function<engine::Prefab()> makeTemplate;
-  std::function<std::unique_ptr<clinic::autoplay::StageGamePlayer>()> makePlayer;
+  std::function<std::unique_ptr<clinic::autoplay::PlayerFrame>()> makePlayer;
   std::vector<int> scored;
   float finishDelay;
 };

@@ -60,3 +60,31 @@ TEST(TransformCacheTest, WritingTheSamePoseKeepsTheStamp) {
   go.transform().SetLocalPosition({1, 2, 4});
   EXPECT_NE(go.transform().poseStamp(), stamp);
 }
+
+// Re-parenting with the world pose kept divides each axis of the scale by the
+// same axis of the new parent's.
+TEST(TransformCacheTest, AReparentThatKeepsTheWorldPoseKeepsEachAxisOfTheScale) {
+  struct Case {
+    Vector3 parentScale;
+    Vector3 childScale;
+  };
+  for (const Case& c : {Case{{2, 4, 8}, {1, 1, 1}}, Case{{1, 3, 1}, {2, 2, 2}}, Case{{0.5f, 1, 2}, {1, 4, 1}}}) {
+    World world;
+    auto& parent = world.CreateObject("parent");
+    parent.transform().SetPosition({1, 2, 3});
+    parent.transform().SetLocalScale(c.parentScale);
+    auto& child = world.CreateObject("child");
+    child.transform().SetPosition({5, 5, 5});
+    child.transform().SetLocalScale(c.childScale);
+    child.transform().SetParent(&parent.transform(), true);
+    const Vector3 position = child.transform().position();
+    const Vector3 scale = child.transform().lossyScale();
+    const Vector3 local = child.transform().localScale();
+    for (int axis = 0; axis < 3; ++axis) {
+      SCOPED_TRACE(axis);
+      EXPECT_NEAR(position[axis], 5.0f, 1e-4f);
+      EXPECT_NEAR(scale[axis], c.childScale[axis], 1e-4f);
+      EXPECT_NEAR(local[axis], c.childScale[axis] / c.parentScale[axis], 1e-5f);
+    }
+  }
+}

@@ -105,6 +105,33 @@ TEST_F(PaintTest, TheCounterCountsFromItsFirstFrameAndSeesPaintTakenBack) {
   EXPECT_EQ(counter.Count(), 1);
 }
 
+TEST_F(PaintTest, ABrushOpacityMovesEachTexelThatShareOfTheWayPerPaint) {
+  struct Case {
+    float opacity;
+    float firstG;   // green of a white texel after one paint in black
+    float secondG;  // after a second
+  };
+  for (const Case& c :
+       {Case{1.0f, 0.0f, 0.0f}, Case{0.3f, 0.7f, 0.49f}, Case{0.0f, 1.0f, 1.0f}, Case{1.5f, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(c.opacity);
+    PaintSurface& skin = world.CreateObject("Skin").AddComponent<PaintSurface>();
+    skin.width = 10;
+    skin.height = 10;
+    const int changed = skin.PaintAt({0.05f, 0.05f, 0.0f}, 0.01f, engine::Color::black, c.opacity);
+    EXPECT_EQ(changed, c.opacity > 0.0f ? 1 : 0);
+    EXPECT_NEAR(skin.Texel(5, 5).g, c.firstG, 1e-5f);
+    skin.PaintAt({0.05f, 0.05f, 0.0f}, 0.01f, engine::Color::black, c.opacity);
+    EXPECT_NEAR(skin.Texel(5, 5).g, c.secondG, 1e-5f);
+    EXPECT_EQ(skin.Texel(5, 5).a, 1.0f);
+  }
+  // The brush passes its own opacity on.
+  brush.opacity = 0.3f;
+  brush.color = engine::Color::black;
+  BrushAt({0.05f, 0.05f, 0.0f});
+  brush.PaintNow();
+  EXPECT_NEAR(surface.Texel(5, 5).g, 0.7f, 1e-5f);
+}
+
 TEST(PaintDeterminism, TheSameStrokesGiveTheSameTexels) {
   constexpr float FrameTime = clinic::testing::TestWorld::FrameTime;
   auto stroke = [](engine::World& w) {

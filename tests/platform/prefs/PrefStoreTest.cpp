@@ -29,6 +29,7 @@ const TypedRead kTypedReads[] = {
     {"numeric text reads as that int", std::string("775"), 775, -1.5f, "775", 1},
     {"negative numeric text", std::string("-12"), -12, -1.5f, "-12", 1},
     {"text that is not exactly a number", std::string(" 7"), -1, -1.5f, " 7", 2},
+    {"a number followed by letters", std::string("12abc"), -1, -1.5f, "12abc", 2},
     {"text beyond int", std::string("2147483648"), -1, -1.5f, "2147483648", 2},
     {"empty string is still stored", std::string(), -1, -1.5f, "", 2},
 };

@@ -360,6 +360,33 @@ TEST(SqlitePrefBackendTest, ASaveThatRunsOutOfSpaceSaysWhyAndKeepsTheSaveBefore)
   EXPECT_TRUE(capture.Entries().empty()) << Joined(capture);
 }
 
+// An I/O error while the save is opened says nothing about the file: it stays
+// where it is, and is read whole once the error is gone.
+TEST(SqlitePrefBackendTest, AnIoErrorAtOpenIsNoCorruptionAndTheSaveIsNotMovedAside) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  {
+    PrefStore prefs = OpenStore(path);
+    prefs.SetInt("__FISHLEVELSAVEKEY__", 917);
+    prefs.Save();
+  }
+  const std::string before = ReadFile(path);
+  const int code = InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    // No file may grow: the log's index beside the save cannot be set up.
+    const rlimit limit{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    LogCapture capture;
+    SqlitePrefBackend backend(path);
+    backend.Load();
+    return capture.Contains("moved it to") ? 11 : 0;
+  });
+  EXPECT_EQ(code, 0) << "10 limit, 11 the save was taken for corrupt";
+  EXPECT_FALSE(fs::exists(dir / "prefs.db.corrupt-1"));
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 917);
+}
+
 // A read-only data directory played from level 0: the log set-up failed and the
 // file was never read. The test process is root, so the child drops to nobody.
 TEST(SqlitePrefBackendTest, AFileThatCannotBeWrittenIsReadAndNeverSaved) {

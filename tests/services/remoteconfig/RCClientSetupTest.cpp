@@ -216,6 +216,11 @@ TEST_F(RCClientSetupTest, AdDefaultsComeFromTheResourceOverTheBuiltInOnes) {
                                                 {"{}", true},
                                                 {R"({"IsLegacyNetworkEnabled": false})", true}};
   for (const auto& [text, valid] : texts) EXPECT_EQ(RCDefaultValues::Parse(text).has_value(), valid) << text;
+  // Each list under its own key, the interstitial one spelt as the resource has it.
+  const auto parsed = RCDefaultValues::Parse(R"({"InterstitalRequestGaps": [3, 4], "RewardedRequestGaps": [5]})");
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->InterstitalRequestGaps, (std::vector<int>{3, 4}));
+  EXPECT_EQ(parsed->RewardedRequestGaps, (std::vector<int>{5}));
 }
 
 TEST_F(RCClientSetupTest, MalformedRequestGapsLogOneExceptionPerItemAndChangeNothing) {

@@ -1,0 +1,42 @@
+#pragma once
+// The platform's pause and return for a game on a terminal: SIGTSTP (Ctrl-Z)
+// pauses the game (OnApplicationPause(true), saved values committed) and stops
+// the process; SIGCONT brings it back (OnApplicationPause(false)), the wall
+// clock having moved on meanwhile. A scripted run pauses at a game time and
+// comes back a given number of seconds later on the wall clock the game reads.
+#include <chrono>
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+namespace clinic {
+
+class Game;
+
+struct ScriptedPause {
+  double at = 0;           // seconds of game time
+  double awaySeconds = 0;  // the wall clock's jump before the return
+};
+
+class PauseControl {
+ public:
+  // Takes SIGTSTP for the game until destroyed; with a script, the game's wall
+  // clock becomes the system's plus the time spent away.
+  PauseControl(engine::World& world, std::optional<ScriptedPause> script);
+  ~PauseControl();
+  PauseControl(const PauseControl&) = delete;
+  PauseControl& operator=(const PauseControl&) = delete;
+
+  // Before each frame: the pause a signal or the script asks for, and the return.
+  void BeforeFrame(Game& game);
+
+ private:
+  engine::World& _world;
+  std::optional<ScriptedPause> _script;
+  std::chrono::system_clock::duration _away{};
+  bool _clockSet = false;
+};
+
+}  // namespace clinic
