@@ -98,7 +98,10 @@ std::optional<std::string> HarnessResult(engine::World& world) {
   }
   if (auto* micro = world.FindObjectOfType<Harness::MicroGameHarness>()) {
     if (!micro->Done()) return std::nullopt;
-    return std::string(micro->Played() ? "closed" : "not played");
+    if (!micro->Played()) return std::string("not played");
+    std::string result = micro->ClosedByLevelEnd() ? "closed at the end of the stand-in level" : "closed";
+    if (micro->RewardedWatched()) result += ", a rewarded ad watched";
+    return result;
   }
   return std::string("not played");
 }

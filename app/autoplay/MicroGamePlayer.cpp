@@ -115,11 +115,7 @@ bool MicroGamePlayer::TapWorld(engine::World& world, const engine::Camera& camer
 
 void MicroGamePlayer::PlayWheel(engine::World& world, Wheel& wheel) {
   if (TapButton(world, wheel._freeSpinButton.Get(), "spinning the wheel")) return;
-  if (_watchRewardedAds) {
-    if (TapButton(world, wheel._rewardedButton.Get(), "watching an ad for the mega spin"))
-      _cooldownAfterTap = kAdCooldownFrames;
-    return;
-  }
+  if (WatchOnce(world, wheel, wheel._rewardedButton.Get(), "watching an ad for the mega spin")) return;
   TapButton(world, wheel._noThanksButton.Get(), "declining the mega spin");
 }
 
@@ -137,11 +133,8 @@ void MicroGamePlayer::PlayChestroom(engine::World& world, Chestroom& room) {
     for (const auto& weak : room._chests)
       if (auto* chest = dynamic_cast<Meta::Chestroom::ChestBehaviour*>(weak.Get()); chest && !chest->IsOpened())
         if (TapWorld(world, *camera, chest->gameObject(), "opening a chest")) return;
-  if (_watchRewardedAds && !room.X3KeysAreUsed() &&
-      TapButton(world, room._rewardedButton.Get(), "watching an ad for more keys")) {
-    _cooldownAfterTap = kAdCooldownFrames;
+  if (!room.X3KeysAreUsed() && WatchOnce(world, room, room._rewardedButton.Get(), "watching an ad for more keys"))
     return;
-  }
   if (!room.X3KeysAreUsed()) TapButton(world, room._noThanksButton.Get(), "leaving the chest room");
 }
 

@@ -54,7 +54,8 @@ class MicroGamePlayer {
   // One tool per toolset: the ad's tool when ads are watched, else the bought one when affordable.
   bool PlayToolset(engine::World& world,
                    MiniGameSystem::GameMechBehaviours::MetaGames::Toolset::ToolsetMicroGame& tools);
-  // Asks for the ad once per micro game: one refused is not asked for again.
+  // Asks for the ad once per micro game: one that did not come (no video) is not asked for
+  // again, and the offer is declined as a person would.
   bool WatchOnce(engine::World& world, const engine::Object& microGame, engine::Button* button, std::string_view what);
   void TapBubbles(engine::World& world);
   bool TapButton(engine::World& world, engine::Button* button, std::string_view what);

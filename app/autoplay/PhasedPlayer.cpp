@@ -21,6 +21,12 @@ void PlayerFrame::Step(engine::World& world) {
     Restart(world);
   }
   if (!_view.HasCamera()) return;
+  // A person waits for what covers the game to go (a rating request, a popup); a press now
+  // would land on it, not on the game. The wait is not a phase without progress.
+  if (_view.Covered()) {
+    Progress(world);
+    return;
+  }
   WatchProgress(world);
   if (_finger.GivesUp(world, _player, PhaseText(), _phaseStart, _phaseTimeout)) {
     _gaveUp = true;

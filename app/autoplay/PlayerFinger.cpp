@@ -230,6 +230,20 @@ bool GameView::Reaches(engine::Vector2 at) const {
   return first && (first == root || first->transform().IsChildOf(root->transform()));
 }
 
+bool GameView::Covered() const {
+  engine::EventSystem* events = engine::EventSystem::current();
+  const engine::GameObject* root = _root.Get();
+  if (!events || !root) return false;
+  engine::PointerEventData data;
+  data.position = {static_cast<float>(engine::Screen::width()) * 0.5f,
+                   static_cast<float>(engine::Screen::height()) * 0.5f};
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  if (hits.empty() || !hits.front().fromInterface) return false;
+  const engine::GameObject* first = hits.front().gameObject.Get();
+  return first && first != root && !first->transform().IsChildOf(root->transform());
+}
+
 bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Shown(name)); }
 
 bool GameView::Settled(engine::World& world, std::string_view name, const engine::GameObject* object) {

@@ -109,6 +109,9 @@ class GameView {
   // A touch there would reach this game first: nothing floating over it (a
   // balloon, a panel) would take it.
   bool Reaches(engine::Vector2 at) const;
+  // Something of the interface that is not this game (an overlay, a popup) would take a
+  // touch at the screen's centre: what a person sees as the game being covered.
+  bool Covered() const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   // The same for an object found another way; `key` tells the watched objects apart.

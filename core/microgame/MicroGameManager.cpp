@@ -39,6 +39,9 @@ UI::Panels::GamePanelUI* GamePanel() {
         micro->ActivateMicroGame(miniGame);
         return true;
       });
+  Harness::MicroGameHarness::SetClosing([](engine::GameObject& object) {
+    if (auto* micro = object.GetComponentInChildren<MicroGameManager>(true)) micro->ForceMicroGameClosing(false);
+  });
   return true;
 }();
 

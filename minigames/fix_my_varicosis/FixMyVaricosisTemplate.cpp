@@ -184,6 +184,10 @@ GameObject& BuildFixMyVaricosis(engine::World& world, const FixMyVaricosisSettin
 
   controller._standardShaverController = &BuildShaver(world, root, "StandardShaver", Names::StandardShaverModel, s);
   controller._rewardedShaverController = &BuildShaver(world, root, "RewardedShaver", Names::RewardedShaverModel, s);
+  // Item 1 is the rewarded shaver: the offers and the wheel show it.
+  manager._hasRewardedObjects = true;
+  manager.RewardedObjectsShowIs3D = true;
+  manager.RewardedSceneObjectsHideable.Object = {&controller._rewardedShaverController->gameObject()};
   controller._needleController = &BuildNeedle(world, root, s);
   return root;
 }

@@ -181,6 +181,10 @@ GameObject& BuildPiercingHero(engine::World& world, const PiercingHeroSettings& 
   flow._bandAidBehaviourRewarded = rewarded.bandAid;
   flow._patientAnimatorRewarded = rewarded.animator;
   flow._rewardedChar = rewarded.object;
+  // Item 1 is the rewarded patient: the offers and the wheel show it.
+  manager._hasRewardedObjects = true;
+  manager.RewardedObjectsShowIs3D = true;
+  manager.RewardedSceneObjectsHideable.Object = {rewarded.object};
   flow._rollOnController = &rollOn;
   flow._cameraAnimator = &cameraAnimator;
   manager._gamePlayManager = &flow;

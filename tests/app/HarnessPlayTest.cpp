@@ -81,13 +81,24 @@ TEST_F(HarnessPlayTest, AMicroGameIsPlayedAloneUntilItCloses) {
   MiniGameSystem::Harness::MicroGameHarness::SetActivation(std::move(previous));
 }
 
-// The game's own micro games, played alone as `--play <name> --autoplay` does, until they close.
-TEST_F(HarnessPlayTest, TheGamesMicroGamesArePlayedAloneByTheScriptedPlayer) {
-  for (const char* name : {"LevelUpSystem", "MysteryBox", "RewardedObjectPopupItemRW"}) {
+// Every micro game, played alone as `--play <name> --autoplay` does, comes to an end: the harness
+// has no rewarded video, so an asked ad does not come and the player declines the offer; one that
+// stays open for a whole level closes when the harness's stand-in level ends.
+TEST_F(HarnessPlayTest, EveryMicroGamePlayedAloneByTheScriptedPlayerEnds) {
+  struct Run {
+    const char* name;
+    const char* outcome;
+  };
+  constexpr const char* Closed = "closed";
+  constexpr const char* AtLevelEnd = "closed at the end of the stand-in level";
+  for (const Run run :
+       {Run{"LevelUpSystem", Closed}, Run{"MysteryBox", Closed}, Run{"RewardedObjectPopupItemRW", Closed},
+        Run{"Spinner", Closed}, Run{"Chestroom", Closed}, Run{"Toolset", AtLevelEnd},
+        Run{"ProgressionSystem", AtLevelEnd}, Run{"ChestroomKeySystem", AtLevelEnd}}) {
     engine::World world;
-    Game game(world, Options(name));
-    ASSERT_TRUE(game.Boot()) << name;
-    EXPECT_EQ(PlayAlone(world, game, true, 60 * 30), std::optional<std::string>("closed")) << name;
+    Game game(world, Options(run.name));
+    ASSERT_TRUE(game.Boot()) << run.name;
+    EXPECT_EQ(PlayAlone(world, game, true, 60 * 90), std::optional<std::string>(run.outcome)) << run.name;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "app/MainScene.h"
 #include "core/config/LevelIDs.h"
 #include "core/config/MiniGameTypes.h"
+#include "core/gamedata/GamesThatHaveRewardedObjects.h"
 #include "core/input/PlayerInputBase.h"
 #include "core/minigame/MiniGameManager.h"
 #include "minigames/bug_therapy/BugTherapyGameplayManager.h"
@@ -93,6 +94,18 @@ TEST_P(TemplateContractTest, TheTemplateIsWhatTheHostAndTheLevelListExpect) {
     }
   }
   EXPECT_GT(levels, 0) << "the level list plays the game";
+
+  // A game with rewarded items shows them (2D pictures or 3D objects, one per item past the
+  // default one), so the offers and the wheel can award them; one without has none to show.
+  if (const auto items = GD::GamesThatHaveRewardedObjects::ItemCountOf(game.type)) {
+    EXPECT_TRUE(manager->_hasRewardedObjects);
+    EXPECT_TRUE(manager->RewardedObjectsShowIs2D || manager->RewardedObjectsShowIs3D);
+    const auto shown = manager->RewardedObjectsShowIs2D ? manager->RewardedObjectSprites().size()
+                                                        : manager->RewardedSceneObjects().size();
+    EXPECT_EQ(shown, static_cast<std::size_t>(*items - 1)) << "pictures or objects of the items to win";
+  } else {
+    EXPECT_FALSE(manager->_hasRewardedObjects);
+  }
 
   // And a scripted player plays it.
   EXPECT_NE(game.makePlayer(), nullptr);

@@ -48,23 +48,24 @@ TEST_F(AnalyticsTest, EventWithoutTracingReachesTheThreeDestinationsWithoutParam
 TEST_F(AnalyticsTest, ProgressParametersDescribeTheSessionOrOnlyThePreviousOpportunity) {
   OV_AnalyticsUtility::SendEvent("GD_Before", true);
   EXPECT_EQ(Sent("GD_Before"),
-            (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}, {"TriggerAction", std::string(NoClicks)}}));
+            (AnalyticsEventParameters{{"TriggerAction", std::string(NoClicks)}, {"PrevOppLevelIndex", -1}}));
 
   FakeLevelManager::StartSession(12, "Ba");
   OV_AnalyticsUtility::SendEvent("GD_During", true);
-  EXPECT_EQ(Sent("GD_During"), (AnalyticsEventParameters{{"LevelIndex", 12},
-                                                         {"LevelTag", std::string("Ba")},
+  // In the order they are added, which is the order they leave in.
+  EXPECT_EQ(Sent("GD_During"), (AnalyticsEventParameters{{"TriggerAction", std::string(NoClicks)},
+                                                         {"LevelIndex", 12},
                                                          {"PrevOppLevelIndex", -1},
-                                                         {"TriggerAction", std::string(NoClicks)}}));
+                                                         {"LevelTag", std::string("Ba")}}));
 
   // An ad opportunity on level 12, then level 13.
   AnalyticBindings::InGameAnalyticsProvider::UpdateLastLevelIndex();
   FakeLevelManager::StartSession(13, "Ca");
   OV_AnalyticsUtility::SendEvent("GD_After", true);
-  EXPECT_EQ(Sent("GD_After"), (AnalyticsEventParameters{{"LevelIndex", 13},
-                                                        {"LevelTag", std::string("Ca")},
+  EXPECT_EQ(Sent("GD_After"), (AnalyticsEventParameters{{"TriggerAction", std::string(NoClicks)},
+                                                        {"LevelIndex", 13},
                                                         {"PrevOppLevelIndex", 12},
-                                                        {"TriggerAction", std::string(NoClicks)}}));
+                                                        {"LevelTag", std::string("Ca")}}));
 }
 
 TEST_F(AnalyticsTest, LevelManagerThatOffersNoSessionLeavesTheLevelOut) {
@@ -72,7 +73,7 @@ TEST_F(AnalyticsTest, LevelManagerThatOffersNoSessionLeavesTheLevelOut) {
   OV_AnalyticsUtility::SendEventWithParameters("GD_StageComplete", {{"Stage", 2}}, true);
   EXPECT_EQ(
       Sent("GD_StageComplete"),
-      (AnalyticsEventParameters{{"PrevOppLevelIndex", -1}, {"Stage", 2}, {"TriggerAction", std::string(NoClicks)}}));
+      (AnalyticsEventParameters{{"Stage", 2}, {"TriggerAction", std::string(NoClicks)}, {"PrevOppLevelIndex", -1}}));
 }
 
 TEST_F(AnalyticsTest, CallersValuesWinOverProgressParametersAndNullsAreRemovedWithALogLine) {
@@ -81,12 +82,13 @@ TEST_F(AnalyticsTest, CallersValuesWinOverProgressParametersAndNullsAreRemovedWi
       "GD_LevelComplete", {{"LevelIndex", 99}, {"Missing", nullptr}, {"Ratio", 0.5f}, {"Name", "Tooth"}}, true);
 
   const auto sent = Sent("GD_LevelComplete");
+  // The caller's keys in its order, then the progress keys it did not give.
   EXPECT_EQ(sent, (AnalyticsEventParameters{{"LevelIndex", 99},
-                                            {"LevelTag", std::string("Ba")},
-                                            {"Name", std::string("Tooth")},
-                                            {"PrevOppLevelIndex", -1},
                                             {"Ratio", 0.5f},
-                                            {"TriggerAction", std::string(NoClicks)}}));
+                                            {"Name", std::string("Tooth")},
+                                            {"TriggerAction", std::string(NoClicks)},
+                                            {"PrevOppLevelIndex", -1},
+                                            {"LevelTag", std::string("Ba")}}));
   EXPECT_EQ(log.Count("Value for key \"Missing\" is NULL! Extracting from dictionary..."), 1)
       << "once per event, not per destination";
 }

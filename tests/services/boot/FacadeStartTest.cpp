@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/Preferences.h"
@@ -74,6 +77,9 @@ TEST_F(FacadeStartTest, RemoteConfigurationReportsTheCountryTheBuildAndItsTokenF
   ASSERT_NE(tag, nullptr);
   ASSERT_NE(tag->Find("CountryCode"), nullptr);
   EXPECT_EQ(*tag->Find("CountryCode"), AnalyticsParameterValue(std::string("TR")));
+  std::vector<std::string> order;
+  for (const auto& parameter : tag->parameters) order.push_back(parameter.name);
+  EXPECT_EQ(order, (std::vector<std::string>{"InCacheConfig", "AppliedConfig", "CountryCode"})) << "the sender's order";
   EXPECT_EQ(appEvents->Count("CountryObtained"), 1) << "once, from the second stage";
   EXPECT_EQ(UserProperty("OV_BuildNumber"), "0077");
 
