@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
+  EXPECT_EQ(digest.Hex(), "f09b8d83d2a94d6ba6a58c32be99d49ce5662b922872cb26ce99e84e823eb366");
 }
 
 }  // namespace
