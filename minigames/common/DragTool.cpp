@@ -28,12 +28,12 @@ DragAxes DragAxes::Three(DragSpace space, Vector3 perDeltaX, Vector3 perDeltaY) 
 
 float DragTool::SmoothTime() const { return 1.0f - std::pow(0.5f, _sensitivity / 60.0f); }
 
-Vector3 DragTool::Read(const engine::Transform& t) const {
-  return _axes.space == DragSpace::Local ? t.localPosition() : t.position();
+Vector3 DragTool::Read(const engine::Transform& t, DragSpace space) {
+  return space == DragSpace::Local ? t.localPosition() : t.position();
 }
 
-void DragTool::Write(engine::Transform& t, Vector3 p) const {
-  if (_axes.space == DragSpace::Local)
+void DragTool::Write(engine::Transform& t, Vector3 p, DragSpace space) {
+  if (space == DragSpace::Local)
     t.SetLocalPosition(p);
   else
     t.SetPosition(p);
@@ -73,7 +73,8 @@ void DragTool::FollowTarget(float deltaTime) {
   engine::Transform* target = _targetPosWithoutLerp.Get();
   if (!moving || !target) return;
   engine::Transform& tool = moving->transform();
-  Write(tool, engine::SmoothDamp(Read(tool), Read(*target), _velocity, SmoothTime(), deltaTime));
+  const DragSpace space = _axes.followSpace.value_or(_axes.space);
+  Write(tool, engine::SmoothDamp(Read(tool, space), Read(*target, space), _velocity, SmoothTime(), deltaTime), space);
 }
 
 void DragTool::Tilt() {

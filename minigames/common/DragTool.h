@@ -5,6 +5,7 @@
 // component; DragToolController is the whole tool (subscriptions, entrance and
 // exit) that a game's named tool specialises with its axes, signs and values.
 #include <array>
+#include <optional>
 
 #include "core/input/GenericInputHandler.h"
 #include "minigames/common/ToolSlide.h"
@@ -35,6 +36,9 @@ struct DragAxes {
   // A coordinate set here only grows: its change of one drag is kept within 0..MaxGrowth.
   std::array<bool, 3> onlyGrows{false, false, false};
   static constexpr float MaxGrowth = 999.0f;
+  // Where the per-frame smoothing reads and writes, when not where the drag does
+  // (a target dragged in its parent's space that the tool follows in the world).
+  std::optional<DragSpace> followSpace{};
 
   enum class Axis { X = 0, Y = 1, Z = 2 };
   // Two moved axes: the first follows delta.x within _xMin.._xMax, the second
@@ -130,8 +134,10 @@ class DragTool : public DragToolSettings, public WiredComponent {
   explicit DragTool(DragAxes axes = {}, DragTilt tilt = {}) : _axes(axes), _tilt(tilt) {}
 
  private:
-  engine::Vector3 Read(const engine::Transform& t) const;
-  void Write(engine::Transform& t, engine::Vector3 p) const;
+  engine::Vector3 Read(const engine::Transform& t) const { return Read(t, _axes.space); }
+  void Write(engine::Transform& t, engine::Vector3 p) const { Write(t, p, _axes.space); }
+  static engine::Vector3 Read(const engine::Transform& t, DragSpace space);
+  static void Write(engine::Transform& t, engine::Vector3 p, DragSpace space);
   float Bound(DragBounds bounds, float value) const;
 
   DragAxes _axes;

@@ -102,6 +102,21 @@ TEST_F(DragToolTest, ALocalToolMovesInItsParentsSpace) {
   EXPECT_NEAR(moving.transform().position().x, 5.2f, 1e-3f);
 }
 
+TEST_F(DragToolTest, ATargetDraggedInItsParentCanBeFollowedInTheWorld) {
+  // The target's parent stands apart from the tool's, so the two spaces differ.
+  engine::GameObject& rig = world.CreateObject("Rig");
+  rig.transform().SetPosition({3, 0, 0});
+  target.transform().SetParent(&rig.transform(), false);
+  DragAxes axes = DragAxes::Two(DragSpace::Local, Axis::X, 1, Axis::Y, 1);
+  axes.followSpace = DragSpace::World;
+  Tool& tool = Make(axes);
+  tool.Initialize();
+  Drag({2, 0});
+  EXPECT_NEAR(target.transform().localPosition().x, 0.2f, 1e-5f);
+  StepSeconds(1.0);
+  EXPECT_NEAR(moving.transform().position().x, target.transform().position().x, 1e-3f);
+}
+
 TEST_F(DragToolTest, TheToolGlidesToTheBoundAndStops) {
   Tool& tool = Make();
   EXPECT_NEAR(tool.SmoothTime(), 0.109f, 0.001f);
