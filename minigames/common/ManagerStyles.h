@@ -168,7 +168,8 @@ class LevelListStyle : public LevelFinishStyle<Self>, public VariantTemplates {
 
 // Style C over level set-ups laid out side by side in the scene (one object a
 // variant, so the template shows every variant): the one at index mod count is
-// shown alone and started; it calls Finish.
+// shown alone and started (with Init(), or Init(Self&) when it takes what its
+// manager holds); it calls Finish.
 template <typename Self, typename LevelT>
 class ShownLevelStyle : public LevelFinishStyle<Self> {
  public:
@@ -187,7 +188,12 @@ class ShownLevelStyle : public LevelFinishStyle<Self> {
     _currentLevel = ShowLevelAt(_levels, minigameLevelIndex, this->gameObject().name());
   }
   void OnJustAfterMiniGameActivated() override {
-    if (LevelT* level = _currentLevel.Get()) level->Init();
+    LevelT* level = _currentLevel.Get();
+    if (!level) return;
+    if constexpr (requires(Self & self) { level->Init(self); })
+      level->Init(static_cast<Self&>(*this));
+    else
+      level->Init();
   }
 
  private:
