@@ -112,8 +112,10 @@ struct WhoBiteEpipenSettings {
 
 }  // namespace WhoBitMeScripts
 
+// One level set-up: the variants differ in the bites on the neck.
 struct WhoBitMeLevelSettings {
-  std::string id;  // the LevelIDs name it is played for
+  std::string id;                            // the LevelIDs name it is played for
+  std::vector<engine::Vector3> biteOffsets;  // from the neck
 };
 
 struct WhoBitMeSettings {
@@ -138,9 +140,7 @@ struct WhoBitMeSettings {
   std::vector<engine::Vector3> poisonOffsets{{-0.1f, 0.1f, -0.05f}, {0.1f, 0.15f, -0.05f}, {0.0f, 0.25f, -0.05f}};
   std::vector<engine::Vector3> rednessOffsets{{0.0f, 0.0f, -0.02f}, {0.08f, -0.05f, -0.02f}};
 
-  // Stage 2: four bites on the neck; the salve slides in from the right.
-  std::vector<engine::Vector3> biteOffsets{
-      {-0.45f, 0.2f, 0.0f}, {0.35f, 0.35f, 0.0f}, {0.15f, -0.25f, 0.0f}, {-0.25f, -0.4f, 0.0f}};
+  // Stage 2: the level's bites on the neck; the salve slides in from the right.
   engine::Vector3 biteSize{0.25f, 0.25f, 0.6f};
   WhoBitMeScripts::WhoBiteBugWoundSettings bite{};
   engine::Vector3 salveOutPosition{3.5f, 2.0f, -0.3f};
@@ -178,7 +178,11 @@ struct WhoBitMeSettings {
   int stageMarks = 3;
   int endGameScore = 100;
 
-  std::vector<WhoBitMeLevelSettings> levels{{"Ta"}};
+  std::vector<WhoBitMeLevelSettings> levels{
+      {"Ta", {{-0.45f, 0.2f, 0.0f}, {0.35f, 0.35f, 0.0f}, {0.15f, -0.25f, 0.0f}, {-0.25f, -0.4f, 0.0f}}},
+      {"Tb", {{-0.4f, 0.35f, 0.0f}, {0.4f, 0.1f, 0.0f}, {-0.1f, -0.45f, 0.0f}}},
+      {"Tc",
+       {{-0.5f, 0.4f, 0.0f}, {0.1f, 0.5f, 0.0f}, {0.5f, 0.05f, 0.0f}, {-0.35f, -0.3f, 0.0f}, {0.3f, -0.45f, 0.0f}}}};
 };
 
 }  // namespace MiniGames::WhoBitMe_Minigame

@@ -147,10 +147,11 @@ WhoBiteCupBehaviour& BuildCup(engine::World& world, GameObject& level, WhoBiteWo
   return cup;
 }
 
-void BuildBites(engine::World& world, GameObject& level, WhoBiteWoundedBehaviour& wounded, const WhoBitMeSettings& s) {
+void BuildBites(engine::World& world, GameObject& level, WhoBiteWoundedBehaviour& wounded,
+                const WhoBitMeLevelSettings& levelSettings, const WhoBitMeSettings& s) {
   GameObject& neck = ChildAt(world, level, Names::Neck, s.neckPosition);
-  for (std::size_t i = 0; i < s.biteOffsets.size(); ++i) {
-    GameObject& object = Child(world, neck, Numbered(Names::BitePrefix, i), s.biteOffsets[i]);
+  for (std::size_t i = 0; i < levelSettings.biteOffsets.size(); ++i) {
+    GameObject& object = Child(world, neck, Numbered(Names::BitePrefix, i), levelSettings.biteOffsets[i]);
     object.AddComponent<engine::SpriteRenderer>().sprite = "InsectBite";
     object.AddComponent<engine::BoxCollider>().size = s.biteSize;
     auto& bite = object.AddComponent<WhoBiteBugWound>();
@@ -239,7 +240,7 @@ WhoBiteLevelManager& BuildLevel(engine::World& world, GameObject& root, const Sh
   WhoBiteWoundedBehaviour& wounded = BuildPatient(world, object, s);
   level._wounded = &wounded;
   level._cupBehaviour = &BuildCup(world, object, wounded, s);
-  BuildBites(world, object, wounded, s);
+  BuildBites(world, object, wounded, levelSettings, s);
   level._salveController = &BuildSalve(world, object, s);
   level._epipen = &BuildEpipen(world, object, shared, s);
   return level;
