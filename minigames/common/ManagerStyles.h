@@ -116,6 +116,15 @@ class ControllerStyle : public KitMiniGameManager {
   int levelIndex = 0;
 };
 
+// Style C's start of a level: Init(manager) where the level takes what its manager holds, else Init().
+template <typename LevelT, typename Self>
+void StartLevel(LevelT& level, Self& manager) {
+  if constexpr (requires { level.Init(manager); })
+    level.Init(manager);
+  else
+    level.Init();
+}
+
 // Style C's finish: the level calls Finish, which plays the Success haptic and
 // finishes after _finishDelay.
 template <typename Self>
@@ -157,12 +166,7 @@ class LevelListStyle : public LevelFinishStyle<Self>, public VariantTemplates {
     _currentLevel = level.GetComponent<LevelT>();
   }
   void OnJustAfterMiniGameActivated() override {
-    LevelT* level = _currentLevel.Get();
-    if (!level) return;
-    if constexpr (requires(Self & self) { level->Init(self); })
-      level->Init(static_cast<Self&>(*this));
-    else
-      level->Init();
+    if (LevelT* level = _currentLevel.Get()) StartLevel(*level, static_cast<Self&>(*this));
   }
 };
 
@@ -188,12 +192,7 @@ class ShownLevelStyle : public LevelFinishStyle<Self> {
     _currentLevel = ShowLevelAt(_levels, minigameLevelIndex, this->gameObject().name());
   }
   void OnJustAfterMiniGameActivated() override {
-    LevelT* level = _currentLevel.Get();
-    if (!level) return;
-    if constexpr (requires(Self & self) { level->Init(self); })
-      level->Init(static_cast<Self&>(*this));
-    else
-      level->Init();
+    if (LevelT* level = _currentLevel.Get()) StartLevel(*level, static_cast<Self&>(*this));
   }
 
  private:
