@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/feedback/VibrationManager.h"
+#include "minigames/who_bit_me/TouchSubscription.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 
@@ -51,19 +52,7 @@ void WhoBiteEpipenController::InjectionProgressBar::StopProgress() {
 
 // ---- charging ----
 
-void WhoBiteEpipenController::Subscribe(bool on) {
-  GenericInputHandler* input = _inputHandler.Get();
-  if (!input) return;
-  if (on) {
-    input->OnDrag.Add(this, &WhoBiteEpipenController::OnDragged);
-    input->OnSelect.Add(this, &WhoBiteEpipenController::OnSelected);
-    input->OnRelease.Add(this, &WhoBiteEpipenController::OnReleased);
-  } else {
-    input->OnDrag.Remove(this, &WhoBiteEpipenController::OnDragged);
-    input->OnSelect.Remove(this, &WhoBiteEpipenController::OnSelected);
-    input->OnRelease.Remove(this, &WhoBiteEpipenController::OnReleased);
-  }
-}
+void WhoBiteEpipenController::Subscribe(bool on) { SubscribeTouches(_inputHandler.Get(), this, on); }
 
 void WhoBiteEpipenController::Init(GenericInputHandler* inputHandler, std::function<void()> onComplete) {
   _inputHandler = inputHandler;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "minigames/who_bit_me/TouchSubscription.h"
 #include "minigames/who_bit_me/WhoBiteSalveBehaviour.h"
 #include "minigames/who_bit_me/WhoBiteWoundedBehaviour.h"
 #include "platform/engine/Time.h"
@@ -14,19 +15,7 @@ namespace MiniGames::WhoBitMe_Minigame::WhoBitMeScripts {
 
 using engine::Tween;
 
-void WhoBiteSalveController::Subscribe(bool on) {
-  GenericInputHandler* input = _inputHandler.Get();
-  if (!input) return;
-  if (on) {
-    input->OnDrag.Add(this, &WhoBiteSalveController::OnDragged);
-    input->OnSelect.Add(this, &WhoBiteSalveController::OnSelected);
-    input->OnRelease.Add(this, &WhoBiteSalveController::OnReleased);
-  } else {
-    input->OnDrag.Remove(this, &WhoBiteSalveController::OnDragged);
-    input->OnSelect.Remove(this, &WhoBiteSalveController::OnSelected);
-    input->OnRelease.Remove(this, &WhoBiteSalveController::OnReleased);
-  }
-}
+void WhoBiteSalveController::Subscribe(bool on) { SubscribeTouches(_inputHandler.Get(), this, on); }
 
 void WhoBiteSalveController::Init(GenericInputHandler* inputHandler, WhoBiteWoundedBehaviour* wounded,
                                   std::function<void()> onComplete) {
