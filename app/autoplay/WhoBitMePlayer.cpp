@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/render/ScreenState.h"
 
 namespace clinic::autoplay {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view Phases[] = {"WaitCup", "Pump",          "WaitSalve", "Spray", "WaitEpipen",
                                        "Charge",  "WaitInjection", "Inject",    "Done"};
 const Steering NozzleSteering{0.3f, 18.0f, 10.0f};
+// Shares of the screen from the clear spot, tried in turn.
+constexpr engine::Vector2 FreeSpotShifts[] = {{0.0f, 0.0f}, {-0.3f, 0.0f}, {0.3f, 0.0f}, {0.0f, -0.1f}, {0.0f, 0.1f}};
 }  // namespace
 
 WhoBitMePlayer::WhoBitMePlayer(Options options)
@@ -46,6 +49,18 @@ std::optional<engine::Vector2> WhoBitMePlayer::See(engine::World& world, std::st
 bool WhoBitMePlayer::Settled(engine::World& world, std::string_view name) {
   engine::GameObject* object = InLevel(name);
   return object && object->activeInHierarchy() && _view.Settled(world, name, object);
+}
+
+std::optional<engine::Vector2> WhoBitMePlayer::FreeSpot(engine::World& world) const {
+  const engine::Vector2 clear = PlayerFinger::ClearSpot(world);
+  const auto& screen = world.Get<engine::ScreenState>();
+  const float w = static_cast<float>(screen.width());
+  const float h = static_cast<float>(screen.height());
+  for (const engine::Vector2 shift : FreeSpotShifts) {
+    const engine::Vector2 at{clear.x + shift.x * w, clear.y + shift.y * h};
+    if (_view.Reaches(at)) return at;
+  }
+  return std::nullopt;
 }
 
 bool WhoBitMePlayer::ShowsLarge(const engine::GameObject* object) const {
@@ -95,15 +110,18 @@ void WhoBitMePlayer::Play(engine::World& world) {
       // Pumped until the poison shows on the arm.
       const engine::GameObject* poison = InLevel(std::string(Names::PoisonPrefix) + "0");
       const bool pumping = !(poison && poison->activeInHierarchy());
-      if (TapWhilePrompted(world, pumping, PlayerFinger::ClearSpot(world), _options.pumpFrames))
-        Enter(world, Phase::WaitSalve);
+      if (TapWhilePrompted(world, pumping, FreeSpot(world), _options.pumpFrames)) Enter(world, Phase::WaitSalve);
       return;
     }
 
     case Phase::WaitSalve:
       if (!Settled(world, Names::SalveSpray)) return;
-      // The spray works from a finger anywhere: held down below, clear of the panel.
-      _finger.Press(world, PlayerFinger::ClearSpot(world));
+      // The spray works from a finger anywhere on the game: held down below, clear of the panel.
+      if (const auto at = FreeSpot(world)) {
+        _finger.Press(world, *at);
+      } else {
+        return;
+      }
       _marked = -1;
       Enter(world, Phase::Spray);
       return;
@@ -127,14 +145,17 @@ void WhoBitMePlayer::Play(engine::World& world) {
 
     case Phase::Charge: {
       const bool charging = ShowsLarge(_view.Object(Names::ChargeBar));
-      if (TapWhilePrompted(world, charging, PlayerFinger::ClearSpot(world), _options.chargeFrames))
-        Enter(world, Phase::WaitInjection);
+      if (TapWhilePrompted(world, charging, FreeSpot(world), _options.chargeFrames)) Enter(world, Phase::WaitInjection);
       return;
     }
 
     case Phase::WaitInjection:
       if (!ShowsLarge(InLevel(Names::InjectionBar))) return;
-      if (!_finger.Down()) _finger.Press(world, PlayerFinger::ClearSpot(world));
+      if (!_finger.Down()) {
+        const auto at = FreeSpot(world);
+        if (!at) return;
+        _finger.Press(world, *at);
+      }
       Enter(world, Phase::Inject);
       return;
 

@@ -41,6 +41,9 @@ class WhoBitMePlayer : public PhasedPlayer<WhoBitMePhase> {
   engine::GameObject* InLevel(std::string_view name) const;
   std::optional<engine::Vector2> See(engine::World& world, std::string_view name) const;
   bool Settled(engine::World& world, std::string_view name);
+  // Where a finger on the touch area reaches the game: below the middle, clear of the panel
+  // and of anything floating over the game (a money bubble); none while all is covered.
+  std::optional<engine::Vector2> FreeSpot(engine::World& world) const;
   // The object shows at more than half its size.
   bool ShowsLarge(const engine::GameObject* object) const;
   // The bite still marked nearest to `from` on screen; none when every bite is clean.
