@@ -33,6 +33,7 @@
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "app/autoplay/ToothRepairPlayer.h"
+#include "app/autoplay/WhoBitMePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -66,6 +67,7 @@
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 #include "minigames/tooth_repair/ToothRepairTemplate.h"
+#include "minigames/who_bit_me/WhoBitMeTemplate.h"
 
 namespace clinic {
 
@@ -120,6 +122,7 @@ namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace TR = MiniGames::ToothRepair_Minigame;
+namespace WB = MiniGames::WhoBitMe_Minigame;
 
 }  // namespace
 
@@ -173,6 +176,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
       Game<TR::ToothRepairSettings, autoplay::ToothRepairPlayer, &TR::ToothRepairTemplate>(MiniGameTypes::ToothRepair),
+      Game<WB::WhoBitMeSettings, autoplay::WhoBitMePlayer, &WB::WhoBitMeTemplate>(MiniGameTypes::WhoBitMe),
   };
   return table;
 }

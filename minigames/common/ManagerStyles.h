@@ -116,6 +116,15 @@ class ControllerStyle : public KitMiniGameManager {
   int levelIndex = 0;
 };
 
+// Style C's start of a level: Init(manager) where the level takes what its manager holds, else Init().
+template <typename LevelT, typename Self>
+void StartLevel(LevelT& level, Self& manager) {
+  if constexpr (requires { level.Init(manager); })
+    level.Init(manager);
+  else
+    level.Init();
+}
+
 // Style C's finish: the level calls Finish, which plays the Success haptic and
 // finishes after _finishDelay.
 template <typename Self>
@@ -157,18 +166,14 @@ class LevelListStyle : public LevelFinishStyle<Self>, public VariantTemplates {
     _currentLevel = level.GetComponent<LevelT>();
   }
   void OnJustAfterMiniGameActivated() override {
-    LevelT* level = _currentLevel.Get();
-    if (!level) return;
-    if constexpr (requires(Self & self) { level->Init(self); })
-      level->Init(static_cast<Self&>(*this));
-    else
-      level->Init();
+    if (LevelT* level = _currentLevel.Get()) StartLevel(*level, static_cast<Self&>(*this));
   }
 };
 
 // Style C over level set-ups laid out side by side in the scene (one object a
 // variant, so the template shows every variant): the one at index mod count is
-// shown alone and started; it calls Finish.
+// shown alone and started (with Init(), or Init(Self&) when it takes what its
+// manager holds); it calls Finish.
 template <typename Self, typename LevelT>
 class ShownLevelStyle : public LevelFinishStyle<Self> {
  public:
@@ -187,7 +192,7 @@ class ShownLevelStyle : public LevelFinishStyle<Self> {
     _currentLevel = ShowLevelAt(_levels, minigameLevelIndex, this->gameObject().name());
   }
   void OnJustAfterMiniGameActivated() override {
-    if (LevelT* level = _currentLevel.Get()) level->Init();
+    if (LevelT* level = _currentLevel.Get()) StartLevel(*level, static_cast<Self&>(*this));
   }
 
  private:

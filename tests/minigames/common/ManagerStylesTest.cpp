@@ -37,12 +37,17 @@ class LevelListManager : public LevelListStyle<LevelListManager, Level> {};
 class ShownLevelManager : public ShownLevelStyle<ShownLevelManager, Level> {};
 
 class KeepingLevelManager;
+class KeepingShownManager;
 class KeepingLevel : public engine::Component {
  public:
-  KeepingLevelManager* startedBy = nullptr;
-  void Init(KeepingLevelManager& manager) { startedBy = &manager; }
+  engine::Component* startedBy = nullptr;
+  void Init(KeepingLevelManager& manager);
+  void Init(KeepingShownManager& manager);
 };
 class KeepingLevelManager : public LevelListStyle<KeepingLevelManager, KeepingLevel> {};
+class KeepingShownManager : public ShownLevelStyle<KeepingShownManager, KeepingLevel> {};
+void KeepingLevel::Init(KeepingLevelManager& manager) { startedBy = &manager; }
+void KeepingLevel::Init(KeepingShownManager& manager) { startedBy = &manager; }
 
 class ManagerStylesTest : public clinic::testing::TestWorld {
  protected:
@@ -111,6 +116,14 @@ TEST_F(ManagerStylesTest, ALevelThatKeepsItsManagerIsStartedWithIt) {
   Activate(manager, 0);
   ASSERT_NE(manager._currentLevel.Get(), nullptr);
   EXPECT_EQ(manager._currentLevel->startedBy, &manager);
+
+  engine::GameObject& shownRoot = world.CreateObject("ShownGame");
+  shownRoot.SetActive(false);
+  auto& shown = shownRoot.AddComponent<KeepingShownManager>();
+  shown._levels.emplace_back(&world.CreateObject("Level_Xa", &shownRoot.transform()).AddComponent<KeepingLevel>());
+  Activate(shown, 0);
+  ASSERT_NE(shown.CurrentLevel(), nullptr);
+  EXPECT_EQ(shown.CurrentLevel()->startedBy, &shown) << "a shown set-up too";
 }
 
 TEST_F(ManagerStylesTest, ALevelListWithoutLevelsSaysSoAndStartsNothing) {

@@ -72,6 +72,7 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::PieringHero, LevelIDs::Xa, "50 50 50 100", 0.01f},
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
       {MiniGameTypes::ToothRepair, LevelIDs::Ua, "stage stage 100", 0.01f},
+      {MiniGameTypes::WhoBitMe, LevelIDs::Ta, "stage 50 stage 50 stage 100", 1.0f},
   };
   return wins;
 }
