@@ -32,6 +32,7 @@
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
+#include "app/autoplay/TonsilRemoverPlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -64,6 +65,7 @@
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
+#include "minigames/tonsil_remover/TonsilRemoverTemplate.h"
 
 namespace clinic {
 
@@ -117,6 +119,7 @@ namespace HA = MiniGames::HedgehogAttack_Minigame;
 namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
+namespace TR = MiniGames::TonsilRemover_Minigame;
 
 }  // namespace
 
@@ -169,6 +172,8 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::HyperTension),
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
+      Game<TR::TonsilRemoverSettings, autoplay::TonsilRemoverPlayer, &TR::TonsilRemoverTemplate>(
+          MiniGameTypes::TonsilRemover),
   };
   return table;
 }
