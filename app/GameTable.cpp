@@ -32,6 +32,7 @@
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
+#include "app/autoplay/TattooCleaningPlayer.h"
 #include "app/autoplay/TonsilRemoverPlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
@@ -65,6 +66,7 @@
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
+#include "minigames/tattoo_cleaning/TattooCleaningTemplate.h"
 #include "minigames/tonsil_remover/TonsilRemoverTemplate.h"
 
 namespace clinic {
@@ -120,6 +122,7 @@ namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace TR = MiniGames::TonsilRemover_Minigame;
+namespace TC = MiniGames::TattooCleaning_Minigame;
 
 }  // namespace
 
@@ -174,6 +177,8 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::IceHypotermia),
       Game<TR::TonsilRemoverSettings, autoplay::TonsilRemoverPlayer, &TR::TonsilRemoverTemplate>(
           MiniGameTypes::TonsilRemover),
+      Game<TC::TattooCleaningSettings, autoplay::TattooCleaningPlayer, &TC::TattooCleaningTemplate>(
+          MiniGameTypes::TattooCleaning),
   };
   return table;
 }
