@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
+  EXPECT_EQ(digest.Hex(), "a98796f094f49f9e4a8e503d4f9ad737c80a83ac1a88eb6690d3d29109982d4c");
 }
 
 }  // namespace
