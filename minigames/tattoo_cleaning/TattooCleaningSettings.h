@@ -105,6 +105,9 @@ struct TattooCleaningSettings {
   float erasedShare = 0.6f;  // of the tattoo's texels erased ends the laser
   float brushRadius = 0.05f;
   float brushReach = 0.08f;
+  // The zones over the tattoo that note the first tool in, and the tools' reach into them.
+  engine::Vector3 zoneSize{0.4f, 0.3f, 0.1f};
+  engine::Vector3 toolReachSize{0.04f, 0.04f, 0.1f};
 
   // The tools work in a plane just off the skin; each arrives at its world x.
   float toolDepth = -0.06f;

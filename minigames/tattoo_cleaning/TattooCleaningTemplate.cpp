@@ -16,6 +16,7 @@
 #include "minigames/tattoo_cleaning/MasterController.h"
 #include "minigames/tattoo_cleaning/TattoCleaningMiniGameManager.h"
 #include "minigames/tattoo_cleaning/TattooCleaningStages.h"
+#include "minigames/tattoo_cleaning/TattooColliders.h"
 #include "minigames/tattoo_cleaning/TattooTools.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -154,6 +155,7 @@ DoctorHandStageManager& BuildRubbing(engine::World& world, GameObject& root, Gen
                                           s.handDrag, s.handEntrance, s.handExit);
   hand._cameraOffset = s._cameraOffset;
   Brush(Child(world, hand.gameObject(), "HandBrush"), *foam.surface, s.rubbed, s.brushRadius, s.brushReach);
+  Common::KinematicTrigger<engine::BoxCollider>(Child(world, hand.gameObject(), "HandReach")).size = s.toolReachSize;
   hand.gameObject().SetActive(false);
 
   auto& stage = Child(world, root, "DoctorHandStageManager").AddComponent<DoctorHandStageManager>();
@@ -195,6 +197,8 @@ EreaserStageController& BuildErasing(engine::World& world, GameObject& root, Gen
   anim.sr2 = glow("Glow2");
   GameObject& beam = Child(world, device, Names::Beam);
   Brush(beam, *tattoo.surface, s.skin, s.brushRadius, s.brushReach);
+  Common::KinematicTrigger<engine::BoxCollider>(Child(world, eraser.gameObject(), "EraserReach")).size =
+      s.toolReachSize;
   beam.SetActive(false);
   anim.ereaser = &beam;
   eraser.anim = &anim;
@@ -222,6 +226,13 @@ GameObject& BuildTattooCleaning(engine::World& world, const TattooCleaningSettin
   const Painted tattoo = PaintedSurface(world, arm, Names::Tattoo, 0.0f, s.ink, s.erasedShare, s);
   const Painted foam =
       PaintedSurface(world, arm, Names::Foam, s.foamDepth, engine::Color{1, 1, 1, 0}, s.rubbedShare, s);
+
+  GameObject& handZone = Child(world, arm, "HandZone", {0.0f, 0.0f, s.foamDepth});
+  Common::BoxTrigger(handZone, s.zoneSize);
+  handZone.AddComponent<DoctorHandCollider>();
+  GameObject& laserZone = Child(world, arm, "LaserZone", {0.0f, 0.0f, s.foamDepth});
+  Common::BoxTrigger(laserZone, s.zoneSize);
+  laserZone.AddComponent<LaserCollider>();
 
   // While the spray works the camera rests on the tattoo.
   auto& follower = cameraObject.AddComponent<CameraFollower>();
