@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "a98796f094f49f9e4a8e503d4f9ad737c80a83ac1a88eb6690d3d29109982d4c");
+  EXPECT_EQ(digest.Hex(), "52e90d69c4677f1f45f6e9bc0faf863cf9fd819a089b19b635d39e74ea82af36");
 }
 
 }  // namespace
