@@ -34,6 +34,8 @@
 #include "app/autoplay/SyringePlayer.h"
 #include "app/autoplay/ToothRepairPlayer.h"
 #include "app/autoplay/WhoBitMePlayer.h"
+#include "app/autoplay/TattooCleaningPlayer.h"
+#include "app/autoplay/TonsilRemoverPlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -68,6 +70,8 @@
 #include "minigames/syringe/SyringeTemplate.h"
 #include "minigames/tooth_repair/ToothRepairTemplate.h"
 #include "minigames/who_bit_me/WhoBitMeTemplate.h"
+#include "minigames/tattoo_cleaning/TattooCleaningTemplate.h"
+#include "minigames/tonsil_remover/TonsilRemoverTemplate.h"
 
 namespace clinic {
 
@@ -123,6 +127,8 @@ namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace TR = MiniGames::ToothRepair_Minigame;
 namespace WB = MiniGames::WhoBitMe_Minigame;
+namespace TR = MiniGames::TonsilRemover_Minigame;
+namespace TC = MiniGames::TattooCleaning_Minigame;
 
 }  // namespace
 
@@ -177,6 +183,10 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::IceHypotermia),
       Game<TR::ToothRepairSettings, autoplay::ToothRepairPlayer, &TR::ToothRepairTemplate>(MiniGameTypes::ToothRepair),
       Game<WB::WhoBitMeSettings, autoplay::WhoBitMePlayer, &WB::WhoBitMeTemplate>(MiniGameTypes::WhoBitMe),
+      Game<TR::TonsilRemoverSettings, autoplay::TonsilRemoverPlayer, &TR::TonsilRemoverTemplate>(
+          MiniGameTypes::TonsilRemover),
+      Game<TC::TattooCleaningSettings, autoplay::TattooCleaningPlayer, &TC::TattooCleaningTemplate>(
+          MiniGameTypes::TattooCleaning),
   };
   return table;
 }

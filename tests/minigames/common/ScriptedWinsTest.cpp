@@ -73,6 +73,8 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
       {MiniGameTypes::ToothRepair, LevelIDs::Ua, "stage stage 100", 0.01f},
       {MiniGameTypes::WhoBitMe, LevelIDs::Ta, "stage 50 stage 50 stage 100", 1.0f},
+      {MiniGameTypes::TonsilRemover, LevelIDs::Sa, "50 stage 50 50 stage 100", 0.01f},
+      {MiniGameTypes::TattooCleaning, LevelIDs::Ma, "stage stage 100", 0.5f},
   };
   return wins;
 }
