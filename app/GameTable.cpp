@@ -32,6 +32,7 @@
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/StretchERPlayer.h"
+#include "app/autoplay/StretcherRescuePlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
@@ -65,6 +66,7 @@
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/stretch_er/StretchERTemplate.h"
+#include "minigames/stretcher_rescue/StretcherRescueTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
@@ -120,6 +122,7 @@ namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace SE = MiniGames::StretchER_Minigame;
+namespace SR = MiniGames::StretcherRescue_Minigame;
 
 }  // namespace
 
@@ -173,6 +176,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
       Game<SE::StretchERSettings, autoplay::StretchERPlayer, &SE::StretchERTemplate>(MiniGameTypes::StretchER),
+      Game<SR::StretcherRescueSettings, autoplay::StretcherRescuePlayer, &SR::StretcherRescueTemplate>(
+          MiniGameTypes::StretcherRescue),
   };
   return table;
 }

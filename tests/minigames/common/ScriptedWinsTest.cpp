@@ -72,6 +72,7 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::PieringHero, LevelIDs::Xa, "50 50 50 100", 0.01f},
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
       {MiniGameTypes::StretchER, LevelIDs::Qa, "100", 1.0f},
+      {MiniGameTypes::StretcherRescue, LevelIDs::ARa, "stage 150 100", 0.01f},
   };
   return wins;
 }
