@@ -126,7 +126,7 @@ struct StretchERSettings {
       {.position = {-1.5f, 0.6f, 100.0f}},
   };
   std::vector<engine::Vector3> serums{
-      {0.0f, 0.8f, 22.0f}, {0.0f, 0.8f, 40.0f}, {-1.5f, 0.8f, 56.0f}, {1.5f, 0.8f, 90.0f}};
+      {0.0f, 0.3f, 22.0f}, {0.0f, 0.3f, 40.0f}, {-1.5f, 0.3f, 56.0f}, {1.5f, 0.3f, 90.0f}};
   engine::Vector3 serumSize{0.6f, 0.6f, 0.6f};
   engine::Vector3 doorPosition{0.0f, 0.0f, 118.0f};
   engine::Vector3 doorSize{6.0f, 3.0f, 0.5f};

@@ -32,7 +32,8 @@ class StretchERTest : public clinic::testing::HostedGameFixture<Game::StretchERM
   StretchERSettings settings;
   Game::StretcherController* controller = nullptr;
   Game::SerumController* serum = nullptr;
-  std::vector<double> popupTimes;  // the second chance was asked for
+  // The second chance was asked for (the hosted game has no popups: the base logs the call).
+  static constexpr std::string_view SecondChanceAsked = "no UI manager to open the second-chance popup";
 
   void StartGame() {
     Start(MiniGameSystem::GameData::MiniGameTypes::StretchER,
@@ -40,7 +41,6 @@ class StretchERTest : public clinic::testing::HostedGameFixture<Game::StretchERM
     if (!manager) return;
     controller = &Find<Game::StretcherController>();
     serum = &Find<Game::SerumController>();
-    manager->RewardedPopupOpening.Add([this] { popupTimes.push_back(Now()); });
   }
 
   engine::GameObject& Object(std::string_view name) {
@@ -57,7 +57,14 @@ class StretchERTest : public clinic::testing::HostedGameFixture<Game::StretchERM
   }
   // A touch that starts the run, held.
   void TouchToStart() {
+    Run(0.2);  // the game on screen
     Down(ScreenCentre());
+    Frame();
+  }
+  // The run started by a touch and left to go straight on.
+  void RunStraight() {
+    TouchToStart();
+    Up(ScreenCentre());
     Frame();
   }
 };

@@ -14,7 +14,10 @@ TEST_F(StretchERTest, TheScriptedPlayerSteersPastEveryObstacleAndWins) {
   EXPECT_TRUE(Plays(Names::Doctor, "Win"));
   ASSERT_TRUE(RunUntil([&] { return !delayedTimes.empty(); }, 5));
   EXPECT_EQ(closingTimes.size(), 1u);
-  EXPECT_TRUE(popupTimes.empty());
+  EXPECT_FALSE(log.Contains(SecondChanceAsked));
+  EXPECT_EQ(PatternCount(engine::sdk::HapticTypes::HeavyImpact), 0);
+  // The serums on its way refilled the bag.
+  EXPECT_GE(PatternCount(engine::sdk::HapticTypes::MediumImpact), 1);
 }
 
 }  // namespace
