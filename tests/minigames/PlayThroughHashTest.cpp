@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
+  EXPECT_EQ(digest.Hex(), "2ded4043111546aedeb4108293b113da8a1309539ea9b973bd23df8ad9b8bd3d");
 }
 
 }  // namespace
