@@ -31,6 +31,8 @@
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
+#include "app/autoplay/StretchERPlayer.h"
+#include "app/autoplay/StretcherRescuePlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "app/autoplay/ToothRepairPlayer.h"
 #include "app/autoplay/WhoBitMePlayer.h"
@@ -67,6 +69,8 @@
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
+#include "minigames/stretch_er/StretchERTemplate.h"
+#include "minigames/stretcher_rescue/StretcherRescueTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 #include "minigames/tooth_repair/ToothRepairTemplate.h"
 #include "minigames/who_bit_me/WhoBitMeTemplate.h"
@@ -129,6 +133,8 @@ namespace TR = MiniGames::ToothRepair_Minigame;
 namespace WB = MiniGames::WhoBitMe_Minigame;
 namespace TR = MiniGames::TonsilRemover_Minigame;
 namespace TC = MiniGames::TattooCleaning_Minigame;
+namespace SE = MiniGames::StretchER_Minigame;
+namespace SR = MiniGames::StretcherRescue_Minigame;
 
 }  // namespace
 
@@ -187,6 +193,9 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::TonsilRemover),
       Game<TC::TattooCleaningSettings, autoplay::TattooCleaningPlayer, &TC::TattooCleaningTemplate>(
           MiniGameTypes::TattooCleaning),
+      Game<SE::StretchERSettings, autoplay::StretchERPlayer, &SE::StretchERTemplate>(MiniGameTypes::StretchER),
+      Game<SR::StretcherRescueSettings, autoplay::StretcherRescuePlayer, &SR::StretcherRescueTemplate>(
+          MiniGameTypes::StretcherRescue),
   };
   return table;
 }

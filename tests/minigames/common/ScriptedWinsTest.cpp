@@ -75,6 +75,8 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::WhoBitMe, LevelIDs::Ta, "stage 50 stage 50 stage 100", 1.0f},
       {MiniGameTypes::TonsilRemover, LevelIDs::Sa, "50 stage 50 50 stage 100", 0.01f},
       {MiniGameTypes::TattooCleaning, LevelIDs::Ma, "stage stage 100", 0.5f},
+      {MiniGameTypes::StretchER, LevelIDs::Qa, "100", 1.0f},
+      {MiniGameTypes::StretcherRescue, LevelIDs::ARa, "stage 150 100", 0.01f},
   };
   return wins;
 }
