@@ -34,10 +34,10 @@
 #include "app/autoplay/StretchERPlayer.h"
 #include "app/autoplay/StretcherRescuePlayer.h"
 #include "app/autoplay/SyringePlayer.h"
-#include "app/autoplay/ToothRepairPlayer.h"
-#include "app/autoplay/WhoBitMePlayer.h"
 #include "app/autoplay/TattooCleaningPlayer.h"
 #include "app/autoplay/TonsilRemoverPlayer.h"
+#include "app/autoplay/ToothRepairPlayer.h"
+#include "app/autoplay/WhoBitMePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -72,10 +72,10 @@
 #include "minigames/stretch_er/StretchERTemplate.h"
 #include "minigames/stretcher_rescue/StretcherRescueTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
-#include "minigames/tooth_repair/ToothRepairTemplate.h"
-#include "minigames/who_bit_me/WhoBitMeTemplate.h"
 #include "minigames/tattoo_cleaning/TattooCleaningTemplate.h"
 #include "minigames/tonsil_remover/TonsilRemoverTemplate.h"
+#include "minigames/tooth_repair/ToothRepairTemplate.h"
+#include "minigames/who_bit_me/WhoBitMeTemplate.h"
 
 namespace clinic {
 
@@ -131,7 +131,7 @@ namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace TR = MiniGames::ToothRepair_Minigame;
 namespace WB = MiniGames::WhoBitMe_Minigame;
-namespace TR = MiniGames::TonsilRemover_Minigame;
+namespace TN = MiniGames::TonsilRemover_Minigame;
 namespace TC = MiniGames::TattooCleaning_Minigame;
 namespace SE = MiniGames::StretchER_Minigame;
 namespace SR = MiniGames::StretcherRescue_Minigame;
@@ -189,7 +189,7 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::IceHypotermia),
       Game<TR::ToothRepairSettings, autoplay::ToothRepairPlayer, &TR::ToothRepairTemplate>(MiniGameTypes::ToothRepair),
       Game<WB::WhoBitMeSettings, autoplay::WhoBitMePlayer, &WB::WhoBitMeTemplate>(MiniGameTypes::WhoBitMe),
-      Game<TR::TonsilRemoverSettings, autoplay::TonsilRemoverPlayer, &TR::TonsilRemoverTemplate>(
+      Game<TN::TonsilRemoverSettings, autoplay::TonsilRemoverPlayer, &TN::TonsilRemoverTemplate>(
           MiniGameTypes::TonsilRemover),
       Game<TC::TattooCleaningSettings, autoplay::TattooCleaningPlayer, &TC::TattooCleaningTemplate>(
           MiniGameTypes::TattooCleaning),
