@@ -21,9 +21,10 @@ void PlayerFrame::Step(engine::World& world) {
     Restart(world);
   }
   if (!_view.HasCamera()) return;
-  // A person waits for what covers the game to go (a rating request, a popup); a press now
-  // would land on it, not on the game. The wait is not a phase without progress.
-  if (_view.Covered()) {
+  // A person waits for what covers the game to go (a rating request, a popup) before touching
+  // it: a press now would land on that, not on the game. A touch already held stays with what
+  // it pressed. The wait is not a phase without progress.
+  if (!_finger.Down() && _view.Covered()) {
     Progress(world);
     return;
   }
