@@ -31,6 +31,7 @@
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
+#include "app/autoplay/SerumCreationPlayer.h"
 #include "app/autoplay/SunBurnPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
@@ -64,6 +65,7 @@
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
+#include "minigames/serum_creation/SerumCreationTemplate.h"
 #include "minigames/sun_burn/SunBurnTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
@@ -120,6 +122,7 @@ namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace SB = MiniGames::SunBurn_Minigame;
+namespace SC = MiniGames::SerumCreation_Minigame;
 
 }  // namespace
 
@@ -173,6 +176,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
       Game<SB::SunBurnSettings, autoplay::SunBurnPlayer, &SB::SunBurnTemplate>(MiniGameTypes::SunBurn),
+      Game<SC::SerumCreationSettings, autoplay::SerumCreationPlayer, &SC::SerumCreationTemplate>(
+          MiniGameTypes::SerumCreation),
   };
   return table;
 }

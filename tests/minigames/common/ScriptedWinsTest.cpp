@@ -72,6 +72,7 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::PieringHero, LevelIDs::Xa, "50 50 50 100", 0.01f},
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
       {MiniGameTypes::SunBurn, LevelIDs::Fa, "stage 50 stage 50 stage 100", 1.5f},
+      {MiniGameTypes::SerumCreation, LevelIDs::AQa, "100", 2.0f},
   };
   return wins;
 }
