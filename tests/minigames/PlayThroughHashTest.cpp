@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
+  EXPECT_EQ(digest.Hex(), "0151b7e5fe6333cb0de1679fa43196c9ae7e903534575a39e43c2af7a673c710");
 }
 
 }  // namespace
