@@ -33,6 +33,8 @@
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/StretchERPlayer.h"
 #include "app/autoplay/StretcherRescuePlayer.h"
+#include "app/autoplay/SerumCreationPlayer.h"
+#include "app/autoplay/SunBurnPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "app/autoplay/TattooCleaningPlayer.h"
 #include "app/autoplay/TonsilRemoverPlayer.h"
@@ -71,6 +73,8 @@
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/stretch_er/StretchERTemplate.h"
 #include "minigames/stretcher_rescue/StretcherRescueTemplate.h"
+#include "minigames/serum_creation/SerumCreationTemplate.h"
+#include "minigames/sun_burn/SunBurnTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 #include "minigames/tattoo_cleaning/TattooCleaningTemplate.h"
 #include "minigames/tonsil_remover/TonsilRemoverTemplate.h"
@@ -135,6 +139,8 @@ namespace TN = MiniGames::TonsilRemover_Minigame;
 namespace TC = MiniGames::TattooCleaning_Minigame;
 namespace SE = MiniGames::StretchER_Minigame;
 namespace SR = MiniGames::StretcherRescue_Minigame;
+namespace SB = MiniGames::SunBurn_Minigame;
+namespace SC = MiniGames::SerumCreation_Minigame;
 
 }  // namespace
 
@@ -196,6 +202,9 @@ const std::vector<GameEntry>& GameTable() {
       Game<SE::StretchERSettings, autoplay::StretchERPlayer, &SE::StretchERTemplate>(MiniGameTypes::StretchER),
       Game<SR::StretcherRescueSettings, autoplay::StretcherRescuePlayer, &SR::StretcherRescueTemplate>(
           MiniGameTypes::StretcherRescue),
+      Game<SB::SunBurnSettings, autoplay::SunBurnPlayer, &SB::SunBurnTemplate>(MiniGameTypes::SunBurn),
+      Game<SC::SerumCreationSettings, autoplay::SerumCreationPlayer, &SC::SerumCreationTemplate>(
+          MiniGameTypes::SerumCreation),
   };
   return table;
 }

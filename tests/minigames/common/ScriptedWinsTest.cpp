@@ -77,6 +77,8 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::TattooCleaning, LevelIDs::Ma, "stage stage 100", 0.5f},
       {MiniGameTypes::StretchER, LevelIDs::Qa, "100", 1.0f},
       {MiniGameTypes::StretcherRescue, LevelIDs::ARa, "stage 150 100", 0.01f},
+      {MiniGameTypes::SunBurn, LevelIDs::Fa, "stage 50 stage 50 stage 100", 1.5f},
+      {MiniGameTypes::SerumCreation, LevelIDs::AQa, "100", 2.0f},
   };
   return wins;
 }
