@@ -31,6 +31,7 @@
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
+#include "app/autoplay/RingStuckPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
@@ -63,6 +64,7 @@
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
+#include "minigames/ring_stuck/RingStuckTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
@@ -117,6 +119,7 @@ namespace HA = MiniGames::HedgehogAttack_Minigame;
 namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
+namespace RS = MiniGames::RingStuck_Minigame;
 
 }  // namespace
 
@@ -169,6 +172,7 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::HyperTension),
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
+      Game<RS::RingStuckSettings, autoplay::RingStuckPlayer, &RS::RingStuckTemplate>(MiniGameTypes::RingStuck),
   };
   return table;
 }
