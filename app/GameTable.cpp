@@ -33,6 +33,7 @@
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/RingStuckPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
+#include "app/autoplay/XRayPlasterPlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -66,6 +67,7 @@
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/ring_stuck/RingStuckTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
+#include "minigames/xray_plaster/XRayPlasterTemplate.h"
 
 namespace clinic {
 
@@ -120,6 +122,7 @@ namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace RS = MiniGames::RingStuck_Minigame;
+namespace XP = MiniGames::XRayPlaster_Minigame;
 
 }  // namespace
 
@@ -173,6 +176,7 @@ const std::vector<GameEntry>& GameTable() {
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
       Game<RS::RingStuckSettings, autoplay::RingStuckPlayer, &RS::RingStuckTemplate>(MiniGameTypes::RingStuck),
+      Game<XP::XRayPlasterSettings, autoplay::XRayPlasterPlayer, &XP::XRayPlasterTemplate>(MiniGameTypes::XRayPlaster),
   };
   return table;
 }

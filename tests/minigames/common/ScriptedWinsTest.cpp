@@ -72,6 +72,7 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::PieringHero, LevelIDs::Xa, "50 50 50 100", 0.01f},
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
       {MiniGameTypes::RingStuck, LevelIDs::ANa, "80 stage 80 stage", 0.01f},
+      {MiniGameTypes::XRayPlaster, LevelIDs::Ea, "stage 100", 0.01f},
   };
   return wins;
 }
