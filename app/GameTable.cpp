@@ -30,6 +30,7 @@
 #include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
+#include "app/autoplay/PrescriptionMasterPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/RingStuckPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
@@ -64,6 +65,7 @@
 #include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
+#include "minigames/prescription_master/PrescriptionMasterTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/ring_stuck/RingStuckTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
@@ -123,6 +125,7 @@ namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace RS = MiniGames::RingStuck_Minigame;
 namespace XP = MiniGames::XRayPlaster_Minigame;
+namespace PM = MiniGames::PrescriptionMaster_Minigame;
 
 }  // namespace
 
@@ -176,6 +179,8 @@ const std::vector<GameEntry>& GameTable() {
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
       Game<RS::RingStuckSettings, autoplay::RingStuckPlayer, &RS::RingStuckTemplate>(MiniGameTypes::RingStuck),
+      Game<PM::PrescriptionMasterSettings, autoplay::PrescriptionMasterPlayer, &PM::PrescriptionMasterTemplate>(
+          MiniGameTypes::Prescription),
       Game<XP::XRayPlasterSettings, autoplay::XRayPlasterPlayer, &XP::XRayPlasterTemplate>(MiniGameTypes::XRayPlaster),
   };
   return table;

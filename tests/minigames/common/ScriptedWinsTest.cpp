@@ -73,6 +73,7 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
       {MiniGameTypes::RingStuck, LevelIDs::ANa, "80 stage 80 stage", 0.01f},
       {MiniGameTypes::XRayPlaster, LevelIDs::Ea, "stage 100", 0.01f},
+      {MiniGameTypes::Prescription, LevelIDs::AIa, "80 stage 80 stage", 0.01f},
   };
   return wins;
 }
