@@ -120,15 +120,15 @@ struct RingStuckSettings {
   float brushRadius = 0.18f;
   float brushReach = 0.1f;
 
-  // The tube: its moving point works in front of the finger; it comes in from the right.
+  // The tube: its moving point works in front of the finger, and can leave it sideways; it comes in from the right.
   engine::Vector3 tubeParentPosition{0.0f, 1.0f, -0.25f};
   float tubeStartX = 5.0f;
   engine::Vector3 tubeColliderSize{0.2f, 0.2f, 0.2f};
   Common::ToolSlide tubeEntrance{Common::ToolSlide::Axis::X, true, 0.0f, 0.5f, 0.0f, engine::EaseType::OutBack};
   Common::DragToolSettings tubeDrag{._sensitivity = 10.0f,
                                     ._stepSize = 0.004f,
-                                    ._xMin = -0.5f,
-                                    ._xMax = 0.5f,
+                                    ._xMin = -1.2f,
+                                    ._xMax = 1.2f,
                                     ._yMin = -1.0f,
                                     ._yMax = 1.0f,
                                     ._zMin = -1.0f,
