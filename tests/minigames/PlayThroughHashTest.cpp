@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "fcf0a6c5eef36d2a078bb4c2171ee60850a1934b1b6a54b204ba2d11423217ac");
+  EXPECT_EQ(digest.Hex(), "ec1286a0a3873b71de163e8e6ff77acad87bb2e4b7e03b2dd29c65181d349ae3");
 }
 
 }  // namespace
