@@ -31,6 +31,7 @@ namespace MiniGames::RingStuck_Minigame {
 
 using namespace RingStuckScripts;
 namespace Names = RingStuckNames;
+using Common::BlendShaped;
 using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
@@ -39,13 +40,6 @@ using MiniGameSystem::GameData::MiniGameTypes;
 constexpr Common::MiniGameOpening Opening{MiniGameTypes::RingStuck, Names::Root, Names::Camera};
 
 namespace {
-
-engine::SkinnedMeshRenderer& BlendShaped(GameObject& object, std::string mesh, int shapes) {
-  auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
-  renderer.sharedMesh = std::move(mesh);
-  renderer.SetBlendShapeCount(shapes);
-  return renderer;
-}
 
 engine::ParticleSystem& CreamParticles(engine::World& world, GameObject& parent, std::string_view name,
                                        const RingStuckSettings& s) {

@@ -32,6 +32,7 @@ namespace MiniGames::XRayPlaster_Minigame {
 
 using namespace XRayPlasterScripts;
 namespace Names = XRayPlasterNames;
+using Common::BlendShaped;
 using Common::Child;
 using Common::ChildAt;
 using engine::GameObject;
@@ -40,13 +41,6 @@ using MiniGameSystem::GameData::MiniGameTypes;
 constexpr Common::MiniGameOpening Opening{MiniGameTypes::XRayPlaster, Names::Root, Names::Camera};
 
 namespace {
-
-engine::SkinnedMeshRenderer& BlendShaped(GameObject& object, std::string mesh) {
-  auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
-  renderer.sharedMesh = std::move(mesh);
-  renderer.SetBlendShapeCount(1);
-  return renderer;
-}
 
 struct Patient {
   GameObject* character;

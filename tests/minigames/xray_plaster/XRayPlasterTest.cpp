@@ -129,6 +129,16 @@ TEST_F(XRayPlasterTest, TheScanFillsByOneStepInNOverTheSpotAndEndsAtTheNth) {
   EXPECT_EQ(Haptics().Patterns().back(), HapticTypes::Success);
 }
 
+// A scene that asks for no steps at all would divide by zero and never end the scan: the first step ends it.
+TEST_F(XRayPlasterTest, AScanOfNoStepsEndsAtTheFirstStepOverTheSpot) {
+  settings.flow._xRayTriggerStayFrameTargetCount = 0;
+  Start();
+  Find<Game::Triggers::XRayDeviceTrigger>().TriggerStay(*Object(Names::TargetSpot).GetComponent<engine::Collider>());
+  Frame();
+  EXPECT_TRUE(Find<Game::Controller>().XRayCounterFull());
+  EXPECT_FLOAT_EQ(Bar(), 0.0f);
+}
+
 TEST_F(XRayPlasterTest, TheRollIgnoresTapsWhileRollingAndRollsOnWithAHeavyTapWhenStopped) {
   Start();
   Player player;
