@@ -30,6 +30,7 @@
 #include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
+#include "app/autoplay/PrescriptionMasterPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/StretchERPlayer.h"
 #include "app/autoplay/StretcherRescuePlayer.h"
@@ -40,6 +41,9 @@
 #include "app/autoplay/TonsilRemoverPlayer.h"
 #include "app/autoplay/ToothRepairPlayer.h"
 #include "app/autoplay/WhoBitMePlayer.h"
+#include "app/autoplay/RingStuckPlayer.h"
+#include "app/autoplay/SyringePlayer.h"
+#include "app/autoplay/XRayPlasterPlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
 #include "minigames/baby_detector/BabyDetectorTemplate.h"
@@ -70,6 +74,7 @@
 #include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
+#include "minigames/prescription_master/PrescriptionMasterTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/stretch_er/StretchERTemplate.h"
 #include "minigames/stretcher_rescue/StretcherRescueTemplate.h"
@@ -80,6 +85,9 @@
 #include "minigames/tonsil_remover/TonsilRemoverTemplate.h"
 #include "minigames/tooth_repair/ToothRepairTemplate.h"
 #include "minigames/who_bit_me/WhoBitMeTemplate.h"
+#include "minigames/ring_stuck/RingStuckTemplate.h"
+#include "minigames/syringe/SyringeTemplate.h"
+#include "minigames/xray_plaster/XRayPlasterTemplate.h"
 
 namespace clinic {
 
@@ -141,6 +149,9 @@ namespace SE = MiniGames::StretchER_Minigame;
 namespace SR = MiniGames::StretcherRescue_Minigame;
 namespace SB = MiniGames::SunBurn_Minigame;
 namespace SC = MiniGames::SerumCreation_Minigame;
+namespace RS = MiniGames::RingStuck_Minigame;
+namespace XP = MiniGames::XRayPlaster_Minigame;
+namespace PM = MiniGames::PrescriptionMaster_Minigame;
 
 }  // namespace
 
@@ -205,6 +216,10 @@ const std::vector<GameEntry>& GameTable() {
       Game<SB::SunBurnSettings, autoplay::SunBurnPlayer, &SB::SunBurnTemplate>(MiniGameTypes::SunBurn),
       Game<SC::SerumCreationSettings, autoplay::SerumCreationPlayer, &SC::SerumCreationTemplate>(
           MiniGameTypes::SerumCreation),
+      Game<RS::RingStuckSettings, autoplay::RingStuckPlayer, &RS::RingStuckTemplate>(MiniGameTypes::RingStuck),
+      Game<PM::PrescriptionMasterSettings, autoplay::PrescriptionMasterPlayer, &PM::PrescriptionMasterTemplate>(
+          MiniGameTypes::Prescription),
+      Game<XP::XRayPlasterSettings, autoplay::XRayPlasterPlayer, &XP::XRayPlasterTemplate>(MiniGameTypes::XRayPlaster),
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -87,6 +88,13 @@ GenericInputHandler& TouchArea(engine::World& world, GameObject& camera, std::st
   auto& input = TouchAreaObject(world, camera, name, settings).AddComponent<GenericInputHandler>();
   input._multiTouchEnabled = settings.multiTouch;
   return input;
+}
+
+engine::SkinnedMeshRenderer& BlendShaped(GameObject& object, std::string mesh, int shapes) {
+  auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
+  renderer.sharedMesh = std::move(mesh);
+  renderer.SetBlendShapeCount(shapes);
+  return renderer;
 }
 
 FillBarObjects FillBar(engine::World& world, GameObject& parent, std::string_view name, Vector3 localPosition,

@@ -21,6 +21,7 @@ class GenericInputHandler;
 
 namespace engine {
 class Canvas;
+class SkinnedMeshRenderer;
 class SpriteRenderer;
 class World;
 }  // namespace engine
@@ -132,6 +133,9 @@ engine::GameObject& TouchAreaObject(engine::World& world, engine::GameObject& ca
 // A collider across the camera's view that takes every touch of the game.
 GenericInputHandler& TouchArea(engine::World& world, engine::GameObject& camera, std::string_view name,
                                const TouchAreaSettings& settings);
+
+// A skinned mesh of `shapes` blend shapes (all at weight 0) on the object.
+engine::SkinnedMeshRenderer& BlendShaped(engine::GameObject& object, std::string mesh, int shapes = 1);
 
 // The shader property of every progress bar: 0 empty, 1 full.
 inline constexpr std::string_view FillProperty = "_Fill";

@@ -79,6 +79,9 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::StretcherRescue, LevelIDs::ARa, "stage 150 100", 0.01f},
       {MiniGameTypes::SunBurn, LevelIDs::Fa, "stage 50 stage 50 stage 100", 1.5f},
       {MiniGameTypes::SerumCreation, LevelIDs::AQa, "100", 2.0f},
+      {MiniGameTypes::RingStuck, LevelIDs::ANa, "80 stage 80 stage", 0.01f},
+      {MiniGameTypes::XRayPlaster, LevelIDs::Ea, "stage 100", 0.01f},
+      {MiniGameTypes::Prescription, LevelIDs::AIa, "80 stage 80 stage", 0.01f},
   };
   return wins;
 }
