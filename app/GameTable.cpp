@@ -30,6 +30,7 @@
 #include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
+#include "app/autoplay/PlasterRemovalPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
@@ -62,6 +63,7 @@
 #include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
+#include "minigames/plaster_removal/PlasterRemovalTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
@@ -117,6 +119,7 @@ namespace HA = MiniGames::HedgehogAttack_Minigame;
 namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
+namespace PR = MiniGames::PlasterRemoval_Minigame;
 
 }  // namespace
 
@@ -169,6 +172,8 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::HyperTension),
       Game<IH::IceHypothermiaSettings, autoplay::IceHypothermiaPlayer, &IH::IceHypothermiaTemplate>(
           MiniGameTypes::IceHypotermia),
+      Game<PR::PlasterRemovalSettings, autoplay::PlasterRemovalPlayer, &PR::PlasterRemovalTemplate>(
+          MiniGameTypes::PlasterRemoval),
   };
   return table;
 }
