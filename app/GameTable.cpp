@@ -32,6 +32,7 @@
 #include "app/autoplay/PlasterPuzzlePlayer.h"
 #include "app/autoplay/PlasterRemovalPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
+#include "app/autoplay/StethoscopeMasterPlayer.h"
 #include "app/autoplay/SyringePlayer.h"
 #include "minigames/allergy_alchemist/AllergyAlchemistTemplate.h"
 #include "minigames/asist_the_surgeon/AsistTheSurgeonTemplate.h"
@@ -65,6 +66,7 @@
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
 #include "minigames/plaster_removal/PlasterRemovalTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
+#include "minigames/stethoscope_master/StethoscopeMasterTemplate.h"
 #include "minigames/syringe/SyringeTemplate.h"
 
 namespace clinic {
@@ -120,6 +122,7 @@ namespace HB = MiniGames::HospitalBed_Minigame;
 namespace HT = MiniGames::HyperTension_Minigame;
 namespace IH = MiniGames::IceHypothermia_Minigame;
 namespace PR = MiniGames::PlasterRemoval_Minigame;
+namespace SM = MiniGames::StethoscopeMaster_Minigame;
 
 }  // namespace
 
@@ -174,6 +177,8 @@ const std::vector<GameEntry>& GameTable() {
           MiniGameTypes::IceHypotermia),
       Game<PR::PlasterRemovalSettings, autoplay::PlasterRemovalPlayer, &PR::PlasterRemovalTemplate>(
           MiniGameTypes::PlasterRemoval),
+      Game<SM::StethoscopeMasterSettings, autoplay::StethoscopeMasterPlayer, &SM::StethoscopeMasterTemplate>(
+          MiniGameTypes::StethoscopeMaster),
   };
   return table;
 }
