@@ -230,6 +230,24 @@ bool GameView::Reaches(engine::Vector2 at) const {
   return first && (first == root || first->transform().IsChildOf(root->transform()));
 }
 
+engine::Vector2 GameView::ReachableNear(engine::World& world, engine::Vector2 from) const {
+  if (Reaches(from)) return from;
+  const auto& screen = world.Get<engine::ScreenState>();
+  const engine::Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+  // Rings of eight spots, each ring a step further out.
+  constexpr float Step = 120.0f;
+  constexpr int Rings = 3;
+  for (int ring = 1; ring <= Rings; ++ring)
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const engine::Vector2 at = from + engine::Vector2{dx, dy} * (Step * static_cast<float>(ring));
+        if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) continue;
+        if (Reaches(at)) return at;
+      }
+  return from;
+}
+
 bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Shown(name)); }
 
 bool GameView::Settled(engine::World& world, std::string_view name, const engine::GameObject* object) {

@@ -109,6 +109,9 @@ class GameView {
   // A touch there would reach this game first: nothing floating over it (a
   // balloon, a panel) would take it.
   bool Reaches(engine::Vector2 at) const;
+  // `from`, or the nearest of a few spots around it that a touch would reach this game at
+  // (a balloon floating over `from` would take the touch); `from` when none does.
+  engine::Vector2 ReachableNear(engine::World& world, engine::Vector2 from) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   // The same for an object found another way; `key` tells the watched objects apart.
