@@ -42,7 +42,7 @@ void PlasterRemovalPlayer::Play(engine::World& world) {
   switch (_phase) {
     case Phase::WaitSaw:
       if (!_view.Settled(world, Names::Saw) || Marks().empty()) return;
-      _finger.Press(world, PlayerFinger::ClearSpot(world));
+      _finger.Press(world, _view.ReachableNear(world, PlayerFinger::ClearSpot(world)));
       _goal = nullptr;
       Enter(world, Phase::Saw);
       return;
@@ -53,7 +53,7 @@ void PlasterRemovalPlayer::Play(engine::World& world) {
       if (!_view.Settled(world, Names::HammerView)) return;
       _pieces.Clear();
       if (engine::GameObject* root = _view.Root()) _pieces.Note(world, _view, *root, Names::PlasterPiece);
-      _finger.Press(world, PlayerFinger::ClearSpot(world));
+      _finger.Press(world, _view.ReachableNear(world, PlayerFinger::ClearSpot(world)));
       Enter(world, Phase::Hammer);
       return;
     case Phase::Hammer:
@@ -74,7 +74,7 @@ void PlasterRemovalPlayer::PlaySaw(engine::World& world) {
   }
   if (_liftedForPress) {
     // One frame up, so the next touch is a new press.
-    _finger.Press(world, PlayerFinger::ClearSpot(world));
+    _finger.Press(world, _view.ReachableNear(world, PlayerFinger::ClearSpot(world)));
     _liftedForPress = false;
     return;
   }

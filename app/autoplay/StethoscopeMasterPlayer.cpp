@@ -28,7 +28,7 @@ void StethoscopeMasterPlayer::Play(engine::World& world) {
         Enter(world, Phase::WaitStethoscope);
         return;
       }
-      _finger.Press(world, PlayerFinger::ClearSpot(world));
+      _finger.Press(world, _view.ReachableNear(world, PlayerFinger::ClearSpot(world)));
       Enter(world, Phase::Swipe);
       return;
     case Phase::Swipe:
@@ -41,7 +41,7 @@ void StethoscopeMasterPlayer::Play(engine::World& world) {
       return;
     case Phase::WaitStethoscope:
       if (!_view.Settled(world, Names::ChestPiece)) return;
-      _finger.Press(world, PlayerFinger::ClearSpot(world));
+      _finger.Press(world, _view.ReachableNear(world, PlayerFinger::ClearSpot(world)));
       Enter(world, Phase::Listen);
       return;
     case Phase::Listen:
@@ -62,7 +62,7 @@ void StethoscopeMasterPlayer::Listen(engine::World& world) {
     return;
   }
   if (!_finger.Down()) {
-    _finger.Press(world, PlayerFinger::ClearSpot(world));
+    _finger.Press(world, _view.ReachableNear(world, PlayerFinger::ClearSpot(world)));
     return;
   }
   // The point to listen at is the one that showed last.
