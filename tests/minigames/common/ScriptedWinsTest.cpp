@@ -71,6 +71,8 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::IceHypotermia, LevelIDs::ALa, "100", 1.5f},
       {MiniGameTypes::PieringHero, LevelIDs::Xa, "50 50 50 100", 0.01f},
       {MiniGameTypes::NurseInterview, LevelIDs::AAa, "stage stage stage 100", 1.0f},
+      {MiniGameTypes::PlasterRemoval, LevelIDs::Wa, "stage 100", 0.5f},
+      {MiniGameTypes::StethoscopeMaster, LevelIDs::Ca, "50 stage 50 stage 50 stage 100", 2.0f},
   };
   return wins;
 }
