@@ -7,6 +7,8 @@
 #include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +40,17 @@ engine::Canvas& OverlayCanvas(engine::World& world, GameObject& root, std::strin
   auto& canvas = Child(world, root, name).AddComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
   return canvas;
+}
+
+GameObject& Meshed(GameObject& object, std::string mesh) {
+  object.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh);
+  return object;
+}
+
+engine::ParticleSystem& IdleParticles(engine::World& world, GameObject& parent, std::string_view name) {
+  auto& particles = Child(world, parent, name).AddComponent<engine::ParticleSystem>();
+  particles.main.playOnAwake = false;
+  return particles;
 }
 
 engine::Rigidbody& KinematicBody(GameObject& object) {
