@@ -45,27 +45,16 @@ constexpr Common::MiniGameOpening Opening{MiniGameTypes::PlasterRemoval, Names::
 
 namespace {
 
-GameObject& Mesh(GameObject& object, std::string mesh) {
-  object.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh);
-  return object;
-}
-
 // A look of the tool, hidden until the manager picks it.
 GameObject& Look(engine::World& world, GameObject& parent, std::string_view name) {
-  GameObject& look = Mesh(Child(world, parent, name), std::string(name));
+  GameObject& look = Common::Meshed(Child(world, parent, name), std::string(name));
   look.SetActive(false);
   return look;
 }
 
-engine::ParticleSystem& Particles(engine::World& world, GameObject& parent, std::string_view name) {
-  auto& particles = Child(world, parent, name).AddComponent<engine::ParticleSystem>();
-  particles.main.playOnAwake = false;
-  return particles;
-}
-
 // The opening clip plays once as the patient first shows; its last moment calls EndOfFirstAnim.
 PatientAnimationEventHandler& BuildPatient(engine::World& world, GameObject& root, const PlasterRemovalSettings& s) {
-  GameObject& patient = Mesh(ChildAt(world, root, Names::Patient, s.patientPosition), "PatientLeg");
+  GameObject& patient = Common::Meshed(ChildAt(world, root, Names::Patient, s.patientPosition), "PatientLeg");
   auto controller = std::make_shared<engine::AnimatorController>("Patient");
   controller
       ->AddClip(Common::Clip("PatientOpening", s.openingClipLength)
@@ -84,7 +73,7 @@ struct CastObjects {
 };
 
 CastObjects BuildCast(engine::World& world, GameObject& root, const PlasterRemovalSettings& s) {
-  GameObject& cast = Mesh(ChildAt(world, root, Names::Cast, s.castPosition), "PlasterCast");
+  GameObject& cast = Common::Meshed(ChildAt(world, root, Names::Cast, s.castPosition), "PlasterCast");
   auto& surface = cast.AddComponent<engine::paint::PaintSurface>();
   surface.size = s.castSize;
   surface.width = s.castTexelsX;
@@ -117,6 +106,22 @@ SawAreaCollider& BuildArea(engine::World& world, GameObject& stages, int index, 
   return area;
 }
 
+// A drag tool in a turned rig: the tool on the rig, its raw target and its body side by side at the
+// rest place, both in the rig's space.
+template <typename Tool>
+Tool& ToolInRig(engine::World& world, GameObject& root, GenericInputHandler& input, std::string_view rigName,
+                std::string_view bodyName, engine::Vector3 position, engine::Vector3 angles, engine::Vector3 rest,
+                const Common::DragToolSettings& drag) {
+  GameObject& rig = ChildAt(world, root, rigName, position);
+  rig.transform().SetEulerAngles(angles);
+  auto& tool = rig.AddComponent<Tool>();
+  Common::Tune(tool, drag);
+  tool._inputManager = &input;
+  tool._targetPosWithoutLerp = &Child(world, rig, std::string(bodyName) + "Target", rest).transform();
+  tool._movingObject = &Child(world, rig, bodyName, rest);
+  return tool;
+}
+
 struct SawObjects {
   SawController* controller;
   GameObject* view;
@@ -125,15 +130,10 @@ struct SawObjects {
 
 SawObjects BuildSaw(engine::World& world, GameObject& root, GenericInputHandler& input,
                     engine::paint::PaintSurface& cast, const PlasterRemovalSettings& s) {
-  GameObject& rig = ChildAt(world, root, Names::SawRig, s.sawRigPosition);
-  rig.transform().SetEulerAngles(s.sawRigAngles);
-  auto& saw = rig.AddComponent<SawController>();
-  Common::Tune(saw, s.sawDrag);
+  auto& saw = ToolInRig<SawController>(world, root, input, Names::SawRig, Names::Saw, s.sawRigPosition, s.sawRigAngles,
+                                       s.sawRestLocal, s.sawDrag);
   Common::Tune(saw, s.saw);
-  saw._inputManager = &input;
-  saw._targetPosWithoutLerp = &Child(world, rig, "SawTarget", s.sawRestLocal).transform();
-  GameObject& body = Child(world, rig, Names::Saw, s.sawRestLocal);
-  saw._movingObject = &body;
+  GameObject& body = *saw._movingObject.Get();
   Common::KinematicTrigger<engine::SphereCollider>(body).radius = s.sawRadius;
   body.AddComponent<SawCollisionController>();
   auto& brush = body.AddComponent<engine::paint::PaintBrush>();
@@ -144,15 +144,15 @@ SawObjects BuildSaw(engine::World& world, GameObject& root, GenericInputHandler&
   brush.SetEnabled(false);  // only while sawing
   saw.painter = &brush;
 
-  GameObject& view = Mesh(Child(world, body, Names::SawView), "SawBody");
+  GameObject& view = Common::Meshed(Child(world, body, Names::SawView), "SawBody");
   view.SetActive(false);  // until the scene shows the tools
   for (const char* blade : {"SawBlade", "SawBlade2"}) {
-    auto& animator =
-        Mesh(Child(world, body, blade), blade).AddComponent<engine::Animator>(Common::TriggerController(blade, {}));
+    auto& animator = Common::Meshed(Child(world, body, blade), blade)
+                         .AddComponent<engine::Animator>(Common::TriggerController(blade, {}));
     animator.SetEnabled(false);  // turns only while sawing
     (saw.sawAnimator ? saw.sawAnimator2 : saw.sawAnimator) = &animator;
   }
-  saw.sprayParticle = &Particles(world, body, "SawSpray");
+  saw.sprayParticle = &Common::IdleParticles(world, body, "SawSpray");
   for (std::size_t i = 0; i < s.sawAreas.size(); ++i) {
     const SawAreaLayout& area = s.sawAreas[i];
     saw.SawStageInfos.push_back({static_cast<int>(i), area.startPos, area.startRot, area.clampXMin, area.clampXMax,
@@ -168,24 +168,20 @@ struct HammerObjects {
 
 HammerObjects BuildHammer(engine::World& world, GameObject& root, GenericInputHandler& input,
                           const PlasterRemovalSettings& s) {
-  GameObject& rig = ChildAt(world, root, Names::HammerRig, s.hammerRigPosition);
-  rig.transform().SetEulerAngles(s.hammerRigAngles);
-  auto& hammer = rig.AddComponent<NewHammerController>();
-  Common::Tune(hammer, s.hammerDrag);
+  auto& hammer =
+      ToolInRig<NewHammerController>(world, root, input, Names::HammerRig, Names::Hammer, s.hammerRigPosition,
+                                     s.hammerRigAngles, s.hammerRestLocal, s.hammerDrag);
   Common::Tune(hammer, s.hammer);
-  hammer._inputManager = &input;
-  hammer._targetPosWithoutLerp = &Child(world, rig, "HammerTarget", s.hammerRestLocal).transform();
-  GameObject& body = Child(world, rig, Names::Hammer, s.hammerRestLocal);
-  hammer._movingObject = &body;
+  GameObject& body = *hammer._movingObject.Get();
   hammer._hammerAnimator = &body.AddComponent<engine::Animator>(Common::TriggerController(
       "Hammer", {std::string(NewHammerController::HitTrigger), std::string(NewHammerController::StopTrigger)},
       s.hammerClipLength));
-  GameObject& view = Mesh(Child(world, body, Names::HammerView), "Hammer");
+  GameObject& view = Common::Meshed(Child(world, body, Names::HammerView), "Hammer");
   view.SetActive(false);  // until the scene shows the tools
-  GameObject& head = Mesh(Child(world, body, Names::HammerHead, s.hammerHeadLocal), "HammerHead");
+  GameObject& head = Common::Meshed(Child(world, body, Names::HammerHead, s.hammerHeadLocal), "HammerHead");
   head.transform().SetLocalEulerAngles(s.hammerHeadAngles);
   hammer._hammerHeadTransform = &head.transform();
-  hammer.smashParticle = &Particles(world, head, "SmashParticles");
+  hammer.smashParticle = &Common::IdleParticles(world, head, "SmashParticles");
   body.SetActive(false);  // until the hammer stage
   return {&hammer, &view};
 }
@@ -195,8 +191,8 @@ std::vector<engine::Weak<PlasterPiece>> BuildPieces(engine::World& world, GameOb
   std::vector<engine::Weak<PlasterPiece>> pieces;
   for (std::size_t i = 0; i < s.pieces.size(); ++i) {
     GameObject& object =
-        Mesh(ChildAt(world, root, std::string(Names::PlasterPiece) + std::to_string(i), s.pieces[i].position),
-             "PlasterPiece");
+        Common::Meshed(ChildAt(world, root, std::string(Names::PlasterPiece) + std::to_string(i), s.pieces[i].position),
+                       "PlasterPiece");
     auto& body = Common::KinematicBody(object);
     body.useGravity = true;  // it falls once struck off
     Common::SolidBox(object, s.pieces[i].size);

@@ -46,17 +46,6 @@ constexpr Common::MiniGameOpening Opening{MiniGameTypes::StethoscopeMaster, Name
 
 namespace {
 
-GameObject& Mesh(GameObject& object, std::string mesh) {
-  object.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh);
-  return object;
-}
-
-engine::ParticleSystem& Particles(engine::World& world, GameObject& parent, std::string_view name) {
-  auto& particles = Child(world, parent, name).AddComponent<engine::ParticleSystem>();
-  particles.main.playOnAwake = false;
-  return particles;
-}
-
 std::string Numbered(std::string_view name, std::size_t index) { return std::string(name) + std::to_string(index); }
 
 engine::RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 size, Vector2 at) {
@@ -118,7 +107,7 @@ TshirtBehaviour& BuildTshirt(engine::World& world, GameObject& root, GenericInpu
   Common::Tune(behaviour, s.tshirt);
   behaviour._tshirt = &shirt;
   behaviour._genericInputHandler = &input;
-  GameObject& hand = Mesh(ChildAt(world, root, Names::TutorialHand, s.tutorialHandPosition), "TutorialHand");
+  GameObject& hand = Common::Meshed(ChildAt(world, root, Names::TutorialHand, s.tutorialHandPosition), "TutorialHand");
   auto hint = std::make_shared<engine::AnimatorController>("TutorialHand");
   hint->AddClip(Common::Clip("TutorialHandSwipeUp", s.tutorialHandClipLength));
   hint->AddState(Common::LoopState("SwipeUp", "TutorialHandSwipeUp"));
@@ -142,15 +131,15 @@ StethoscopeObjects BuildStethoscope(engine::World& world, GameObject& root, Gene
   Common::Tune(stethoscope, s.stethoscope);
   stethoscope._inputManager = &input;
   stethoscope._targetPosWithoutLerp = &Child(world, rig, "ChestPieceTarget", s.chestPieceLocal).transform();
-  stethoscope._ears = &Mesh(Child(world, rig, Names::Ears, s.earsLocal), "StethoscopeEars");
+  stethoscope._ears = &Common::Meshed(Child(world, rig, Names::Ears, s.earsLocal), "StethoscopeEars");
 
-  GameObject& chestPiece = Mesh(Child(world, rig, Names::ChestPiece, s.chestPieceLocal), "ChestPiece");
+  GameObject& chestPiece = Common::Meshed(Child(world, rig, Names::ChestPiece, s.chestPieceLocal), "ChestPiece");
   stethoscope._movingObject = &chestPiece;
   Common::KinematicTrigger<engine::SphereCollider>(chestPiece).radius = s.chestPieceRadius;
   auto& listening = chestPiece.AddComponent<StethoscopeBehaviour>();
   Common::Tune(listening, s.listening);
   listening._pointLayer = s.pointLayer;
-  listening._compass = &Mesh(Child(world, chestPiece, Names::Compass, s.compassLocal), "CompassArrow");
+  listening._compass = &Common::Meshed(Child(world, chestPiece, Names::Compass, s.compassLocal), "CompassArrow");
   GameObject& barObject = Child(world, chestPiece, Names::LoadingBar, s.loadingBarLocal);
   barObject.transform().SetLocalScale(engine::kZero);
   auto& bar = barObject.AddComponent<engine::SpriteRenderer>();
@@ -159,7 +148,7 @@ StethoscopeObjects BuildStethoscope(engine::World& world, GameObject& root, Gene
   material->SetFloat(Common::FillProperty, 1.0f);
   bar.SetSharedMaterial(std::move(material));
   listening._loadingBar = &bar;
-  listening._beatingParticle = &Particles(world, chestPiece, "BeatingParticles");
+  listening._beatingParticle = &Common::IdleParticles(world, chestPiece, "BeatingParticles");
   for (BeatingPoint* point : points) listening._beatingPoints.emplace_back(point);
   return {&stethoscope, &listening};
 }
@@ -175,23 +164,24 @@ GameObject& BuildStethoscopeMaster(engine::World& world, const StethoscopeMaster
   manager._miniGameCanvas = &canvas;
 
   const std::vector<std::string> clap{std::string(StethoscopeMasterGameplayManager::ClapTrigger)};
-  GameObject& patient = Mesh(ChildAt(world, root, Names::Patient, s.patientPosition), "Patient");
+  GameObject& patient = Common::Meshed(ChildAt(world, root, Names::Patient, s.patientPosition), "Patient");
   auto& patientAnimator =
       patient.AddComponent<engine::Animator>(Common::TriggerController("Patient", clap, s.characterClipLength));
-  GameObject& doctor = Mesh(ChildAt(world, root, Names::Doctor, s.doctorPosition), "Doctor");
+  GameObject& doctor = Common::Meshed(ChildAt(world, root, Names::Doctor, s.doctorPosition), "Doctor");
   auto& doctorAnimator =
       doctor.AddComponent<engine::Animator>(Common::TriggerController("Doctor", clap, s.characterClipLength));
 
   const TableObjects table = BuildResultTable(world, canvas.gameObject(), s);
   std::vector<BeatingPoint*> points;
   for (std::size_t i = 0; i < s.points.size(); ++i) {
-    GameObject& object = Mesh(ChildAt(world, root, Numbered(Names::BeatingPoint, i), s.points[i]), "ListeningPoint");
+    GameObject& object =
+        Common::Meshed(ChildAt(world, root, Numbered(Names::BeatingPoint, i), s.points[i]), "ListeningPoint");
     object.SetLayer(s.pointLayer);
     auto& collider = object.AddComponent<engine::SphereCollider>();
     collider.radius = s.pointRadius;
     auto& point = object.AddComponent<BeatingPoint>();
     point._collider = &collider;
-    point._tick = &Particles(world, object, "Tick");
+    point._tick = &Common::IdleParticles(world, object, "Tick");
     point._organUI = table.organs[i];
     if (i > 0) object.SetActive(false);  // each shows when it is the one to listen at
     points.push_back(&point);
