@@ -50,6 +50,8 @@ GameObject& Meshed(GameObject& object, std::string mesh) {
 engine::ParticleSystem& IdleParticles(engine::World& world, GameObject& parent, std::string_view name) {
   auto& particles = Child(world, parent, name).AddComponent<engine::ParticleSystem>();
   particles.main.playOnAwake = false;
+  // Outside a template's building the system has already woken and started.
+  if (particles.isPlaying()) particles.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   return particles;
 }
 
