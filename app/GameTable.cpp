@@ -30,10 +30,12 @@
 #include "app/autoplay/PiercingHeroPlayer.h"
 #include "app/autoplay/PimpleBusterPlayer.h"
 #include "app/autoplay/PlasterPuzzlePlayer.h"
+#include "app/autoplay/PlasterRemovalPlayer.h"
 #include "app/autoplay/PrescriptionMasterPlayer.h"
 #include "app/autoplay/ReflexPlayer.h"
 #include "app/autoplay/RingStuckPlayer.h"
 #include "app/autoplay/SerumCreationPlayer.h"
+#include "app/autoplay/StethoscopeMasterPlayer.h"
 #include "app/autoplay/StretchERPlayer.h"
 #include "app/autoplay/StretcherRescuePlayer.h"
 #include "app/autoplay/SunBurnPlayer.h"
@@ -73,10 +75,12 @@
 #include "minigames/piercing_hero/PiercingHeroTemplate.h"
 #include "minigames/pimple_buster/PimpleBusterTemplate.h"
 #include "minigames/plaster_puzzle/PlasterPuzzleTemplate.h"
+#include "minigames/plaster_removal/PlasterRemovalTemplate.h"
 #include "minigames/prescription_master/PrescriptionMasterTemplate.h"
 #include "minigames/reflex/ReflexTemplate.h"
 #include "minigames/ring_stuck/RingStuckTemplate.h"
 #include "minigames/serum_creation/SerumCreationTemplate.h"
+#include "minigames/stethoscope_master/StethoscopeMasterTemplate.h"
 #include "minigames/stretch_er/StretchERTemplate.h"
 #include "minigames/stretcher_rescue/StretcherRescueTemplate.h"
 #include "minigames/sun_burn/SunBurnTemplate.h"
@@ -150,6 +154,8 @@ namespace SC = MiniGames::SerumCreation_Minigame;
 namespace RS = MiniGames::RingStuck_Minigame;
 namespace XP = MiniGames::XRayPlaster_Minigame;
 namespace PM = MiniGames::PrescriptionMaster_Minigame;
+namespace PR = MiniGames::PlasterRemoval_Minigame;
+namespace SM = MiniGames::StethoscopeMaster_Minigame;
 
 }  // namespace
 
@@ -218,6 +224,10 @@ const std::vector<GameEntry>& GameTable() {
       Game<PM::PrescriptionMasterSettings, autoplay::PrescriptionMasterPlayer, &PM::PrescriptionMasterTemplate>(
           MiniGameTypes::Prescription),
       Game<XP::XRayPlasterSettings, autoplay::XRayPlasterPlayer, &XP::XRayPlasterTemplate>(MiniGameTypes::XRayPlaster),
+      Game<PR::PlasterRemovalSettings, autoplay::PlasterRemovalPlayer, &PR::PlasterRemovalTemplate>(
+          MiniGameTypes::PlasterRemoval),
+      Game<SM::StethoscopeMasterSettings, autoplay::StethoscopeMasterPlayer, &SM::StethoscopeMasterTemplate>(
+          MiniGameTypes::StethoscopeMaster),
   };
   return table;
 }

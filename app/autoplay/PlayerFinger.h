@@ -112,6 +112,9 @@ class GameView {
   // Something of the interface that is not this game (an overlay, a popup) would take a
   // touch at the screen's centre: what a person sees as the game being covered.
   bool Covered() const;
+  // `from`, or the nearest of a few spots around it that a touch would reach this game at
+  // (a balloon floating over `from` would take the touch); `from` when none does.
+  engine::Vector2 ReachableNear(engine::World& world, engine::Vector2 from) const;
   // The object is on screen and has not moved for a few looks in a row.
   bool Settled(engine::World& world, std::string_view name);
   // The same for an object found another way; `key` tells the watched objects apart.

@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +41,19 @@ engine::Canvas& OverlayCanvas(engine::World& world, GameObject& root, std::strin
   auto& canvas = Child(world, root, name).AddComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::ScreenSpaceOverlay;
   return canvas;
+}
+
+GameObject& Meshed(GameObject& object, std::string mesh) {
+  object.AddComponent<engine::MeshRenderer>().mesh = std::move(mesh);
+  return object;
+}
+
+engine::ParticleSystem& IdleParticles(engine::World& world, GameObject& parent, std::string_view name) {
+  auto& particles = Child(world, parent, name).AddComponent<engine::ParticleSystem>();
+  particles.main.playOnAwake = false;
+  // Outside a template's building the system has already woken and started.
+  if (particles.isPlaying()) particles.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  return particles;
 }
 
 engine::Rigidbody& KinematicBody(GameObject& object) {

@@ -22,6 +22,7 @@ class GenericInputHandler;
 namespace engine {
 class Canvas;
 class SkinnedMeshRenderer;
+class ParticleSystem;
 class SpriteRenderer;
 class World;
 }  // namespace engine
@@ -50,6 +51,11 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, std:
 // A child at a position in world space (the parent's own placement does not move it).
 engine::GameObject& ChildAt(engine::World& world, engine::GameObject& parent, std::string_view name,
                             engine::Vector3 worldPosition);
+
+// The object, drawn with `mesh`.
+engine::GameObject& Meshed(engine::GameObject& object, std::string mesh);
+// A particle system under `parent` that waits to be played.
+engine::ParticleSystem& IdleParticles(engine::World& world, engine::GameObject& parent, std::string_view name);
 
 // A body that reports trigger contacts but is moved only by the game.
 engine::Rigidbody& KinematicBody(engine::GameObject& object);

@@ -82,6 +82,8 @@ const std::vector<ScriptedWin>& Wins() {
       {MiniGameTypes::RingStuck, LevelIDs::ANa, "80 stage 80 stage", 0.01f},
       {MiniGameTypes::XRayPlaster, LevelIDs::Ea, "stage 100", 0.01f},
       {MiniGameTypes::Prescription, LevelIDs::AIa, "80 stage 80 stage", 0.01f},
+      {MiniGameTypes::PlasterRemoval, LevelIDs::Wa, "stage 100", 0.5f},
+      {MiniGameTypes::StethoscopeMaster, LevelIDs::Ca, "50 stage 50 stage 50 stage 100", 2.0f},
   };
   return wins;
 }
