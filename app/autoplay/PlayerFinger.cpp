@@ -242,96 +242,98 @@ bool GameView::Covered() const {
   if (hits.empty() || !hits.front().fromInterface) return false;
   const engine::GameObject* first = hits.front().gameObject.Get();
   return first && first != root && !first->transform().IsChildOf(root->transform());
-  engine::Vector2 GameView::ReachableNear(engine::World & world, engine::Vector2 from) const {
-    if (Reaches(from)) return from;
-    const auto& screen = world.Get<engine::ScreenState>();
-    const engine::Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
-    // Rings of eight spots, each ring a step further out.
-    constexpr float Step = 120.0f;
-    constexpr int Rings = 3;
-    for (int ring = 1; ring <= Rings; ++ring)
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) {
-          if (dx == 0 && dy == 0) continue;
-          const engine::Vector2 at = from + engine::Vector2{dx, dy} * (Step * static_cast<float>(ring));
-          if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) continue;
-          if (Reaches(at)) return at;
-        }
-    return from;
-  }
+}
 
-  bool GameView::Settled(engine::World & world, std::string_view name) { return Settled(world, name, Shown(name)); }
-
-  bool GameView::Settled(engine::World & world, std::string_view name, const engine::GameObject* object) {
-    auto at = See(world, object);
-    if (!at) {
-      _watched.clear();
-      return false;
-    }
-    if (_watched != name || glm::length(*at - _watchedAt) > 0.5f) {
-      _watched = std::string(name);
-      _watchedAt = *at;
-      _stillLooks = 0;
-      return false;
-    }
-    return ++_stillLooks >= SettleLooks;
-  }
-
-  engine::Vector2 ThumbSpot(engine::World & world) { return PlayerFinger::ClearSpot(world); }
-
-  bool ShowsState(engine::World & world, std::string_view object, std::string_view state) {
-    const engine::GameObject* o = world.Find(object);
-    const auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
-  }
-
-  std::optional<engine::Vector2> GameView::NearestTexel(engine::World & world, const engine::GameObject* object,
-                                                        engine::Vector2 from,
-                                                        const std::function<bool(const engine::Color&)>& wanted) const {
-    const auto* surface = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
-    if (!surface) return std::nullopt;
-    std::optional<engine::Vector2> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (int y = 0; y < surface->height; ++y) {
-      for (int x = 0; x < surface->width; ++x) {
-        if (!wanted(surface->Texel(x, y))) continue;
-        const engine::Vector2 centre = surface->TexelCentre(x, y);
-        const auto spot = See(world, object->transform().TransformPoint({centre.x, centre.y, 0.0f}));
-        if (!spot) continue;
-        const float d = glm::length(*spot - from);
-        if (d < best) {
-          best = d;
-          nearest = spot;
-        }
+engine::Vector2 GameView::ReachableNear(engine::World& world, engine::Vector2 from) const {
+  if (Reaches(from)) return from;
+  const auto& screen = world.Get<engine::ScreenState>();
+  const engine::Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+  // Rings of eight spots, each ring a step further out.
+  constexpr float Step = 120.0f;
+  constexpr int Rings = 3;
+  for (int ring = 1; ring <= Rings; ++ring)
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const engine::Vector2 at = from + engine::Vector2{dx, dy} * (Step * static_cast<float>(ring));
+        if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) continue;
+        if (Reaches(at)) return at;
       }
-    }
-    return nearest;
-  }
+  return from;
+}
 
-  void PiecesInPlace::Note(engine::World & world, const GameView& view, engine::GameObject& parent,
-                           std::string_view prefix) {
-    _pieces.clear();
-    for (int i = 0;; ++i) {
-      engine::GameObject* piece = PlayerFinger::FindUnder(parent, std::string(prefix) + std::to_string(i));
-      if (!piece) break;
-      if (auto at = view.See(world, piece)) _pieces.push_back({piece, *at});
-    }
-  }
+bool GameView::Settled(engine::World& world, std::string_view name) { return Settled(world, name, Shown(name)); }
 
-  std::optional<engine::Vector2> PiecesInPlace::Nearest(engine::World & world, const GameView& view,
-                                                        engine::Vector2 from) const {
-    std::optional<engine::Vector2> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (const Piece& piece : _pieces) {
-      auto at = view.See(world, piece.object.Get());
-      if (!at || glm::length(*at - piece.seenAt) > _movedPixels) continue;
-      const float d = glm::length(*at - from);
+bool GameView::Settled(engine::World& world, std::string_view name, const engine::GameObject* object) {
+  auto at = See(world, object);
+  if (!at) {
+    _watched.clear();
+    return false;
+  }
+  if (_watched != name || glm::length(*at - _watchedAt) > 0.5f) {
+    _watched = std::string(name);
+    _watchedAt = *at;
+    _stillLooks = 0;
+    return false;
+  }
+  return ++_stillLooks >= SettleLooks;
+}
+
+engine::Vector2 ThumbSpot(engine::World& world) { return PlayerFinger::ClearSpot(world); }
+
+bool ShowsState(engine::World& world, std::string_view object, std::string_view state) {
+  const engine::GameObject* o = world.Find(object);
+  const auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+std::optional<engine::Vector2> GameView::NearestTexel(engine::World& world, const engine::GameObject* object,
+                                                      engine::Vector2 from,
+                                                      const std::function<bool(const engine::Color&)>& wanted) const {
+  const auto* surface = object ? object->GetComponent<engine::paint::PaintSurface>() : nullptr;
+  if (!surface) return std::nullopt;
+  std::optional<engine::Vector2> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (int y = 0; y < surface->height; ++y) {
+    for (int x = 0; x < surface->width; ++x) {
+      if (!wanted(surface->Texel(x, y))) continue;
+      const engine::Vector2 centre = surface->TexelCentre(x, y);
+      const auto spot = See(world, object->transform().TransformPoint({centre.x, centre.y, 0.0f}));
+      if (!spot) continue;
+      const float d = glm::length(*spot - from);
       if (d < best) {
         best = d;
-        nearest = at;
+        nearest = spot;
       }
     }
-    return nearest;
   }
+  return nearest;
+}
+
+void PiecesInPlace::Note(engine::World& world, const GameView& view, engine::GameObject& parent,
+                         std::string_view prefix) {
+  _pieces.clear();
+  for (int i = 0;; ++i) {
+    engine::GameObject* piece = PlayerFinger::FindUnder(parent, std::string(prefix) + std::to_string(i));
+    if (!piece) break;
+    if (auto at = view.See(world, piece)) _pieces.push_back({piece, *at});
+  }
+}
+
+std::optional<engine::Vector2> PiecesInPlace::Nearest(engine::World& world, const GameView& view,
+                                                      engine::Vector2 from) const {
+  std::optional<engine::Vector2> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Piece& piece : _pieces) {
+    auto at = view.See(world, piece.object.Get());
+    if (!at || glm::length(*at - piece.seenAt) > _movedPixels) continue;
+    const float d = glm::length(*at - from);
+    if (d < best) {
+      best = d;
+      nearest = at;
+    }
+  }
+  return nearest;
+}
 
 }  // namespace clinic::autoplay
