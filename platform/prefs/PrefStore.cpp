@@ -70,7 +70,7 @@ void PrefStore::Unreadable(std::string_view key, const PrefValue& stored, std::s
       "PrefStore: '{}' holds {} that is not {}; it reads as the default, and what is stored is "
       "kept aside before the next save",
       key, TypeName(stored), wanted);
-  _backend->KeepAsideBeforeNextStore(fmt::format("'{}' could not be read", key));
+  _backend->KeepAsideBeforeNextStore(key, fmt::format("'{}' could not be read", key));
 }
 
 int PrefStore::GetInt(std::string_view key, int def) const {

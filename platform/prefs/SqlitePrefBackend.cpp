@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <string_view>
@@ -180,14 +181,37 @@ bool SqlitePrefBackend::OpenReadOnly(std::string& why) {
   return false;
 }
 
-fs::path SqlitePrefBackend::FreeSideName(std::string_view suffix) const {
+namespace {
+
+// The side files "<path><suffix><n>" that exist, the highest n first.
+std::vector<std::pair<long long, fs::path>> SideFiles(const fs::path& path, std::string_view suffix) {
+  std::vector<std::pair<long long, fs::path>> found;
+  const std::string prefix = path.filename().string() + std::string(suffix);
   std::error_code ec;
-  for (int n = 1; n < 100000; ++n) {
-    fs::path candidate = _path;
-    candidate += fmt::format("{}{}", suffix, n);
-    if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) return candidate;
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    long long n = 0;
+    const auto [end_, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error == std::errc() && end_ == digits.data() + digits.size() && n > 0) found.emplace_back(n, it->path());
   }
-  return {};
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  return found;
+}
+
+}  // namespace
+
+fs::path SqlitePrefBackend::FreeSideName(std::string_view suffix) const {
+  // One past the highest taken, so no number of earlier copies ever runs out of names.
+  const auto taken = SideFiles(_path, suffix);
+  const long long next = taken.empty() ? 1 : taken.front().first + 1;
+  if (next <= 0) return {};
+  fs::path candidate = _path;
+  candidate += fmt::format("{}{}", suffix, next);
+  std::error_code ec;
+  return fs::symlink_status(candidate, ec).type() == fs::file_type::not_found ? candidate : fs::path();
 }
 
 bool SqlitePrefBackend::MoveAside(const std::string& why) {
@@ -220,6 +244,11 @@ bool SqlitePrefBackend::MoveAside(const std::string& why) {
   }
   Debug::LogErrorFormat("PrefStore: '{}' is not a readable preference file ({}); moved it to '{}' and starting empty",
                         _path.string(), why, target.string());
+  _stored.clear();
+  _dropped.clear();
+  _keepAsideKeys.clear();
+  _keepAsideReason.clear();
+  _storedKnown = true;
   return true;
 }
 
@@ -281,7 +310,8 @@ int SqlitePrefBackend::ReadAll(PrefMap& out) {
     }
     Debug::LogWarningFormat("PrefStore: skipping key '{}' in '{}': value out of range or of no known type", key,
                             _path.string());
-    KeepAsideBeforeNextStore(fmt::format("key '{}' could not be read", key));
+    KeepAsideBeforeNextStore(key, fmt::format("key '{}' could not be read", key));
+    _dropped.insert(std::move(key));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -307,7 +337,11 @@ PrefMap SqlitePrefBackend::Load() {
   }
   PrefMap values;
   const int rc = ReadAll(values);
-  if (rc == SQLITE_OK) return values;
+  if (rc == SQLITE_OK) {
+    _stored = values;
+    _storedKnown = true;
+    return values;
+  }
   const std::string why = ErrorText(_db, rc);
   if (IsCorruption(rc) && !_readOnly && MoveAside(why)) {
     EnsureOpen();
@@ -318,18 +352,42 @@ PrefMap SqlitePrefBackend::Load() {
   return {};
 }
 
-int SqlitePrefBackend::WriteAll(const PrefMap& values, std::string& why) {
+int SqlitePrefBackend::WriteChanges(const PrefMap& values, std::string& why) {
+  // Nothing changed: no transaction, no sync.
+  if (_storedKnown && _dropped.empty() && values == _stored) return SQLITE_OK;
   int rc = Exec(_db, "BEGIN IMMEDIATE", &why);
   if (rc != SQLITE_OK) return rc;
-  if ((rc = Exec(_db, "DELETE FROM prefs", &why)) != SQLITE_OK) return rc;
-  Statement insert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2)");
-  if ((rc = insert.PrepareResult()) != SQLITE_OK) {
-    why = ErrorText(_db, rc);
-    return rc;
+  if (!_storedKnown && (rc = Exec(_db, "DELETE FROM prefs", &why)) != SQLITE_OK) return rc;
+  Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
+  Statement insert(_db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+  for (const Statement* statement : {&remove, &insert}) {
+    if ((rc = statement->PrepareResult()) != SQLITE_OK) {
+      why = ErrorText(_db, rc);
+      return rc;
+    }
+  }
+  const auto run = [this, &why](sqlite3_stmt* s) {
+    const int result = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (result == SQLITE_DONE) return SQLITE_OK;
+    why = ErrorText(_db, result);
+    return result;
+  };
+  // Keys gone since the last save, and rows that were read as nothing.
+  for (const auto& [key, value] : _stored) {
+    if (values.find(key) != values.end()) continue;
+    if ((rc = BindText(remove.Get(), 1, key)) != SQLITE_OK || (rc = run(remove.Get())) != SQLITE_OK) return rc;
+  }
+  for (const std::string& key : _dropped) {
+    if (values.find(key) != values.end()) continue;
+    if ((rc = BindText(remove.Get(), 1, key)) != SQLITE_OK || (rc = run(remove.Get())) != SQLITE_OK) return rc;
   }
   sqlite3_stmt* s = insert.Get();
   for (const auto& [key, value] : values) {
-    sqlite3_reset(s);
+    if (_storedKnown) {
+      const auto stored = _stored.find(key);
+      if (stored != _stored.end() && stored->second == value) continue;
+    }
     rc = BindText(s, 1, key);
     if (rc == SQLITE_OK) {
       rc = std::visit(
@@ -344,18 +402,57 @@ int SqlitePrefBackend::WriteAll(const PrefMap& values, std::string& why) {
           },
           value);
     }
-    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_DONE) continue;
-    why = ErrorText(_db, rc);
-    return rc;
+    if (rc != SQLITE_OK || (rc = run(s)) != SQLITE_OK) {
+      if (why.empty()) why = ErrorText(_db, rc);
+      return rc;
+    }
   }
   return Exec(_db, "COMMIT", &why);
 }
 
-void SqlitePrefBackend::KeepAsideBeforeNextStore(std::string_view why) {
+void SqlitePrefBackend::KeepAsideBeforeNextStore(std::string_view key, std::string_view why) {
   if (_keepAsideReason.empty()) _keepAsideReason = why;
+  _keepAsideKeys.emplace(key);
+}
+
+fs::path SqlitePrefBackend::KeptCopyOfTheSameValues(const std::vector<fs::path>& kept) {
+  // The newest copies only: a directory full of foreign copies costs a bounded look.
+  constexpr std::size_t Looked = 16;
+  for (std::size_t i = 0; i < kept.size() && i < Looked; ++i) {
+    const std::string name = kept[i].string();
+    Statement attach(_db, "ATTACH ?1 AS kept");
+    if (attach.PrepareResult() != SQLITE_OK || BindText(attach.Get(), 1, name) != SQLITE_OK ||
+        sqlite3_step(attach.Get()) != SQLITE_DONE)
+      continue;
+    bool same = true;
+    {
+      Statement compare(_db,
+                        "SELECT (SELECT value FROM main.prefs WHERE key = ?1) IS (SELECT value FROM kept.prefs WHERE "
+                        "key = ?1) AND (SELECT typeof(value) FROM main.prefs WHERE key = ?1) IS (SELECT "
+                        "typeof(value) FROM kept.prefs WHERE key = ?1)");
+      same = compare.PrepareResult() == SQLITE_OK;
+      for (auto key = _keepAsideKeys.begin(); same && key != _keepAsideKeys.end(); ++key) {
+        sqlite3_reset(compare.Get());
+        same = BindText(compare.Get(), 1, *key) == SQLITE_OK && sqlite3_step(compare.Get()) == SQLITE_ROW &&
+               sqlite3_column_int(compare.Get(), 0) == 1;
+      }
+    }
+    Exec(_db, "DETACH kept");
+    if (same) return kept[i];
+  }
+  return {};
 }
 
 bool SqlitePrefBackend::CopyAside() {
+  // A value the game never rewrites is met again at every start: one copy of it is enough.
+  std::vector<fs::path> kept;
+  for (auto& [n, path] : SideFiles(_path, ".kept-")) kept.push_back(std::move(path));
+  if (const fs::path same = KeptCopyOfTheSameValues(kept); !same.empty()) {
+    Debug::LogFormat("PrefStore: {}; '{}' already keeps what it holds", _keepAsideReason, same.string());
+    _keepAsideReason.clear();
+    _keepAsideKeys.clear();
+    return true;
+  }
   const fs::path target = FreeSideName(".kept-");
   std::string why = "no free name";
   if (!target.empty()) {
@@ -368,6 +465,7 @@ bool SqlitePrefBackend::CopyAside() {
       Debug::LogWarningFormat("PrefStore: {}; kept a copy of '{}' as '{}' before saving over it", _keepAsideReason,
                               _path.string(), target.string());
       _keepAsideReason.clear();
+      _keepAsideKeys.clear();
       return true;
     }
     why = ErrorText(_db, rc);
@@ -392,11 +490,14 @@ bool SqlitePrefBackend::Store(const PrefMap& values) {
   if (!EnsureOpen()) return failed("it cannot be opened");
   if (!_keepAsideReason.empty() && !CopyAside()) return failed("what it holds could not be kept aside first");
   std::string why;
-  const int rc = WriteAll(values, why);
+  const int rc = WriteChanges(values, why);
   if (rc != SQLITE_OK) {
     if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK");
     return failed(why);
   }
+  _stored = values;
+  _storedKnown = true;
+  _dropped.clear();
   _storeFailing = false;
   _lastStoreError.clear();
   return true;

@@ -425,3 +425,72 @@ TEST(SqlitePrefBackendTest, AFileThatCannotBeWrittenIsReadAndNeverSaved) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+int KeptCopies(const TempDir& dir) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    n += entry.path().filename().string().find(".kept-") != std::string::npos;
+  return n;
+}
+
+// A start that reads the vibration flag and saves, as the game does at each start.
+void StartAndSave(const fs::path& path, int level) {
+  PrefStore prefs = OpenStore(path);
+  prefs.GetInt("__VIBRATIONKEY__", 1);
+  prefs.SetInt("__FISHLEVELSAVEKEY__", level);
+  prefs.Save();
+}
+
+// A bad value the game never rewrites made a full copy of the save at every start.
+TEST(SqlitePrefBackendTest, OneCopyIsKeptForEachDistinctBadValueAcrossStarts) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  RunSql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('__VIBRATIONKEY__', 'x');");
+  for (int start = 1; start <= 5; ++start) StartAndSave(path, start);
+  EXPECT_EQ(KeptCopies(dir), 1);
+  EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 5) << "each start saved";
+
+  RunSql(path, "UPDATE prefs SET value = 'y' WHERE key = '__VIBRATIONKEY__'");
+  StartAndSave(path, 6);
+  StartAndSave(path, 7);
+  EXPECT_EQ(KeptCopies(dir), 2) << "another bad value, one more copy";
+}
+
+// At "<path>.kept-99999" no name was left, and saving stopped for good.
+TEST(SqlitePrefBackendTest, ManyEarlierCopiesNeverStopTheSave) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  RunSql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('__VIBRATIONKEY__', 'x');");
+  WriteFile(dir / "prefs.db.kept-99999", "not ours");
+  LogCapture capture;
+  StartAndSave(path, 3);
+  EXPECT_TRUE(fs::exists(dir / "prefs.db.kept-100000")) << Joined(capture);
+  EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 3);
+  EXPECT_EQ(ErrorCount(capture), 0) << Joined(capture);
+}
+
+// Each save rewrote the whole table: a save writes what changed, and removes what went.
+TEST(SqlitePrefBackendTest, ASaveWritesTheChangedKeysAndLeavesTheRest) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  {
+    PrefStore prefs = OpenStore(path);
+    prefs.SetString("big", std::string(1000, 'b'));
+    prefs.SetInt("level", 1);
+    prefs.SetInt("gone", 1);
+    prefs.Save();
+  }
+  PrefStore prefs = OpenStore(path);
+  // A row changed behind the store's back shows whether a save rewrote it.
+  RunSql(path, "UPDATE prefs SET value = 'untouched' WHERE key = 'big'");
+  prefs.SetInt("level", 2);
+  prefs.DeleteKey("gone");
+  prefs.Save();
+  EXPECT_EQ(OpenStore(path).Values(), (PrefMap{{"big", "untouched"}, {"level", 2}}));
+}
+
+}  // namespace
+}  // namespace engine
