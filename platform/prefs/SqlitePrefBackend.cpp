@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 
 namespace engine {
 
@@ -105,6 +108,11 @@ SqlitePrefBackend::~SqlitePrefBackend() { Close(); }
 void SqlitePrefBackend::Close() {
   sqlite3_close(_db);
   _db = nullptr;
+  if (!_scratch.empty()) {
+    std::error_code ec;
+    fs::remove_all(_scratch, ec);
+    _scratch.clear();
+  }
 }
 
 SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
@@ -165,19 +173,47 @@ SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
 
 bool SqlitePrefBackend::OpenReadOnly(std::string& why) {
   // An ordinary read-only open also reads a log left beside the file, when its
-  // index can be set up; where it cannot (a read-only directory), the file is
-  // read as immutable, which nothing can change while it cannot be written.
-  for (const bool immutable : {false, true}) {
-    Close();
-    const std::string name = immutable ? FileUri(_path) + "?immutable=1" : _path.string();
-    int rc = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+  // index can be set up. Where it cannot (a read-only directory), an immutable
+  // open would read the file without the log, which may hold the latest saves:
+  // the file and its log are read from a private copy instead.
+  const auto tryOpen = [this, &why](const std::string& name, int flags) {
+    sqlite3_close(_db);
+    _db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
     if (rc == SQLITE_OK)
       rc = Exec(_db, "SELECT count(*) FROM prefs", &why);
     else
       why = ErrorText(_db, rc);
-    if (rc == SQLITE_OK) return true;
+    return rc == SQLITE_OK;
+  };
+  Close();
+  if (tryOpen(_path.string(), SQLITE_OPEN_READONLY)) return true;
+  std::error_code ec;
+  fs::path log = _path;
+  log += "-wal";
+  if (fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0) {
+    // Opened for writing, as recovering the log into its index writes; nothing saves to the copy.
+    if (PrivateCopy(log) && tryOpen((_scratch / _path.filename()).string(), SQLITE_OPEN_READWRITE)) return true;
+  } else if (tryOpen(FileUri(_path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+    return true;
   }
   Close();
+  return false;
+}
+
+bool SqlitePrefBackend::PrivateCopy(const fs::path& log) {
+  std::string pattern = (fs::temp_directory_path() / "clinic-prefs-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return false;
+  _scratch = pattern;
+  std::error_code ec;
+  // The copies are this process's own, writable, so the log's index can be set up beside them.
+  for (const fs::path& file : {_path, log}) {
+    if (!ec) fs::copy_file(file, _scratch / file.filename(), ec);
+    if (!ec) fs::permissions(_scratch / file.filename(), fs::perms::owner_read | fs::perms::owner_write, ec);
+  }
+  if (!ec) return true;
+  Debug::LogErrorFormat("PrefStore: the log beside '{}' could not be copied to be read: {}", _path.string(),
+                        ec.message());
   return false;
 }
 
@@ -308,9 +344,9 @@ int SqlitePrefBackend::ReadAll(PrefMap& out) {
       default:
         break;
     }
-    Debug::LogWarningFormat("PrefStore: skipping key '{}' in '{}': value out of range or of no known type", key,
-                            _path.string());
-    KeepAsideBeforeNextStore(key, fmt::format("key '{}' could not be read", key));
+    Debug::LogWarningFormat("PrefStore: skipping key '{}' in '{}': value out of range or of no known type",
+                            LoggedText(key), _path.string());
+    KeepAsideBeforeNextStore(key, fmt::format("key '{}' could not be read", LoggedText(key)));
     _dropped.insert(std::move(key));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -325,21 +361,42 @@ PrefMap SqlitePrefBackend::Load() {
     std::error_code ec;
     if (!fs::exists(_path, ec)) return {};
     std::string why;
-    if (!IsNotWritable(_openError) || !OpenReadOnly(why)) {
+    const bool notWritable = IsNotWritable(_openError);
+    // Busy or locked means another writer: nothing read now is safe to save over.
+    const int primary = _openError & 0xff;
+    if ((!notWritable && primary != SQLITE_FULL && primary != SQLITE_IOERR) || !OpenReadOnly(why)) {
       _unreadable = true;
       return {};
     }
-    _readOnly = true;
-    Debug::LogErrorFormat(
-        "PrefStore: '{}' cannot be written; the saved progress is read from it, and progress will "
-        "not be saved",
-        _path.string());
+    if (notWritable) {
+      _readOnly = true;
+      Debug::LogErrorFormat(
+          "PrefStore: '{}' cannot be written; the saved progress is read from it, and progress will "
+          "not be saved",
+          _path.string());
+    } else {
+      // A full disk or an I/O error at start: play from the save, and let each
+      // later save try to open it for writing again.
+      PrefMap values;
+      const int rc = ReadAll(values);
+      Close();
+      if (rc != SQLITE_OK) {
+        _unreadable = true;
+        return {};
+      }
+      Debug::LogErrorFormat("PrefStore: '{}' cannot be opened for writing now; the saved progress is read from it",
+                            _path.string());
+      _stored = values;
+      _storedKnown = true;
+      return values;
+    }
   }
   PrefMap values;
   const int rc = ReadAll(values);
   if (rc == SQLITE_OK) {
     _stored = values;
     _storedKnown = true;
+    if (_readOnly) Close();  // nothing more is read, and a private copy goes at once
     return values;
   }
   const std::string why = ErrorText(_db, rc);

@@ -37,6 +37,7 @@ class SqlitePrefBackend final : public PrefBackend {
   bool EnsureOpen();
   OpenResult TryOpen(std::string& why);
   bool OpenReadOnly(std::string& why);
+  bool PrivateCopy(const std::filesystem::path& log);
   bool MoveAside(const std::string& why);
   bool CopyAside();
   std::filesystem::path KeptCopyOfTheSameValues(const std::vector<std::filesystem::path>& kept);
@@ -46,6 +47,7 @@ class SqlitePrefBackend final : public PrefBackend {
   void Close();
 
   std::filesystem::path _path;
+  std::filesystem::path _scratch;  // a private copy of the file and its log, read where they cannot be
   sqlite3* _db = nullptr;
   int _openError = 0;        // the SQLite result that made the last open fail
   bool _unreadable = false;  // the load failed on a file that may hold progress
