@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/OutsideJson.h"
 #include "platform/sdk/remoteconfig/HttpGet.h"
@@ -225,7 +226,7 @@ std::optional<RemoteValues> RemoteConfigService::ParseValues(std::string_view js
       values.emplace(key, value.dump());
     } else {
       Debug::LogErrorFormat("Remote configuration {}: the value of \"{}\" is not a string; the key is left out", origin,
-                            key);
+                            LoggedText(key));
     }
   }
   return values;

@@ -46,10 +46,12 @@ std::string Nested(int depth, std::string_view inner) {
 TEST(RemoteConfigValues, NullListsAndObjectsAreLeftOutKeyByKeyWithALogLine) {
   LogCapture log;
   const auto parsed = RemoteConfigService::ParseValues(
-      R"({"Gap": "30", "Off": null, "List": [1, "a"], "Map": {"k": 1}, "LevelOrder": )" + Nested(20, "\"Aa\"") + "}",
+      R"({"Gap": "30", "Off": null, "List": [1, "a"], "Map": {"k": 1}, "Huge": 1e400, "Long": 1)" +
+          std::string(400, '0') + R"(, "Tiny": 1e-400, "Text": "1e400", "LevelOrder": )" + Nested(20, "\"Aa\"") + "}",
       "test");
-  EXPECT_EQ(parsed, (RemoteValues{{"Gap", "30"}}));
-  for (const char* key : {"Off", "List", "Map", "LevelOrder"})
+  // A number too large for a double costs only its own key, as a null does.
+  EXPECT_EQ(parsed, (RemoteValues{{"Gap", "30"}, {"Tiny", "0.0"}, {"Text", "1e400"}}));
+  for (const char* key : {"Off", "List", "Map", "Huge", "Long", "LevelOrder"})
     EXPECT_TRUE(log.Contains(LogType::Error, fmt::format("the value of \"{}\" is not a string", key))) << key;
 }
 
