@@ -55,6 +55,17 @@ TEST(RemoteConfigValues, NullListsAndObjectsAreLeftOutKeyByKeyWithALogLine) {
     EXPECT_TRUE(log.Contains(LogType::Error, fmt::format("the value of \"{}\" is not a string", key))) << key;
 }
 
+// Remote keys reached the log raw: escapes that drive a terminal, and a key of a megabyte.
+TEST(RemoteConfigValues, AKeyLeftOutIsLoggedEscapedAndShort) {
+  LogCapture log;
+  const std::string key = "\\u001b[2J\\r" + std::string(1 << 20, 'k');
+  EXPECT_EQ(RemoteConfigService::ParseValues("{\"" + key + "\": null}", "test"), RemoteValues{});
+  ASSERT_EQ(log.Entries().size(), 1u);
+  const std::string line = log.Entries().front().message;
+  EXPECT_LT(line.size(), 300u);
+  EXPECT_NE(line.find("\\x1b[2J\\x0d"), std::string::npos) << line;
+}
+
 // 100,000 levels deep took the stack in the recursive dump of the value at every start.
 TEST(RemoteConfigValues, DeeplyNestedTextIsRefusedWhole) {
   for (const std::string& json : {R"({"LevelOrder": )" + Nested(100000, "") + "}",
@@ -216,6 +227,7 @@ TEST(RemoteConfigHttp, OnlyHttpAddressesAreFetchedAndTheLoggedFormKeepsSchemeAnd
   EXPECT_EQ(RedactedUrl("https://user:pw@config.example:8443/v1/rc?key=abc#x"), "https://config.example:8443");
   EXPECT_EQ(RedactedUrl("http://host"), "http://host");
   EXPECT_EQ(RedactedUrl("host/path?token=1"), "host");
+  EXPECT_EQ(RedactedUrl("a?key=secret://host/x"), "a") << "no scheme: nothing of its query";
 }
 
 TEST(RemoteConfigHttp, RequestStillOutWhenTheWorldEndsNeverCallsBack) {
