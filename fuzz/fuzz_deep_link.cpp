@@ -7,6 +7,7 @@
 #include "services/deeplinks/DeepLinkManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  clinic::fuzz::RemoteConfigWorld();  // the manager reads the link through the running world
   const std::string link(clinic::fuzz::AsText(data, size));
   Zembrio::Orvelle::DeepLinkManager::OnDeepLinkActivated(link);
   for (const char* key : {"campaign", "source", "", ","})
