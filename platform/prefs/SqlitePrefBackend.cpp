@@ -410,8 +410,34 @@ PrefMap SqlitePrefBackend::Load() {
 }
 
 int SqlitePrefBackend::WriteChanges(const PrefMap& values, std::string& why) {
+  // Both maps are in key order: one pass finds what went and what is new or changed.
+  std::vector<const std::string*> gone;
+  std::vector<const PrefMap::value_type*> written;
+  if (!_storedKnown) {
+    for (const auto& entry : values) written.push_back(&entry);
+  } else {
+    auto stored = _stored.begin();
+    auto now = values.begin();
+    while (stored != _stored.end() || now != values.end()) {
+      if (now == values.end() || (stored != _stored.end() && stored->first < now->first)) {
+        gone.push_back(&stored->first);
+        ++stored;
+      } else if (stored == _stored.end() || now->first < stored->first) {
+        written.push_back(&*now);
+        ++now;
+      } else {
+        if (!(stored->second == now->second)) written.push_back(&*now);
+        ++stored;
+        ++now;
+      }
+    }
+  }
+  // Rows that were read as nothing go too, unless the game has set the key since.
+  for (const std::string& key : _dropped)
+    if (values.find(key) == values.end()) gone.push_back(&key);
   // Nothing changed: no transaction, no sync.
-  if (_storedKnown && _dropped.empty() && values == _stored) return SQLITE_OK;
+  if (_storedKnown && gone.empty() && written.empty()) return SQLITE_OK;
+
   int rc = Exec(_db, "BEGIN IMMEDIATE", &why);
   if (rc != SQLITE_OK) return rc;
   if (!_storedKnown && (rc = Exec(_db, "DELETE FROM prefs", &why)) != SQLITE_OK) return rc;
@@ -430,22 +456,11 @@ int SqlitePrefBackend::WriteChanges(const PrefMap& values, std::string& why) {
     why = ErrorText(_db, result);
     return result;
   };
-  // Keys gone since the last save, and rows that were read as nothing.
-  for (const auto& [key, value] : _stored) {
-    if (values.find(key) != values.end()) continue;
-    if ((rc = BindText(remove.Get(), 1, key)) != SQLITE_OK || (rc = run(remove.Get())) != SQLITE_OK) return rc;
-  }
-  for (const std::string& key : _dropped) {
-    if (values.find(key) != values.end()) continue;
-    if ((rc = BindText(remove.Get(), 1, key)) != SQLITE_OK || (rc = run(remove.Get())) != SQLITE_OK) return rc;
-  }
+  for (const std::string* key : gone)
+    if ((rc = BindText(remove.Get(), 1, *key)) != SQLITE_OK || (rc = run(remove.Get())) != SQLITE_OK) return rc;
   sqlite3_stmt* s = insert.Get();
-  for (const auto& [key, value] : values) {
-    if (_storedKnown) {
-      const auto stored = _stored.find(key);
-      if (stored != _stored.end() && stored->second == value) continue;
-    }
-    rc = BindText(s, 1, key);
+  for (const auto* entry : written) {
+    rc = BindText(s, 1, entry->first);
     if (rc == SQLITE_OK) {
       rc = std::visit(
           [s](const auto& v) {
@@ -457,7 +472,7 @@ int SqlitePrefBackend::WriteChanges(const PrefMap& values, std::string& why) {
             else
               return BindText(s, 2, v);
           },
-          value);
+          entry->second);
     }
     if (rc != SQLITE_OK || (rc = run(s)) != SQLITE_OK) {
       if (why.empty()) why = ErrorText(_db, rc);
