@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -31,16 +33,41 @@ const CLI::Validator FrameCount(
     },
     "FRAMES");
 
+// Decimal digits with at most one point: no sign, exponent, hexadecimal or "inf".
+bool IsPlainDecimal(std::string_view text) {
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return false;
+  }
+  return digit;
+}
+
 const CLI::Validator SecondCount(
     [](std::string& text) -> std::string {
       char* end = nullptr;
-      const double seconds = std::strtod(text.c_str(), &end);
-      // NaN fails both comparisons, so only finite values in range pass.
-      if (text.empty() || end != text.c_str() + text.size() || !(seconds >= 0 && seconds <= MaxSeconds))
-        return fmt::format("must be a number of seconds from 0 to {}", MaxSeconds);
+      const double seconds = IsPlainDecimal(text) ? std::strtod(text.c_str(), &end) : -1;
+      if (end != text.c_str() + text.size() || !(seconds >= 0 && seconds <= MaxSeconds))
+        return fmt::format("must be a decimal number of seconds from 0 to {}", MaxSeconds);
       return {};
     },
     "SECONDS");
+
+const CLI::Validator SeedNumber(
+    [](std::string& text) -> std::string {
+      std::uint64_t seed = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (!IsPlainDecimal(text) || text.find('.') != std::string::npos || ec != std::errc() ||
+          end != text.data() + text.size())
+        return "must be a whole decimal number from 0 to 18446744073709551615";
+      return {};
+    },
+    "SEED");
 
 }  // namespace
 
@@ -67,7 +94,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--streaming-assets", o.streamingAssets,
                  "Directory of the files shipped with the game; its localpixel.html runs as the pixel page");
   cli.add_option("--deep-link", o.deepLink, "The link the game is opened with");
-  cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
+  cli.add_option("--seed", o.seed, "Seed of the random generator")->check(SeedNumber)->capture_default_str();
   auto* frames = cli.add_option("--frames", o.frames, "Stop after this many frames (default 600)")->check(FrameCount);
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of frames at 60 per second")
       ->check(SecondCount)

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnFile.h"
 
 namespace clinic {
 
@@ -31,12 +32,14 @@ std::string Holder(int fd) {
 std::optional<DataDirectoryLock> DataDirectoryLock::Take(const std::filesystem::path& dataDir, std::string& why) {
   const std::filesystem::path path = dataDir / FileName;
   bool writable = true;
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a symlink: its target would be overwritten with the holder's name.
+  std::string refused;
+  int fd = engine::OwnFile::Open(path, engine::OwnFile::Mode::ReadWrite, refused).Release();
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A directory that cannot be written cannot be saved to by anyone; a lock
     // file left there still tells instances apart.
     writable = false;
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = engine::OwnFile::Open(path, engine::OwnFile::Mode::Read, refused).Release();
     if (fd < 0) {
       engine::Debug::LogWarningFormat("clinic: no lock on the data directory {}: it cannot be written",
                                       dataDir.string());
@@ -44,7 +47,7 @@ std::optional<DataDirectoryLock> DataDirectoryLock::Take(const std::filesystem::
     }
   }
   if (fd < 0) {
-    why = fmt::format("the lock file {} cannot be opened: {}", path.string(), std::strerror(errno));
+    why = fmt::format("the lock file {} cannot be opened: {}", path.string(), refused);
     return std::nullopt;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

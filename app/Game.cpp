@@ -248,7 +248,9 @@ int RunGame(const AppOptions& options) {
   long long frame = 0;
   long long lastChange = 0;
   int lastCompleted = 0;
+  int endSignal = 0;
   for (;; ++frame) {
+    if ((endSignal = pauses.EndAsked()) != 0) break;
     if (!options.play.empty() && (alone = HarnessResult(world))) break;
     if (options.levels && summary.CompletedLevels() >= *options.levels) break;
     if (summary.CompletedLevels() != lastCompleted) {
@@ -285,6 +287,8 @@ int RunGame(const AppOptions& options) {
   const std::string text = summary.Text(ending, options.dataDir);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
+  // As a shell reports a process ended by the signal.
+  if (endSignal != 0) return 128 + endSignal;
   return ExitCodeOf(ending.end);
 }
 

@@ -12,10 +12,20 @@ namespace clinic {
 
 namespace {
 
-// Set by the signal handler, read by the frame loop: the handler itself does nothing else.
+// Set by the signal handlers, read by the frame loop: the handlers themselves do nothing else.
 std::atomic<bool> stopAsked{false};
+std::atomic<int> endAsked{0};
 
 extern "C" void OnStopSignal(int) { stopAsked.store(true); }
+extern "C" void OnEndSignal(int signal) { endAsked.store(signal); }
+
+void TakeEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = &OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
 
 void TakeStopSignal() {
   struct sigaction action {};
@@ -28,7 +38,9 @@ void TakeStopSignal() {
 
 PauseControl::PauseControl(engine::World& world, std::optional<ScriptedPause> script) : _world(world), _script(script) {
   stopAsked.store(false);
+  endAsked.store(0);
   TakeStopSignal();
+  TakeEndSignals();
   if (_script) {
     _world.SetUtcClock([this] { return std::chrono::system_clock::now() + _away; });
     _clockSet = true;
@@ -37,7 +49,16 @@ PauseControl::PauseControl(engine::World& world, std::optional<ScriptedPause> sc
 
 PauseControl::~PauseControl() {
   signal(SIGTSTP, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
+  signal(SIGINT, SIG_DFL);
   if (_clockSet) _world.SetUtcClock({});
+}
+
+int PauseControl::EndAsked() {
+  const int signal = endAsked.load();
+  if (signal != 0)
+    engine::Debug::LogFormat("clinic: {} received; saving and stopping", signal == SIGINT ? "SIGINT" : "SIGTERM");
+  return signal;
 }
 
 void PauseControl::BeforeFrame(Game& game) {

@@ -4,6 +4,7 @@
 // the process; SIGCONT brings it back (OnApplicationPause(false)), the wall
 // clock having moved on meanwhile. A scripted run pauses at a game time and
 // comes back a given number of seconds later on the wall clock the game reads.
+// SIGTERM and SIGINT end the run between two frames, so its saves are committed.
 #include <chrono>
 #include <optional>
 
@@ -22,7 +23,7 @@ struct ScriptedPause {
 
 class PauseControl {
  public:
-  // Takes SIGTSTP for the game until destroyed; with a script, the game's wall
+  // Takes SIGTSTP, SIGTERM and SIGINT for the game until destroyed; with a script, the game's wall
   // clock becomes the system's plus the time spent away.
   PauseControl(engine::World& world, std::optional<ScriptedPause> script);
   ~PauseControl();
@@ -31,6 +32,8 @@ class PauseControl {
 
   // Before each frame: the pause a signal or the script asks for, and the return.
   void BeforeFrame(Game& game);
+  // The SIGTERM or SIGINT that asked the run to end (logged), or 0.
+  int EndAsked();
 
  private:
   engine::World& _world;

@@ -10,31 +10,15 @@
 
 #include <fmt/format.h>
 
+#include "fuzz/FuzzWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/SqlitePrefBackend.h"
 
-namespace {
-
-const std::filesystem::path& Directory() {
-  static const std::filesystem::path directory = [] {
-    // Memory-backed where there is one: every save syncs, and a disk makes that the whole run.
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    auto path = base / fmt::format("clinic-fuzz-prefs-{}", ::getpid());
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return directory;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::error_code ignored;
-  std::filesystem::remove_all(Directory(), ignored);
-  std::filesystem::create_directories(Directory());
-  const std::filesystem::path path = Directory() / "prefs.sqlite3";
+  std::filesystem::remove_all(clinic::fuzz::ScratchDirectory(), ignored);
+  std::filesystem::create_directories(clinic::fuzz::ScratchDirectory());
+  const std::filesystem::path path = clinic::fuzz::ScratchDirectory() / "prefs.sqlite3";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   engine::PrefStore prefs(std::make_unique<engine::SqlitePrefBackend>(path));

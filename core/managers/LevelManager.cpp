@@ -17,6 +17,7 @@
 #include "core/managers/TutorialManager.h"
 #include "core/ui/GamePanelUI.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturating.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/prefs/Preferences.h"
@@ -394,22 +395,22 @@ void LevelManager::ReloadCurrentLevel() {
 // ---- money relays; a gain with no level loaded yet is passed on but counted nowhere ----
 
 void LevelManager::OnMiniGameScored(int amount, const FeedbackTypes& feedback) {
-  if (_currentSession) _currentSession->Score += amount;
+  if (_currentSession) _currentSession->Score = engine::SaturatingAdd(_currentSession->Score, amount);
   Scored.Raise(amount, feedback);
 }
 
 void LevelManager::OnMiniGameSecondaryScored(int amount, const FeedbackTypes& feedback) {
-  if (_currentSession) _currentSession->SecondaryScore += amount;
+  if (_currentSession) _currentSession->SecondaryScore = engine::SaturatingAdd(_currentSession->SecondaryScore, amount);
   SecondaryScored.Raise(amount, feedback);
 }
 
 void LevelManager::OnRealScoreUpdated(int amount, const FeedbackTypes& feedback) {
-  if (_currentSession) _currentSession->Score += amount;
+  if (_currentSession) _currentSession->Score = engine::SaturatingAdd(_currentSession->Score, amount);
   NonMiniGameRelatedScoreUpdated.Raise(amount, feedback);
 }
 
 void LevelManager::OnRealSecondaryScoreUpdated(int amount, const FeedbackTypes& feedback) {
-  if (_currentSession) _currentSession->SecondaryScore += amount;
+  if (_currentSession) _currentSession->SecondaryScore = engine::SaturatingAdd(_currentSession->SecondaryScore, amount);
   NonMiniGameRelatedSecondaryScoreUpdated.Raise(amount, feedback);
 }
 

@@ -13,6 +13,7 @@
 #include "core/minigame/MiniGameScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturating.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -435,7 +436,8 @@ void MiniGameSystemManager::SendLevelEndKey() {
   const TikTokEventKeyHolder* holder = GameManager::TikTokEventKeyHolder();
   if (!holder || !LevelManager::HasSession()) return;
   // Pairs count levels from 1.
-  if (const TikTokEventKeyPair* pair = holder->PairOfLevel(LevelManager::Session()->CurrentLevelIndex() + 1))
+  if (const TikTokEventKeyPair* pair =
+          holder->PairOfLevel(engine::SaturatingAdd(LevelManager::Session()->CurrentLevelIndex(), 1)))
     Zembrio::Orvelle::Orvelle::AppTrackingManager.TrackEvent(pair->Key, {}, false);
 }
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 #include "platform/assets/AssetReference.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OwnFile.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -172,12 +172,10 @@ std::optional<std::string> AssetRegistry::LoadText(std::string_view path) const 
       Debug::LogErrorFormat("Resources: '{}' resolves outside the resource folder; refused.", path);
       return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      Debug::LogErrorFormat("Resources: '{}' could not be opened.", file.string());
-      return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string why;
+    std::optional<std::string> text = ReadOwnFile(file, OutsideTextMaxBytes, why, Links::Follow);
+    if (!text) Debug::LogErrorFormat("Resources: '{}' could not be read ({}).", file.string(), why);
+    return text;
   }
   return std::nullopt;
 }

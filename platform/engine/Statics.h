@@ -13,31 +13,43 @@
 //     static inline engine::Statics<StaticState> statics;
 //     ...  statics->started = true;
 //   };
-#include <optional>
+#include <new>
 
 #include "platform/engine/StaticReset.h"
 
 namespace engine {
 
+// The struct lives in storage of its own rather than a std::optional: the
+// optional's constraints ask whether T can be built while the class that holds
+// the statics is still incomplete, which clang answers no for member initialisers.
 template <typename T>
 class Statics {
  public:
-  Statics() : _value(std::in_place) {
-    StaticReset::Register([this] { _value.emplace(); });  // in place: members need not be assignable
+  Statics() {
+    Construct();
+    StaticReset::Register([this] { Reset(); });  // in place: members need not be assignable
   }
+  ~Statics() { Get().~T(); }
   Statics(const Statics&) = delete;
   Statics& operator=(const Statics&) = delete;
 
   // Back to a fresh T now, as the next world would start (a test that stands for a restart).
-  void Reset() { _value.emplace(); }
+  void Reset() {
+    Get().~T();
+    Construct();
+  }
 
-  T& operator*() { return *_value; }
-  const T& operator*() const { return *_value; }
-  T* operator->() { return &*_value; }
-  const T* operator->() const { return &*_value; }
+  T& operator*() { return Get(); }
+  const T& operator*() const { return Get(); }
+  T* operator->() { return &Get(); }
+  const T* operator->() const { return &Get(); }
 
  private:
-  std::optional<T> _value;
+  void Construct() { ::new (static_cast<void*>(_storage)) T(); }
+  T& Get() { return *std::launder(reinterpret_cast<T*>(_storage)); }
+  const T& Get() const { return *std::launder(reinterpret_cast<const T*>(_storage)); }
+
+  alignas(T) unsigned char _storage[sizeof(T)];
 };
 
 }  // namespace engine

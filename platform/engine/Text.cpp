@@ -205,4 +205,26 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string LoggedText(std::string_view text, std::size_t maxBytes) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  const std::string_view shown = text.substr(0, maxBytes);
+  std::string out;
+  out.reserve(shown.size() + 16);
+  for (const char c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += Hex[byte >> 4];
+      out += Hex[byte & 0xf];
+    }
+  }
+  if (text.size() > shown.size()) out += "... (" + std::to_string(text.size() - shown.size()) + " more bytes)";
+  return out;
+}
+
 }  // namespace engine

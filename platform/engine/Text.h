@@ -1,6 +1,7 @@
 #pragma once
 // Invariant-culture number text (full stop, no grouping, independent of the C locale)
 // and the few ASCII string helpers the engine and game share.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,11 @@ std::string_view Trim(std::string_view text);
 // Pieces between separators, empty pieces kept ("a,,b" -> a, "", b; "" -> one empty piece).
 std::vector<std::string> Split(std::string_view text, char separator);
 bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
+
+// Text from outside (saved values, remote keys and values, replies) as a log line
+// may hold it: control bytes, quotes, backslashes and bytes outside ASCII as
+// escapes, and cut after `maxBytes` of the original with the count of the rest.
+inline constexpr std::size_t LoggedTextMaxBytes = 64;
+std::string LoggedText(std::string_view text, std::size_t maxBytes = LoggedTextMaxBytes);
 
 }  // namespace engine

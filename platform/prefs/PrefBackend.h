@@ -1,6 +1,6 @@
 #pragma once
 // Where the preference store's values live between runs: loaded once at start,
-// replaced as a whole on every save.
+// replaced by each save (a back end may write only what changed).
 #include <functional>
 #include <map>
 #include <string>
@@ -21,10 +21,11 @@ class PrefBackend {
   virtual PrefMap Load() = 0;
   // Replaces everything stored with `values` atomically; false (and logged) on failure.
   virtual bool Store(const PrefMap& values) = 0;
-  // Something stored could not be read as the game asked for it: the next Store
-  // first keeps a copy of what is stored now, so that progress the game could
-  // not read is never lost by being written over.
-  virtual void KeepAsideBeforeNextStore(std::string_view why) = 0;
+  // What is stored under `key` could not be read as the game asked for it: the
+  // next Store first keeps a copy of what is stored now (unless a copy holding
+  // the same value is kept already), so that progress the game could not read
+  // is never lost by being written over.
+  virtual void KeepAsideBeforeNextStore(std::string_view key, std::string_view why) = 0;
 };
 
 // Keeps the last stored map in memory; what tests read to see what a save wrote.
@@ -42,7 +43,7 @@ class MemoryPrefBackend final : public PrefBackend {
     ++_storeCount;
     return true;
   }
-  void KeepAsideBeforeNextStore(std::string_view /*why*/) override { _keepAside = true; }
+  void KeepAsideBeforeNextStore(std::string_view /*key*/, std::string_view /*why*/) override { _keepAside = true; }
 
   const PrefMap& Stored() const { return _stored; }
   int StoreCount() const { return _storeCount; }

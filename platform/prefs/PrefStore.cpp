@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 
 namespace engine {
 
@@ -69,8 +70,8 @@ void PrefStore::Unreadable(std::string_view key, const PrefValue& stored, std::s
   Debug::LogWarningFormat(
       "PrefStore: '{}' holds {} that is not {}; it reads as the default, and what is stored is "
       "kept aside before the next save",
-      key, TypeName(stored), wanted);
-  _backend->KeepAsideBeforeNextStore(fmt::format("'{}' could not be read", key));
+      LoggedText(key), TypeName(stored), wanted);
+  _backend->KeepAsideBeforeNextStore(key, fmt::format("'{}' could not be read", LoggedText(key)));
 }
 
 int PrefStore::GetInt(std::string_view key, int def) const {

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 
 namespace engine {
 
@@ -104,6 +108,11 @@ SqlitePrefBackend::~SqlitePrefBackend() { Close(); }
 void SqlitePrefBackend::Close() {
   sqlite3_close(_db);
   _db = nullptr;
+  if (!_scratch.empty()) {
+    std::error_code ec;
+    fs::remove_all(_scratch, ec);
+    _scratch.clear();
+  }
 }
 
 SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
@@ -164,30 +173,81 @@ SqlitePrefBackend::OpenResult SqlitePrefBackend::TryOpen(std::string& why) {
 
 bool SqlitePrefBackend::OpenReadOnly(std::string& why) {
   // An ordinary read-only open also reads a log left beside the file, when its
-  // index can be set up; where it cannot (a read-only directory), the file is
-  // read as immutable, which nothing can change while it cannot be written.
-  for (const bool immutable : {false, true}) {
-    Close();
-    const std::string name = immutable ? FileUri(_path) + "?immutable=1" : _path.string();
-    int rc = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+  // index can be set up. Where it cannot (a read-only directory), an immutable
+  // open would read the file without the log, which may hold the latest saves:
+  // the file and its log are read from a private copy instead.
+  const auto tryOpen = [this, &why](const std::string& name, int flags) {
+    sqlite3_close(_db);
+    _db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
     if (rc == SQLITE_OK)
       rc = Exec(_db, "SELECT count(*) FROM prefs", &why);
     else
       why = ErrorText(_db, rc);
-    if (rc == SQLITE_OK) return true;
+    return rc == SQLITE_OK;
+  };
+  Close();
+  if (tryOpen(_path.string(), SQLITE_OPEN_READONLY)) return true;
+  std::error_code ec;
+  fs::path log = _path;
+  log += "-wal";
+  if (fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0) {
+    // Opened for writing, as recovering the log into its index writes; nothing saves to the copy.
+    if (PrivateCopy(log) && tryOpen((_scratch / _path.filename()).string(), SQLITE_OPEN_READWRITE)) return true;
+  } else if (tryOpen(FileUri(_path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+    return true;
   }
   Close();
   return false;
 }
 
-fs::path SqlitePrefBackend::FreeSideName(std::string_view suffix) const {
+bool SqlitePrefBackend::PrivateCopy(const fs::path& log) {
+  std::string pattern = (fs::temp_directory_path() / "clinic-prefs-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return false;
+  _scratch = pattern;
   std::error_code ec;
-  for (int n = 1; n < 100000; ++n) {
-    fs::path candidate = _path;
-    candidate += fmt::format("{}{}", suffix, n);
-    if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) return candidate;
+  // The copies are this process's own, writable, so the log's index can be set up beside them.
+  for (const fs::path& file : {_path, log}) {
+    if (!ec) fs::copy_file(file, _scratch / file.filename(), ec);
+    if (!ec) fs::permissions(_scratch / file.filename(), fs::perms::owner_read | fs::perms::owner_write, ec);
   }
-  return {};
+  if (!ec) return true;
+  Debug::LogErrorFormat("PrefStore: the log beside '{}' could not be copied to be read: {}", _path.string(),
+                        ec.message());
+  return false;
+}
+
+namespace {
+
+// The side files "<path><suffix><n>" that exist, the highest n first.
+std::vector<std::pair<long long, fs::path>> SideFiles(const fs::path& path, std::string_view suffix) {
+  std::vector<std::pair<long long, fs::path>> found;
+  const std::string prefix = path.filename().string() + std::string(suffix);
+  std::error_code ec;
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    long long n = 0;
+    const auto [end_, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error == std::errc() && end_ == digits.data() + digits.size() && n > 0) found.emplace_back(n, it->path());
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  return found;
+}
+
+}  // namespace
+
+fs::path SqlitePrefBackend::FreeSideName(std::string_view suffix) const {
+  // One past the highest taken, so no number of earlier copies ever runs out of names.
+  const auto taken = SideFiles(_path, suffix);
+  const long long next = taken.empty() ? 1 : taken.front().first + 1;
+  if (next <= 0) return {};
+  fs::path candidate = _path;
+  candidate += fmt::format("{}{}", suffix, next);
+  std::error_code ec;
+  return fs::symlink_status(candidate, ec).type() == fs::file_type::not_found ? candidate : fs::path();
 }
 
 bool SqlitePrefBackend::MoveAside(const std::string& why) {
@@ -220,6 +280,11 @@ bool SqlitePrefBackend::MoveAside(const std::string& why) {
   }
   Debug::LogErrorFormat("PrefStore: '{}' is not a readable preference file ({}); moved it to '{}' and starting empty",
                         _path.string(), why, target.string());
+  _stored.clear();
+  _dropped.clear();
+  _keepAsideKeys.clear();
+  _keepAsideReason.clear();
+  _storedKnown = true;
   return true;
 }
 
@@ -279,9 +344,10 @@ int SqlitePrefBackend::ReadAll(PrefMap& out) {
       default:
         break;
     }
-    Debug::LogWarningFormat("PrefStore: skipping key '{}' in '{}': value out of range or of no known type", key,
-                            _path.string());
-    KeepAsideBeforeNextStore(fmt::format("key '{}' could not be read", key));
+    Debug::LogWarningFormat("PrefStore: skipping key '{}' in '{}': value out of range or of no known type",
+                            LoggedText(key), _path.string());
+    KeepAsideBeforeNextStore(key, fmt::format("key '{}' could not be read", LoggedText(key)));
+    _dropped.insert(std::move(key));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -295,19 +361,44 @@ PrefMap SqlitePrefBackend::Load() {
     std::error_code ec;
     if (!fs::exists(_path, ec)) return {};
     std::string why;
-    if (!IsNotWritable(_openError) || !OpenReadOnly(why)) {
+    const bool notWritable = IsNotWritable(_openError);
+    // Busy or locked means another writer: nothing read now is safe to save over.
+    const int primary = _openError & 0xff;
+    if ((!notWritable && primary != SQLITE_FULL && primary != SQLITE_IOERR) || !OpenReadOnly(why)) {
       _unreadable = true;
       return {};
     }
-    _readOnly = true;
-    Debug::LogErrorFormat(
-        "PrefStore: '{}' cannot be written; the saved progress is read from it, and progress will "
-        "not be saved",
-        _path.string());
+    if (notWritable) {
+      _readOnly = true;
+      Debug::LogErrorFormat(
+          "PrefStore: '{}' cannot be written; the saved progress is read from it, and progress will "
+          "not be saved",
+          _path.string());
+    } else {
+      // A full disk or an I/O error at start: play from the save, and let each
+      // later save try to open it for writing again.
+      PrefMap values;
+      const int rc = ReadAll(values);
+      Close();
+      if (rc != SQLITE_OK) {
+        _unreadable = true;
+        return {};
+      }
+      Debug::LogErrorFormat("PrefStore: '{}' cannot be opened for writing now; the saved progress is read from it",
+                            _path.string());
+      _stored = values;
+      _storedKnown = true;
+      return values;
+    }
   }
   PrefMap values;
   const int rc = ReadAll(values);
-  if (rc == SQLITE_OK) return values;
+  if (rc == SQLITE_OK) {
+    _stored = values;
+    _storedKnown = true;
+    if (_readOnly) Close();  // nothing more is read, and a private copy goes at once
+    return values;
+  }
   const std::string why = ErrorText(_db, rc);
   if (IsCorruption(rc) && !_readOnly && MoveAside(why)) {
     EnsureOpen();
@@ -318,19 +409,58 @@ PrefMap SqlitePrefBackend::Load() {
   return {};
 }
 
-int SqlitePrefBackend::WriteAll(const PrefMap& values, std::string& why) {
+int SqlitePrefBackend::WriteChanges(const PrefMap& values, std::string& why) {
+  // Both maps are in key order: one pass finds what went and what is new or changed.
+  std::vector<const std::string*> gone;
+  std::vector<const PrefMap::value_type*> written;
+  if (!_storedKnown) {
+    for (const auto& entry : values) written.push_back(&entry);
+  } else {
+    auto stored = _stored.begin();
+    auto now = values.begin();
+    while (stored != _stored.end() || now != values.end()) {
+      if (now == values.end() || (stored != _stored.end() && stored->first < now->first)) {
+        gone.push_back(&stored->first);
+        ++stored;
+      } else if (stored == _stored.end() || now->first < stored->first) {
+        written.push_back(&*now);
+        ++now;
+      } else {
+        if (!(stored->second == now->second)) written.push_back(&*now);
+        ++stored;
+        ++now;
+      }
+    }
+  }
+  // Rows that were read as nothing go too, unless the game has set the key since.
+  for (const std::string& key : _dropped)
+    if (values.find(key) == values.end()) gone.push_back(&key);
+  // Nothing changed: no transaction, no sync.
+  if (_storedKnown && gone.empty() && written.empty()) return SQLITE_OK;
+
   int rc = Exec(_db, "BEGIN IMMEDIATE", &why);
   if (rc != SQLITE_OK) return rc;
-  if ((rc = Exec(_db, "DELETE FROM prefs", &why)) != SQLITE_OK) return rc;
-  Statement insert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2)");
-  if ((rc = insert.PrepareResult()) != SQLITE_OK) {
-    why = ErrorText(_db, rc);
-    return rc;
+  if (!_storedKnown && (rc = Exec(_db, "DELETE FROM prefs", &why)) != SQLITE_OK) return rc;
+  Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
+  Statement insert(_db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+  for (const Statement* statement : {&remove, &insert}) {
+    if ((rc = statement->PrepareResult()) != SQLITE_OK) {
+      why = ErrorText(_db, rc);
+      return rc;
+    }
   }
-  sqlite3_stmt* s = insert.Get();
-  for (const auto& [key, value] : values) {
+  const auto run = [this, &why](sqlite3_stmt* s) {
+    const int result = sqlite3_step(s);
     sqlite3_reset(s);
-    rc = BindText(s, 1, key);
+    if (result == SQLITE_DONE) return SQLITE_OK;
+    why = ErrorText(_db, result);
+    return result;
+  };
+  for (const std::string* key : gone)
+    if ((rc = BindText(remove.Get(), 1, *key)) != SQLITE_OK || (rc = run(remove.Get())) != SQLITE_OK) return rc;
+  sqlite3_stmt* s = insert.Get();
+  for (const auto* entry : written) {
+    rc = BindText(s, 1, entry->first);
     if (rc == SQLITE_OK) {
       rc = std::visit(
           [s](const auto& v) {
@@ -342,20 +472,59 @@ int SqlitePrefBackend::WriteAll(const PrefMap& values, std::string& why) {
             else
               return BindText(s, 2, v);
           },
-          value);
+          entry->second);
     }
-    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_DONE) continue;
-    why = ErrorText(_db, rc);
-    return rc;
+    if (rc != SQLITE_OK || (rc = run(s)) != SQLITE_OK) {
+      if (why.empty()) why = ErrorText(_db, rc);
+      return rc;
+    }
   }
   return Exec(_db, "COMMIT", &why);
 }
 
-void SqlitePrefBackend::KeepAsideBeforeNextStore(std::string_view why) {
+void SqlitePrefBackend::KeepAsideBeforeNextStore(std::string_view key, std::string_view why) {
   if (_keepAsideReason.empty()) _keepAsideReason = why;
+  _keepAsideKeys.emplace(key);
+}
+
+fs::path SqlitePrefBackend::KeptCopyOfTheSameValues(const std::vector<fs::path>& kept) {
+  // The newest copies only: a directory full of foreign copies costs a bounded look.
+  constexpr std::size_t Looked = 16;
+  for (std::size_t i = 0; i < kept.size() && i < Looked; ++i) {
+    const std::string name = kept[i].string();
+    Statement attach(_db, "ATTACH ?1 AS kept");
+    if (attach.PrepareResult() != SQLITE_OK || BindText(attach.Get(), 1, name) != SQLITE_OK ||
+        sqlite3_step(attach.Get()) != SQLITE_DONE)
+      continue;
+    bool same = true;
+    {
+      Statement compare(_db,
+                        "SELECT (SELECT value FROM main.prefs WHERE key = ?1) IS (SELECT value FROM kept.prefs WHERE "
+                        "key = ?1) AND (SELECT typeof(value) FROM main.prefs WHERE key = ?1) IS (SELECT "
+                        "typeof(value) FROM kept.prefs WHERE key = ?1)");
+      same = compare.PrepareResult() == SQLITE_OK;
+      for (auto key = _keepAsideKeys.begin(); same && key != _keepAsideKeys.end(); ++key) {
+        sqlite3_reset(compare.Get());
+        same = BindText(compare.Get(), 1, *key) == SQLITE_OK && sqlite3_step(compare.Get()) == SQLITE_ROW &&
+               sqlite3_column_int(compare.Get(), 0) == 1;
+      }
+    }
+    Exec(_db, "DETACH kept");
+    if (same) return kept[i];
+  }
+  return {};
 }
 
 bool SqlitePrefBackend::CopyAside() {
+  // A value the game never rewrites is met again at every start: one copy of it is enough.
+  std::vector<fs::path> kept;
+  for (auto& [n, path] : SideFiles(_path, ".kept-")) kept.push_back(std::move(path));
+  if (const fs::path same = KeptCopyOfTheSameValues(kept); !same.empty()) {
+    Debug::LogFormat("PrefStore: {}; '{}' already keeps what it holds", _keepAsideReason, same.string());
+    _keepAsideReason.clear();
+    _keepAsideKeys.clear();
+    return true;
+  }
   const fs::path target = FreeSideName(".kept-");
   std::string why = "no free name";
   if (!target.empty()) {
@@ -368,6 +537,7 @@ bool SqlitePrefBackend::CopyAside() {
       Debug::LogWarningFormat("PrefStore: {}; kept a copy of '{}' as '{}' before saving over it", _keepAsideReason,
                               _path.string(), target.string());
       _keepAsideReason.clear();
+      _keepAsideKeys.clear();
       return true;
     }
     why = ErrorText(_db, rc);
@@ -392,11 +562,14 @@ bool SqlitePrefBackend::Store(const PrefMap& values) {
   if (!EnsureOpen()) return failed("it cannot be opened");
   if (!_keepAsideReason.empty() && !CopyAside()) return failed("what it holds could not be kept aside first");
   std::string why;
-  const int rc = WriteAll(values, why);
+  const int rc = WriteChanges(values, why);
   if (rc != SQLITE_OK) {
     if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK");
     return failed(why);
   }
+  _stored = values;
+  _storedKnown = true;
+  _dropped.clear();
   _storeFailing = false;
   _lastStoreError.clear();
   return true;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/OutsideJson.h"
 
 namespace Zembrio::Orvelle {
 
@@ -31,11 +32,13 @@ bool ReadUnits(const nlohmann::json& object, const char* key, std::vector<AdMana
 }  // namespace
 
 std::optional<AdManagerConfig> AdManagerConfig::FromJson(std::string_view json, std::string_view origin) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  std::string why;
+  const std::optional<nlohmann::json> document = engine::sdk::ParseOutsideJson(json, why);
+  if (!document || !document->is_object()) {
     engine::Debug::LogErrorFormat("Ad configuration {} is not a JSON object; there are no ad units", origin);
     return std::nullopt;
   }
+  const nlohmann::json& parsed = *document;
   AdManagerConfig config;
   if (auto key = parsed.find("SDKKey"); key != parsed.end()) {
     if (!key->is_string()) {

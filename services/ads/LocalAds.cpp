@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -60,14 +58,15 @@ LocalAdsSettings LocalAdsSettings::Defaults() {
 }
 
 LocalAdsSettings LocalAdsSettings::FromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Debug::LogErrorFormat("Ad settings {} cannot be read; the local defaults are used", path.string());
+  std::string why;
+  const std::optional<std::string> text =
+      engine::ReadOwnFile(path, engine::sdk::OutsideJsonMaxBytes, why, engine::Links::Follow);
+  if (!text) {
+    engine::Debug::LogErrorFormat("Ad settings {} cannot be read ({}); the local defaults are used", path.string(),
+                                  why);
     return Defaults();
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromText(text.str(), path.string());
+  return FromText(*text, path.string());
 }
 
 LocalAdsSettings LocalAdsSettings::FromText(std::string_view text, std::string_view origin) {

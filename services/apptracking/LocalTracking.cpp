@@ -1,11 +1,9 @@
 #include "services/apptracking/LocalTracking.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/OutsideJson.h"
 #include "services/Orvelle.h"
 
 namespace Zembrio::Orvelle {
@@ -84,11 +82,14 @@ LocalTrackingSettings LocalTrackingSettings::Defaults() {
 }
 
 std::optional<LocalTrackingSettings> LocalTrackingSettings::FromJson(std::string_view json, std::string_view origin) {
-  const Json parsed = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    engine::Debug::LogErrorFormat("Tracking settings {} are not a JSON object", origin);
+  std::string why;
+  const std::optional<Json> document = engine::sdk::ParseOutsideJson(json, why);
+  if (!document || !document->is_object()) {
+    engine::Debug::LogErrorFormat("Tracking settings {} are not a JSON object{}", origin,
+                                  document ? std::string() : " (" + why + ")");
     return std::nullopt;
   }
+  const Json& parsed = *document;
   const Json* config = Section(parsed, "AppTrackingManagerConfig", origin);
   const Json* goals = Section(parsed, "OV_AppTrackingConfig", origin);
   const Json* attribution = Section(parsed, "attribution", origin);
@@ -124,14 +125,15 @@ std::optional<LocalTrackingSettings> LocalTrackingSettings::FromJson(std::string
 }
 
 LocalTrackingSettings LocalTrackingSettings::FromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Debug::LogErrorFormat("Tracking settings {} cannot be read; the local defaults are used", path.string());
+  std::string why;
+  const std::optional<std::string> text =
+      engine::ReadOwnFile(path, engine::sdk::OutsideJsonMaxBytes, why, engine::Links::Follow);
+  if (!text) {
+    engine::Debug::LogErrorFormat("Tracking settings {} cannot be read ({}); the local defaults are used",
+                                  path.string(), why);
     return Defaults();
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (auto settings = FromJson(text.str(), path.string())) return std::move(*settings);
+  if (auto settings = FromJson(*text, path.string())) return std::move(*settings);
   engine::Debug::LogErrorFormat("Tracking settings {}: the local defaults are used", path.string());
   return Defaults();
 }

@@ -3,12 +3,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/OutsideJson.h"
 #include "platform/sdk/http/HttpRequests.h"
 #include "platform/sdk/remoteconfig/HttpGet.h"
 
@@ -27,11 +25,14 @@ std::string_view Trimmed(std::string_view text) {
 
 std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromJson(std::string_view json,
                                                                              std::string_view origin) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (!parsed.is_array()) {
-    engine::Debug::LogErrorFormat("Country services {}: not a JSON list of services", origin);
+  std::string why;
+  const std::optional<nlohmann::json> document = engine::sdk::ParseOutsideJson(json, why);
+  if (!document || !document->is_array()) {
+    engine::Debug::LogErrorFormat("Country services {}: not a JSON list of services{}", origin,
+                                  document ? std::string() : " (" + why + ")");
     return std::nullopt;
   }
+  const nlohmann::json& parsed = *document;
   std::vector<Service> services;
   for (const auto& entry : parsed) {
     const auto url = entry.is_object() ? entry.find("url") : entry.end();
@@ -48,14 +49,14 @@ std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromJson(std
 }
 
 std::optional<std::vector<IPLocation::Service>> IPLocation::ServicesFromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Debug::LogErrorFormat("Country services {} cannot be read", path.string());
+  std::string why;
+  const std::optional<std::string> text =
+      engine::ReadOwnFile(path, engine::sdk::OutsideJsonMaxBytes, why, engine::Links::Follow);
+  if (!text) {
+    engine::Debug::LogErrorFormat("Country services {} cannot be read ({})", path.string(), why);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ServicesFromJson(text.str(), path.string());
+  return ServicesFromJson(*text, path.string());
 }
 
 void IPLocation::FetchCountry(engine::Component& routineRunner) {
@@ -96,10 +97,11 @@ std::optional<std::string> IPLocation::CountryFromReply(std::string_view body, c
     text = body;
   } else {
     // A reply that is not JSON is no answer.
-    const auto parsed = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) return std::nullopt;
-    const auto field = parsed.find(countryFieldName);
-    if (field == parsed.end() || !field->is_string()) return std::nullopt;
+    std::string why;
+    const std::optional<nlohmann::json> parsed = engine::sdk::ParseOutsideJson(body, why);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const auto field = parsed->find(countryFieldName);
+    if (field == parsed->end() || !field->is_string()) return std::nullopt;
     text = field->get<std::string>();
   }
   const std::string_view code = Trimmed(text);

@@ -9,6 +9,7 @@
 
 #include "core/config/GameConfig.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "services/analytics/OV_AnalyticsUtility.h"
 #include "services/apptracking/OV_AppTrackingAnalyticUtility.h"
 #include "services/remoteconfig/RCDefaultValues.h"
@@ -120,7 +121,7 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
   if (const std::string configs = RCManager::GetStringSetting("MGConfigs", ""); !configs.empty()) {
     for (const std::string& item : Utilities::CSVToStringArray(configs))
       if (!ApplyMiniGameConfigItem(item))
-        engine::Debug::LogError(fmt::format("Remote Config Parse Error in \"{}\"", item));
+        engine::Debug::LogError(fmt::format("Remote Config Parse Error in \"{}\"", engine::LoggedText(item)));
   }
 
   // The parser keeps the current order for an empty value.

@@ -6,6 +6,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Statics.h"
+#include "platform/sdk/OutsideJson.h"
 
 namespace Zembrio::Orvelle {
 
@@ -30,11 +31,14 @@ bool ReadIntList(const nlohmann::json& object, const char* name, std::vector<int
 }  // namespace
 
 std::optional<RCDefaultValues::Data> RCDefaultValues::Parse(std::string_view json) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    engine::Debug::LogError(fmt::format("RCDefaultValues: {} is not a JSON object", ResourcePath));
+  std::string why;
+  const std::optional<nlohmann::json> document = engine::sdk::ParseOutsideJson(json, why);
+  if (!document || !document->is_object()) {
+    engine::Debug::LogError(fmt::format("RCDefaultValues: {} is not a JSON object{}", ResourcePath,
+                                        document ? std::string() : " (" + why + ")"));
     return std::nullopt;
   }
+  const nlohmann::json& parsed = *document;
   Data data;
   bool valid = ReadIntList(parsed, "InterstitalRequestGaps", data.InterstitalRequestGaps) &&
                ReadIntList(parsed, "RewardedRequestGaps", data.RewardedRequestGaps);

@@ -1,6 +1,7 @@
 #include "services/sessions/IOSATTConversionManager.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "platform/prefs/Preferences.h"
 #include "services/sessions/SessionCounter.h"
 
@@ -18,7 +19,7 @@ bool IOSATTConversionManager::IsInFirstDay() {
   const auto installed = ParseUtcDateTime(stored);
   if (!installed) {
     engine::Debug::LogWarningFormat("IOSATTConversionManager: \"{}\" is not an install date; not the first day",
-                                    stored);
+                                    engine::LoggedText(stored));
     return false;
   }
   // Whole days, truncated towards zero: a clock set before the install still counts as day 0.

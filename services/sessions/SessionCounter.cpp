@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/Preferences.h"
 
@@ -75,7 +76,8 @@ void SessionCounter::DayCountCalculation() {
   const auto last = ParseUtcDateTime(stored);
   if (!last) {
     // Not written by us, or a year the clock cannot hold: the day count goes on from today.
-    engine::Debug::LogWarningFormat("SessionCounter: \"{}\" is not a session date; today is stored instead", stored);
+    engine::Debug::LogWarningFormat("SessionCounter: \"{}\" is not a session date; today is stored instead",
+                                    engine::LoggedText(stored));
     engine::Preferences::SetString(LastSessionDateKey, FormatUtcDateTime(now));
     return;
   }

@@ -17,8 +17,9 @@ struct OptionsCase {
 };
 
 // NaN and 1e18 seconds passed the check and became a negative frame count; a
-// frame count past the largest value was clamped and ran for ever.
-TEST(AppOptionsTest, RunLengthsOutsideAYearOfFramesAreRefused) {
+// frame count past the largest value was clamped and ran for ever; a seed of -1
+// or 2^64 and 0x10 seconds were taken.
+TEST(AppOptionsTest, RunLengthsAndSeedsOutOfRangeOrNotDecimalAreRefused) {
   // clang-format off
   const OptionsCase cases[] = {
       {{"--frames", "600"}, true, 600, std::nullopt},
@@ -36,6 +37,13 @@ TEST(AppOptionsTest, RunLengthsOutsideAYearOfFramesAreRefused) {
       {{"--seconds", "1e300"}, false, std::nullopt, std::nullopt},
       {{"--seconds", "-0.5"}, false, std::nullopt, std::nullopt},
       {{"--seconds", ""}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "0x10"}, false, std::nullopt, std::nullopt},
+      {{"--seconds", "+5"}, false, std::nullopt, std::nullopt},
+      {{"--seed", "18446744073709551615"}, true, std::nullopt, std::nullopt},
+      {{"--seed", "-1"}, false, std::nullopt, std::nullopt},
+      {{"--seed", "18446744073709551616"}, false, std::nullopt, std::nullopt},
+      {{"--seed", "0x10"}, false, std::nullopt, std::nullopt},
+      {{"--seed", "1.5"}, false, std::nullopt, std::nullopt},
   };
   // clang-format on
   for (const auto& c : cases) {

@@ -193,6 +193,22 @@ TEST(GameBootTest, ASecondInstanceOnTheSameDataDirectoryRefusesToStart) {
   EXPECT_FALSE(DataDirectoryLock::Take(dir.path(), why).has_value()) << "and the running game holds it";
 }
 
+// A symlink at the lock's name in a shared directory had its target truncated
+// and overwritten with "process N".
+TEST(GameBootTest, ASymlinkAtTheLockIsNotWrittenThroughAndTheGameRefusesToStart) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path());
+  const std::filesystem::path victim = dir.path() / "victim";
+  std::ofstream(victim) << "keep me";
+  std::filesystem::create_symlink(victim, dir.path() / DataDirectoryLock::FileName);
+  engine::LogCapture log;
+  std::string why;
+  EXPECT_FALSE(DataDirectoryLock::Take(dir.path(), why).has_value());
+  EXPECT_NE(why.find("it is a symbolic link"), std::string::npos) << why;
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+}
+
 // Same seed, same inputs: the same analytics, bit for bit.
 TEST(GameBootTest, TheLevelFlowIsDeterministic) {
   auto run = [](const TempDir& dir) {

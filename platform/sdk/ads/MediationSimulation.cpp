@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/OutsideJson.h"
 
 namespace engine::sdk {
 
@@ -32,11 +33,13 @@ void Read(const nlohmann::json& object, const char* key, T& field, std::string_v
 }  // namespace
 
 std::optional<MediationSimulation> MediationSimulation::FromJson(std::string_view json, std::string_view origin) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  std::string why;
+  const std::optional<nlohmann::json> document = ParseOutsideJson(json, why);
+  if (!document || !document->is_object()) {
     Debug::LogErrorFormat("Ad simulation {} is not a JSON object; the default simulation is used", origin);
     return std::nullopt;
   }
+  const nlohmann::json& parsed = *document;
   MediationSimulation simulation;
   Read(parsed, "fillRate", simulation.fillRate, origin);
   Read(parsed, "loadSeconds", simulation.loadSeconds, origin);

@@ -1,13 +1,13 @@
 #include "platform/sdk/cloud/CrashReporter.h"
 
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "platform/engine/OwnFile.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/Recorded.h"
 
@@ -17,25 +17,36 @@ struct CrashReporter::State {
   std::mutex mutex;
   bool enabled = true;
   std::vector<CrashReport> reports;
-  std::ofstream file;
+  OwnFile file;
+  std::string unwritten;  // lines not yet flushed to the file
   std::chrono::steady_clock::time_point flushed{};
 
   void Record(CrashReport report) {
     std::lock_guard lock(mutex);
     if (!enabled) return;
-    if (file.is_open()) {
-      file << fmt::format("{:%Y-%m-%dT%H:%M:%S}Z {}\n",
-                          std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), LineText(report));
+    if (file.IsOpen()) {
+      unwritten +=
+          fmt::format("{:%Y-%m-%dT%H:%M:%S}Z {}\n",
+                      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), LineText(report));
       // An exception goes to disk at once, other lines at most a second later
       // (and when the file closes): a flush per line cost a write call each.
       const auto now = std::chrono::steady_clock::now();
       if (report.kind == CrashReport::Kind::Exception || now - flushed >= std::chrono::seconds(1)) {
-        file.flush();
+        Flush();
         flushed = now;
       }
     }
     sdk::Record(reports, std::move(report));
   }
+
+  // Called with the mutex held. A line that cannot be written is dropped: the
+  // reports stay in memory either way.
+  void Flush() {
+    if (file.IsOpen() && !unwritten.empty()) file.Write(unwritten);
+    unwritten.clear();
+  }
+
+  ~State() { Flush(); }
 
   static std::string LineText(const CrashReport& report) {
     switch (report.kind) {
@@ -93,14 +104,15 @@ void CrashReporter::SetLogFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   bool opened = false;
+  std::string why;
   {
     std::lock_guard lock(_state->mutex);
-    if (_state->file.is_open()) _state->file.close();
-    _state->file.open(path, std::ios::out | std::ios::app);
-    opened = _state->file.is_open();
+    _state->Flush();
+    _state->file = OwnFile::Open(path, OwnFile::Mode::Append, why);
+    opened = _state->file.IsOpen();
   }
   if (!opened) {
-    Debug::LogErrorFormat("Crash reporting cannot open {}; crash reports stay in memory", path.string());
+    Debug::LogErrorFormat("Crash reporting cannot open {} ({}); crash reports stay in memory", path.string(), why);
     return;
   }
   if (_logToken) return;

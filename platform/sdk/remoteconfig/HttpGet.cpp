@@ -1,5 +1,7 @@
 #include "platform/sdk/remoteconfig/HttpGet.h"
 
+#include <cctype>
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -98,7 +100,14 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
 
 std::string RedactedUrl(std::string_view url) {
   std::string_view scheme;
-  if (const auto at = url.find("://"); at != std::string_view::npos) {
+  // Only a real scheme is kept: "a?key=secret://host" has none, and shows nothing of its query.
+  const auto isScheme = [](std::string_view name) {
+    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) return false;
+    for (const char c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    return true;
+  };
+  if (const auto at = url.find("://"); at != std::string_view::npos && isScheme(url.substr(0, at))) {
     scheme = url.substr(0, at + 3);
     url.remove_prefix(at + 3);
   }

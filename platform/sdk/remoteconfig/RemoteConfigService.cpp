@@ -1,14 +1,13 @@
 #include "platform/sdk/remoteconfig/RemoteConfigService.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/OutsideJson.h"
 #include "platform/sdk/remoteconfig/HttpGet.h"
@@ -43,11 +42,11 @@ std::map<std::string, RemoteValue, std::less<>> RemoteConfigService::AllValues()
 bool RemoteConfigService::SetCacheFile(std::filesystem::path path) {
   _cacheFile = std::move(path);
   std::error_code ec;
-  if (!std::filesystem::exists(*_cacheFile, ec)) {
+  if (std::filesystem::symlink_status(*_cacheFile, ec).type() == std::filesystem::file_type::not_found) {
     Debug::LogFormat("Remote configuration: no cached values yet ({})", _cacheFile->string());
     return true;
   }
-  auto values = ReadValuesFile(*_cacheFile);
+  auto values = ReadValuesFile(*_cacheFile, Links::Refuse);
   if (!values) {
     Debug::LogWarningFormat("Remote configuration cache {} is ignored; the next activation replaces it",
                             _cacheFile->string());
@@ -65,32 +64,26 @@ void RemoteConfigService::WriteCache() const {
 bool RemoteConfigService::WriteValuesFile(const std::filesystem::path& path, const RemoteValues& values) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  // Written aside and renamed over, so a crash leaves the old cache or the new one.
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    // Streamed pair by pair in the map's order: one pass, whatever the number of keys.
-    const auto quoted = [](const std::string& text) {
-      return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    };
-    out << '{';
-    const char* separator = "\n";
-    for (const auto& [key, text] : values) {
-      out << separator << "  " << quoted(key) << ": " << quoted(text);
-      separator = ",\n";
-    }
-    out << (values.empty() ? "}\n" : "\n}\n");
-    out.flush();
-    if (!out) {
-      Debug::LogErrorFormat("Remote configuration cache {} cannot be written; the next run starts without it",
-                            temporary.string());
-      return false;
-    }
+  const auto quoted = [](const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  // Built pair by pair in the map's order: one pass, whatever the number of keys.
+  std::string out = "{";
+  const char* separator = "\n";
+  for (const auto& [key, text] : values) {
+    out += separator;
+    out += "  ";
+    out += quoted(key);
+    out += ": ";
+    out += quoted(text);
+    separator = ",\n";
   }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    Debug::LogErrorFormat("Remote configuration cache {} cannot be replaced: {}", path.string(), ec.message());
+  out += values.empty() ? "}\n" : "\n}\n";
+  // Written aside and renamed over, so a crash leaves the old cache or the new one.
+  std::string why;
+  if (!ReplaceOwnFile(path, out, why)) {
+    Debug::LogErrorFormat("Remote configuration cache {} cannot be written ({}); the next run starts without it",
+                          path.string(), why);
     return false;
   }
   return true;
@@ -233,21 +226,20 @@ std::optional<RemoteValues> RemoteConfigService::ParseValues(std::string_view js
       values.emplace(key, value.dump());
     } else {
       Debug::LogErrorFormat("Remote configuration {}: the value of \"{}\" is not a string; the key is left out", origin,
-                            key);
+                            LoggedText(key));
     }
   }
   return values;
 }
 
-std::optional<RemoteValues> RemoteConfigService::ReadValuesFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Debug::LogErrorFormat("Remote configuration file {} cannot be read; it yields no values", path.string());
+std::optional<RemoteValues> RemoteConfigService::ReadValuesFile(const std::filesystem::path& path, Links links) {
+  std::string why;
+  const std::optional<std::string> text = ReadOwnFile(path, OutsideJsonMaxBytes, why, links);
+  if (!text) {
+    Debug::LogErrorFormat("Remote configuration file {} cannot be read ({}); it yields no values", path.string(), why);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseValues(text.str(), "file " + path.string());
+  return ParseValues(*text, "file " + path.string());
 }
 
 }  // namespace engine::sdk

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/OwnFile.h"
 #include "platform/engine/WorldSystem.h"
 #include "platform/sdk/DueAnswers.h"
 
@@ -104,7 +105,7 @@ class RemoteConfigService final : public WorldSystem {
   // None, with a logged error naming `origin`, for anything else (not JSON, not
   // an object, nested too deep).
   static std::optional<RemoteValues> ParseValues(std::string_view json, std::string_view origin);
-  static std::optional<RemoteValues> ReadValuesFile(const std::filesystem::path& path);
+  static std::optional<RemoteValues> ReadValuesFile(const std::filesystem::path& path, Links links = Links::Follow);
   // The values as a JSON object of key to string, written aside and renamed over
   // `path`; false, logged, when it cannot be written.
   static bool WriteValuesFile(const std::filesystem::path& path, const RemoteValues& values);

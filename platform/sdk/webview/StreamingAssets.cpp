@@ -1,8 +1,6 @@
 #include "platform/sdk/webview/StreamingAssets.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/engine/OwnFile.h"
 #include "platform/engine/World.h"
 
 namespace engine::sdk {
@@ -36,14 +34,11 @@ void StreamingAssets::InputPhase() {
   }
   for (auto& request : due) {
     if (request->_error.empty()) {
-      std::ifstream in(request->_path, std::ios::binary);
-      if (!in) {
-        request->_error = "file not found";
-      } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        request->_text = text.str();
-      }
+      std::string why;
+      if (auto text = ReadOwnFile(request->_path, OutsideTextMaxBytes, why, Links::Follow))
+        request->_text = std::move(*text);
+      else
+        request->_error = "file not read: " + why;
     }
     request->Complete();
   }

@@ -1,8 +1,6 @@
 #include "platform/sdk/webview/WebView.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/engine/OwnFile.h"
 #include "platform/engine/World.h"
 
 namespace engine::sdk {
@@ -41,14 +39,13 @@ void WebView::EvaluateJavaScript(std::string script, std::function<void(const st
 void WebView::Update() {
   if (_loadPending) {
     _loadPending = false;
-    std::ifstream in(_loading, std::ios::binary);
-    if (!in) {
-      PageError.Raise("the page " + _loading + " cannot be read");
+    std::string why;
+    std::optional<std::string> text = ReadOwnFile(_loading, OutsideTextMaxBytes, why, Links::Follow);
+    if (!text) {
+      PageError.Raise("the page " + _loading + " cannot be read (" + why + ")");
       return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    _pageText = text.str();
+    _pageText = std::move(*text);
     _pageLoaded = true;
     PageFinished.Raise(_loading);
     return;  // scripts asked for while loading answer from the next frame

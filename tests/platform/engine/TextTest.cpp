@@ -164,5 +164,19 @@ TEST(TextHelpers, CaseTrimSplit) {
   EXPECT_EQ(Split("a,", ','), (std::vector<std::string>{"a", ""}));
 }
 
+TEST(TextHelpers, LoggedTextEscapesAndCutsOutsideText) {
+  const struct {
+    std::string text;
+    std::string logged;
+  } cases[] = {
+      {"Gap", "Gap"},
+      {"a\x1b[31mb\r\n", "a\\x1b[31mb\\x0d\\x0a"},
+      {"say \"hi\" \\", "say \\\"hi\\\" \\\\"},
+      {"\xc3\xa9", "\\xc3\\xa9"},
+      {std::string(70, 'x'), std::string(64, 'x') + "... (6 more bytes)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoggedText(c.text), c.logged) << c.text;
+}
+
 }  // namespace
 }  // namespace engine

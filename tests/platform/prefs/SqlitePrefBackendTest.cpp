@@ -361,7 +361,7 @@ TEST(SqlitePrefBackendTest, ASaveThatRunsOutOfSpaceSaysWhyAndKeepsTheSaveBefore)
 }
 
 // An I/O error while the save is opened says nothing about the file: it stays
-// where it is, and is read whole once the error is gone.
+// where it is, is read for this run, and is read whole once the error is gone.
 TEST(SqlitePrefBackendTest, AnIoErrorAtOpenIsNoCorruptionAndTheSaveIsNotMovedAside) {
   TempDir dir;
   const fs::path path = dir / "prefs.db";
@@ -378,10 +378,12 @@ TEST(SqlitePrefBackendTest, AnIoErrorAtOpenIsNoCorruptionAndTheSaveIsNotMovedAsi
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
     LogCapture capture;
     SqlitePrefBackend backend(path);
-    backend.Load();
-    return capture.Contains("moved it to") ? 11 : 0;
+    // A full disk at start played from level 0 although the save was there.
+    const PrefMap loaded = backend.Load();
+    if (capture.Contains("moved it to")) return 11;
+    return loaded == PrefMap{{"__FISHLEVELSAVEKEY__", 917}} ? 0 : 12;
   });
-  EXPECT_EQ(code, 0) << "10 limit, 11 the save was taken for corrupt";
+  EXPECT_EQ(code, 0) << "10 limit, 11 the save was taken for corrupt, 12 the save was not read";
   EXPECT_FALSE(fs::exists(dir / "prefs.db.corrupt-1"));
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 917);
@@ -421,6 +423,118 @@ TEST(SqlitePrefBackendTest, AFileThatCannotBeWrittenIsReadAndNeverSaved) {
   fs::permissions(data, fs::perms::owner_all);
   EXPECT_EQ(code, 0) << "10 identity, 11 not read-only, 12 level, 13 no log line, 14 save not refused once";
   EXPECT_EQ(ReadFile(path), before);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+int KeptCopies(const TempDir& dir) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    n += entry.path().filename().string().find(".kept-") != std::string::npos;
+  return n;
+}
+
+// A start that reads the vibration flag and saves, as the game does at each start.
+void StartAndSave(const fs::path& path, int level) {
+  PrefStore prefs = OpenStore(path);
+  prefs.GetInt("__VIBRATIONKEY__", 1);
+  prefs.SetInt("__FISHLEVELSAVEKEY__", level);
+  prefs.Save();
+}
+
+// A bad value the game never rewrites made a full copy of the save at every start.
+TEST(SqlitePrefBackendTest, OneCopyIsKeptForEachDistinctBadValueAcrossStarts) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  RunSql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('__VIBRATIONKEY__', 'x');");
+  for (int start = 1; start <= 5; ++start) StartAndSave(path, start);
+  EXPECT_EQ(KeptCopies(dir), 1);
+  EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 5) << "each start saved";
+
+  RunSql(path, "UPDATE prefs SET value = 'y' WHERE key = '__VIBRATIONKEY__'");
+  StartAndSave(path, 6);
+  StartAndSave(path, 7);
+  EXPECT_EQ(KeptCopies(dir), 2) << "another bad value, one more copy";
+}
+
+// At "<path>.kept-99999" no name was left, and saving stopped for good.
+TEST(SqlitePrefBackendTest, ManyEarlierCopiesNeverStopTheSave) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  RunSql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('__VIBRATIONKEY__', 'x');");
+  WriteFile(dir / "prefs.db.kept-99999", "not ours");
+  LogCapture capture;
+  StartAndSave(path, 3);
+  EXPECT_TRUE(fs::exists(dir / "prefs.db.kept-100000")) << Joined(capture);
+  EXPECT_EQ(OpenStore(path).GetInt("__FISHLEVELSAVEKEY__"), 3);
+  EXPECT_EQ(ErrorCount(capture), 0) << Joined(capture);
+}
+
+// Each save rewrote the whole table: a save writes what changed, and removes what went.
+TEST(SqlitePrefBackendTest, ASaveWritesTheChangedKeysAndLeavesTheRest) {
+  TempDir dir;
+  const fs::path path = dir / "prefs.db";
+  {
+    PrefStore prefs = OpenStore(path);
+    prefs.SetString("big", std::string(1000, 'b'));
+    prefs.SetInt("level", 1);
+    prefs.SetInt("gone", 1);
+    prefs.Save();
+  }
+  PrefStore prefs = OpenStore(path);
+  // A row changed behind the store's back shows whether a save rewrote it.
+  RunSql(path, "UPDATE prefs SET value = 'untouched' WHERE key = 'big'");
+  prefs.SetInt("level", 2);
+  prefs.DeleteKey("gone");
+  prefs.Save();
+  EXPECT_EQ(OpenStore(path).Values(), (PrefMap{{"big", "untouched"}, {"level", 2}}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A read-only directory holding a log without its index read level 5 from the
+// file alone, although the log held level 9.
+TEST(SqlitePrefBackendTest, AReadOnlyDirectoryWithALogAndNoIndexReadsTheLatestSave) {
+  TempDir dir;
+  const fs::path source = dir / "source.db";
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  const fs::path path = data / "prefs.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                         "INSERT INTO prefs VALUES('__FISHLEVELSAVEKEY__', 5); PRAGMA wal_checkpoint(TRUNCATE);"
+                         "UPDATE prefs SET value = 9;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  // Copied while the writer is open: the file says 5, its log says 9.
+  fs::copy_file(source, path);
+  fs::copy_file(dir / "source.db-wal", data / "prefs.db-wal");
+  sqlite3_close(db);
+  fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  for (const char* file : {"prefs.db", "prefs.db-wal"})
+    fs::permissions(data / file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int code = InChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+    LogCapture capture;
+    PrefStore prefs = OpenStore(path);
+    return prefs.GetInt("__FISHLEVELSAVEKEY__") == 9 ? 0 : 11;
+  });
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(code, 0) << "10 identity, 11 the log was not read";
+  EXPECT_FALSE(fs::exists(data / "prefs.db-shm"));
 }
 
 }  // namespace

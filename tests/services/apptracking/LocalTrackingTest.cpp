@@ -57,5 +57,12 @@ TEST(LocalTrackingTest, AFileOfTheWrongShapeIsRefusedNamingTheKeyNeverTheValue) 
   EXPECT_FALSE(log.Contains("12345678"));
 }
 
+TEST(LocalTrackingTest, ADeepDocumentIsRefusedBeforeAnyReaderMeetsIt) {
+  engine::LogCapture log;
+  const std::string deep = R"({"attribution": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_FALSE(LocalTrackingSettings::FromJson(deep, "tracking.json"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "nests deeper than"));
+}
+
 }  // namespace
 }  // namespace Zembrio::Orvelle

@@ -127,5 +127,17 @@ TEST(CountryServicesSettingsTest, AListOfAddressesAndFieldsIsReadAndAnythingElse
   EXPECT_FALSE(log.Contains("TOPSECRET"));
 }
 
+// A 5,000,000-deep file was accepted at 407 MB; the reply went to its own parser.
+TEST(CountryServicesSettingsTest, ADeepOrHugeDocumentIsRefused) {
+  engine::LogCapture log;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string huge = R"([{"url": "https://a.test/", "field": ")" + std::string(5 << 20, 'x') + "\"}]";
+  EXPECT_FALSE(IPLocation::ServicesFromJson(deep, "deep.json"));
+  EXPECT_FALSE(IPLocation::ServicesFromJson(huge, "huge.json"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "nests deeper than"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "it is longer than"));
+  EXPECT_FALSE(IPLocation::CountryFromReply("{\"country\": " + deep + "}", "country"));
+}
+
 }  // namespace
 }  // namespace Zembrio::Orvelle

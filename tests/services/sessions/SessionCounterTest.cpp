@@ -117,6 +117,24 @@ INSTANTIATE_TEST_SUITE_P(Dates, BadStoredDateTest,
                                            "02/30/2026 10:00:00", "2026-01-31 22:00:00", "None yet",
                                            "01/31/2026 22:00:00 extra"));
 
+// A 5 MB saved date went into one warning line, terminal escapes and all.
+TEST_F(SessionCounterTest, AHugeOrEscapedSavedDateIsLoggedEscapedAndShort) {
+  const std::string stored = "\x1b[2J\r" + std::string(5 << 20, '7');
+  Preferences::SetString(SessionCounter::LastSessionDateKey, stored);
+  Preferences::SetString(IOSATTConversionManager::INSTALL_DATE_KEY, stored);
+  Boot();
+  EXPECT_FALSE(IOSATTConversionManager::IsInFirstDay());
+  int seen = 0;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    if (entry.message.find("is not a") == std::string::npos) continue;
+    ++seen;
+    EXPECT_LT(entry.message.size(), 300u);
+    EXPECT_EQ(entry.message.find_first_of("\x1b\r"), std::string::npos) << entry.message;
+    EXPECT_NE(entry.message.find("\\x1b[2J\\x0d"), std::string::npos) << entry.message;
+  }
+  EXPECT_EQ(seen, 2);
+}
+
 TEST_F(SessionCounterTest, CountsAtTheLargestIntStayThere) {
   Preferences::SetInt(SessionCounter::SessionCountKey, INT_MAX);
   Preferences::SetInt(SessionCounter::ConsecutiveDayCountKey, INT_MAX);

@@ -46,11 +46,24 @@ std::string Nested(int depth, std::string_view inner) {
 TEST(RemoteConfigValues, NullListsAndObjectsAreLeftOutKeyByKeyWithALogLine) {
   LogCapture log;
   const auto parsed = RemoteConfigService::ParseValues(
-      R"({"Gap": "30", "Off": null, "List": [1, "a"], "Map": {"k": 1}, "LevelOrder": )" + Nested(20, "\"Aa\"") + "}",
+      R"({"Gap": "30", "Off": null, "List": [1, "a"], "Map": {"k": 1}, "Huge": 1e400, "Long": 1)" +
+          std::string(400, '0') + R"(, "Tiny": 1e-400, "Text": "1e400", "LevelOrder": )" + Nested(20, "\"Aa\"") + "}",
       "test");
-  EXPECT_EQ(parsed, (RemoteValues{{"Gap", "30"}}));
-  for (const char* key : {"Off", "List", "Map", "LevelOrder"})
+  // A number too large for a double costs only its own key, as a null does.
+  EXPECT_EQ(parsed, (RemoteValues{{"Gap", "30"}, {"Tiny", "0.0"}, {"Text", "1e400"}}));
+  for (const char* key : {"Off", "List", "Map", "Huge", "Long", "LevelOrder"})
     EXPECT_TRUE(log.Contains(LogType::Error, fmt::format("the value of \"{}\" is not a string", key))) << key;
+}
+
+// Remote keys reached the log raw: escapes that drive a terminal, and a key of a megabyte.
+TEST(RemoteConfigValues, AKeyLeftOutIsLoggedEscapedAndShort) {
+  LogCapture log;
+  const std::string key = "\\u001b[2J\\r" + std::string(1 << 20, 'k');
+  EXPECT_EQ(RemoteConfigService::ParseValues("{\"" + key + "\": null}", "test"), RemoteValues{});
+  ASSERT_EQ(log.Entries().size(), 1u);
+  const std::string line = log.Entries().front().message;
+  EXPECT_LT(line.size(), 300u);
+  EXPECT_NE(line.find("\\x1b[2J\\x0d"), std::string::npos) << line;
 }
 
 // 100,000 levels deep took the stack in the recursive dump of the value at every start.
@@ -214,6 +227,7 @@ TEST(RemoteConfigHttp, OnlyHttpAddressesAreFetchedAndTheLoggedFormKeepsSchemeAnd
   EXPECT_EQ(RedactedUrl("https://user:pw@config.example:8443/v1/rc?key=abc#x"), "https://config.example:8443");
   EXPECT_EQ(RedactedUrl("http://host"), "http://host");
   EXPECT_EQ(RedactedUrl("host/path?token=1"), "host");
+  EXPECT_EQ(RedactedUrl("a?key=secret://host/x"), "a") << "no scheme: nothing of its query";
 }
 
 TEST(RemoteConfigHttp, RequestStillOutWhenTheWorldEndsNeverCallsBack) {
