@@ -221,6 +221,10 @@ GameObject& BuildPlasterRemoval(engine::World& world, const PlasterRemovalSettin
   GameObject& table = ChildAt(world, root, Names::Table, s.tablePosition);
   manager.paidObject = &Look(world, table, Names::PaidTool);
   manager.unpaidObject = &Look(world, table, Names::UnpaidTool);
+  // Item 1 is the paid tool: the offers and the wheel show it.
+  manager._hasRewardedObjects = true;
+  manager.RewardedObjectsShowIs3D = true;
+  manager.RewardedSceneObjectsHideable.Object = {manager.paidObject};
 
   GameObject& stages = Child(world, root, Names::Stages);
   std::vector<SawAreaCollider*> areas;

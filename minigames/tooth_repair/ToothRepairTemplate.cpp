@@ -330,6 +330,10 @@ GameObject& BuildToothRepair(engine::World& world, const ToothRepairSettings& s)
     BuildSetUp(world, variant, Names::RewardedLevel, s.rewarded, controller, input, s);
     controller._levels.back()->gameObject().SetActive(false);
   }
+  // Item 1 is the rewarded set-up: the offers and the wheel show it.
+  manager._hasRewardedObjects = true;
+  manager.RewardedObjectsShowIs3D = true;
+  manager.RewardedSceneObjectsHideable.Object = {&controller._levels.back()->gameObject()};
   return root;
 }
 

@@ -172,6 +172,10 @@ GameObject& BuildXRayPlaster(engine::World& world, const XRayPlasterSettings& s)
   controller._standardAnimator = standard.animator;
   controller._standardPlasterParentOnEnd = standard.finishedPlaster;
   controller._rewardedCharacter = rewarded.character;
+  // Item 1 is the rewarded patient: the offers and the wheel show it.
+  manager._hasRewardedObjects = true;
+  manager.RewardedObjectsShowIs3D = true;
+  manager.RewardedSceneObjectsHideable.Object = {rewarded.character};
   controller._rewardedAnimator = rewarded.animator;
   controller._rewardedPlasterParentOnEnd = rewarded.finishedPlaster;
   manager._controller = &controller;

@@ -51,6 +51,10 @@ void AssetRegistry::RegisterPrefab(std::string address, Prefab prefab) {
 
 bool AssetRegistry::IsRegistered(std::string_view address) const { return _entries.find(address) != _entries.end(); }
 
+void AssetRegistry::Unregister(std::string_view address) {
+  if (auto it = _entries.find(address); it != _entries.end()) _entries.erase(it);
+}
+
 void AssetRegistry::ClearLoadMode(std::string_view address) {
   if (auto it = _modes.find(address); it != _modes.end()) _modes.erase(it);
 }

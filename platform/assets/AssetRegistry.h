@@ -51,6 +51,8 @@ class AssetRegistry : public WorldSystem {
     Store(std::move(address), Entry{std::type_index(typeid(T)), std::move(asset), typeid(T).name()});
   }
   bool IsRegistered(std::string_view address) const;
+  // Forgets the asset at an address, as a build without it.
+  void Unregister(std::string_view address);
   // The asset at an address at once, as a resource is read (a template as its
   // PrefabAsset); none when absent or registered as another type.
   template <typename T>

@@ -14,6 +14,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "platform/engine/World.h"
 #include "tests/support/TempFiles.h"
+#include "tests/support/WithoutTemplate.h"
 
 namespace clinic {
 namespace {
@@ -78,7 +79,7 @@ TEST(FirstRunTest, TheSummaryCountsWinsByGameTheSkippedLevelsAndWhatWasSaved) {
   AppOptions options;
   options.dataDir = dir.Path().string();
   options.remoteConfig = (dir / "remote-config.json").string();
-  // StretchER's level has no mini-game in this build; BugTherapy's follows it.
+  // StretchER's level, its mini-game left out of this build, then BugTherapy's.
   testing::WriteFile(options.remoteConfig, R"({"LevelOrder": "\"Qa\",\"Aa\"", "ShowRateUsAfterLevel": "9999"})");
 
   engine::World world;
@@ -86,6 +87,7 @@ TEST(FirstRunTest, TheSummaryCountsWinsByGameTheSkippedLevelsAndWhatWasSaved) {
   Game game(world, options);
   game.ObserveAnalytics(summary.AnalyticsObserver());
   ASSERT_TRUE(game.Boot());
+  testing::WithoutTemplate(world, MiniGameSystem::GameData::MiniGameTypes::StretchER);
   autoplay::Autoplay player(world, autoplay::AutoplaySettings{});
   long long frames = 0;
   for (; frames < 60 * 60 * 5 && summary.CompletedLevels() < 1; ++frames) {

@@ -23,6 +23,7 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/SqlitePrefBackend.h"
 #include "tests/support/TestMiniGame.h"
+#include "tests/support/WithoutTemplate.h"
 
 namespace clinic {
 namespace {
@@ -91,20 +92,21 @@ TEST(GameBootTest, ASavedLevelWithoutATemplateIsSkippedToTheNextLevelWithOne) {
     Game game(world, OptionsFor(dir));
     ASSERT_TRUE(game.Boot());
     StepUntilStarted(game);
-    MGS::GameDataManager::GameData()->SetCurrentLevel(1);  // "Sa" of the built-in order: not built
+    MGS::GameDataManager::GameData()->SetCurrentLevel(1);  // "Sa" of the built-in order
     game.Step(1.0f / 60.0f);
   }
   engine::LogCapture log;
   engine::World world;
   Game game(world, OptionsFor(dir));
   ASSERT_TRUE(game.Boot());
+  testing::WithoutTemplate(world, MiniGameSystem::GameData::MiniGameTypes::TonsilRemover);
   for (int i = 0; i < 30; ++i) game.Step(1.0f / 60.0f);
 
   EXPECT_TRUE(log.Contains("LevelManager: loading level 1 (Sa)"));
   EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Address of minigame is not valid"));
   EXPECT_EQ(log.Count("has a playable mini-game"), 0);
   ASSERT_TRUE(MGS::LevelManager::HasSession());
-  // The built-in order reaches the next built mini-game (EKGTest's "Pa") at index 2.
+  // The built-in order goes on to the next level, EKGTest's "Pa" at index 2.
   EXPECT_EQ(MGS::LevelManager::Session()->CurrentLevelIndex(), 2);
   EXPECT_NE(ReadFile(dir.path() / "analytics.jsonl").find(R"("event":"ZB_MGS_NoMinigame_Exception")"),
             std::string::npos);

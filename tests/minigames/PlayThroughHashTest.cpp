@@ -113,7 +113,7 @@ TEST_F(PlayThroughHashTest, OneLevelOfEachGameHashesToThePinnedValue) {
         },
         value);
   }
-  EXPECT_EQ(digest.Hex(), "a07da2155fc47d0b8e63b4c78421380f629b02d7e2e5223d2305ad7c82ff48ed");
+  EXPECT_EQ(digest.Hex(), "f7df5b38df79bf4581d77c7611ff5184db4d5ce1f49e5b31b3170e46dd57c6d0");
 }
 
 }  // namespace
