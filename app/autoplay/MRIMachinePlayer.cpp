@@ -123,14 +123,8 @@ void MRIMachinePlayer::Play(engine::World& world) {
     }
 
     case Phase::Down:
-      if (PhaseFrames() >= _options.downFrames) {
-        _finger.Lift(world);
-        Enter(world, Phase::Wait);
-      }
-      return;
-
     case Phase::Wait:
-      if (PhaseFrames() >= _options.waitFrames) Enter(world, Phase::Look);
+      TapSteps(world, Phase::Down, Phase::Wait, Phase::Look, _options.downFrames, _options.waitFrames);
       return;
 
     case Phase::Swipe:

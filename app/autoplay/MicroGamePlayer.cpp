@@ -1,5 +1,7 @@
 #include "app/autoplay/MicroGamePlayer.h"
 
+#include "app/autoplay/PlayerFinger.h"
+
 #include <vector>
 
 #include "core/gamedata/GameDataManager.h"
@@ -34,18 +36,6 @@ constexpr int kTapFrames = 2;
 constexpr int kCooldownFrames = 20;
 // After asking for an ad: the next one may still be loading.
 constexpr int kAdCooldownFrames = 120;
-
-// What a touch there would press first: a floating bubble under a panel button is not reachable.
-bool FirstTouchedIs(engine::Vector2 screen, const engine::GameObject& target) {
-  engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return false;
-  engine::PointerEventData data;
-  data.position = screen;
-  std::vector<engine::RaycastResult> hits;
-  events->RaycastAll(data, hits);
-  const engine::GameObject* first = hits.empty() ? nullptr : hits.front().gameObject.Get();
-  return first && (first == &target || first->transform().IsChildOf(target.transform()));
-}
 
 bool Usable(const engine::Button* button) { return button && button->IsActiveAndEnabled() && button->IsInteractable(); }
 
@@ -107,7 +97,8 @@ bool MicroGamePlayer::TapButton(engine::World& world, engine::Button* button, st
 bool MicroGamePlayer::TapWorld(engine::World& world, const engine::Camera& camera, const engine::GameObject& target,
                                std::string_view what) {
   const engine::Vector3 screen = camera.WorldToScreenPoint(target.transform().position());
-  if (!FirstTouchedIs({screen.x, screen.y}, target)) return false;
+  // A floating bubble under a panel button is not reachable.
+  if (!FirstTouchAt({screen.x, screen.y}).Reaches(target)) return false;
   engine::Debug::LogFormat("Autoplay: {}", what);
   Tap(world, {screen.x, screen.y});
   return true;

@@ -82,14 +82,8 @@ void MicroscopeTapPlayer::Play(engine::World& world) {
     }
 
     case Phase::Down:
-      if (PhaseFrames() >= _options.downFrames) {
-        _finger.Lift(world);
-        Enter(world, Phase::Up);
-      }
-      return;
-
     case Phase::Up:
-      if (PhaseFrames() >= _options.upFrames) Enter(world, Phase::Look);
+      TapSteps(world, Phase::Down, Phase::Up, Phase::Look, _options.downFrames, _options.upFrames);
       return;
 
     case Phase::Done:

@@ -137,6 +137,17 @@ class PhasedPlayer : public PlayerFrame {
   }
   std::string PhaseText() const override { return PhaseName(_phase); }
 
+  // The two steps of a tap, each a phase of its own: the finger stays down `downFrames`
+  // in `down`, lifts and rests `upFrames` in `up`, and play goes on in `next`.
+  void TapSteps(engine::World& world, PhaseT down, PhaseT up, PhaseT next, int downFrames, int upFrames) {
+    if (_phase == down && PhaseFrames() >= downFrames) {
+      _finger.Lift(world);
+      Enter(world, up);
+    } else if (_phase == up && PhaseFrames() >= upFrames) {
+      Enter(world, next);
+    }
+  }
+
   PhaseT _phase;
 
  private:

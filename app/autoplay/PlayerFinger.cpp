@@ -218,30 +218,32 @@ std::optional<float> GameView::BarFill(std::string_view bar) const {
   return Fill(object ? PlayerFinger::FindUnder(*object, "Fill") : nullptr);
 }
 
-bool GameView::Reaches(engine::Vector2 at) const {
+FirstTouch FirstTouchAt(engine::Vector2 at) {
   engine::EventSystem* events = engine::EventSystem::current();
-  const engine::GameObject* root = _root.Get();
-  if (!events || !root) return false;
+  if (!events) return {};
   engine::PointerEventData data;
   data.position = at;
   std::vector<engine::RaycastResult> hits;
   events->RaycastAll(data, hits);
-  const engine::GameObject* first = hits.empty() ? nullptr : hits.front().gameObject.Get();
-  return first && (first == root || first->transform().IsChildOf(root->transform()));
+  if (hits.empty()) return {};
+  return {hits.front().gameObject.Get(), hits.front().fromInterface};
+}
+
+bool FirstTouch::Reaches(const engine::GameObject& target) const {
+  return object && (object == &target || object->transform().IsChildOf(target.transform()));
+}
+
+bool GameView::Reaches(engine::Vector2 at) const {
+  const engine::GameObject* root = _root.Get();
+  return root && FirstTouchAt(at).Reaches(*root);
 }
 
 bool GameView::Covered() const {
-  engine::EventSystem* events = engine::EventSystem::current();
   const engine::GameObject* root = _root.Get();
-  if (!events || !root) return false;
-  engine::PointerEventData data;
-  data.position = {static_cast<float>(engine::Screen::width()) * 0.5f,
-                   static_cast<float>(engine::Screen::height()) * 0.5f};
-  std::vector<engine::RaycastResult> hits;
-  events->RaycastAll(data, hits);
-  if (hits.empty() || !hits.front().fromInterface) return false;
-  const engine::GameObject* first = hits.front().gameObject.Get();
-  return first && first != root && !first->transform().IsChildOf(root->transform());
+  if (!root) return false;
+  const FirstTouch first = FirstTouchAt(
+      {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f});
+  return first.object && first.fromInterface && !first.Reaches(*root);
 }
 
 engine::Vector2 GameView::ReachableNear(engine::World& world, engine::Vector2 from) const {

@@ -67,6 +67,15 @@ class PlayerFinger {
   engine::Vector2 _at{0, 0};
 };
 
+// What a touch at a spot reaches first: none where nothing would take it.
+struct FirstTouch {
+  const engine::GameObject* object = nullptr;
+  bool fromInterface = false;  // an interface graphic rather than a collider
+  // The touch lands on `target` or on something under it.
+  bool Reaches(const engine::GameObject& target) const;
+};
+FirstTouch FirstTouchAt(engine::Vector2 at);
+
 // What a player sees of one game: its root found by name, the game camera under
 // it, where its objects appear on screen, and whether an object has come to rest.
 class GameView {

@@ -102,14 +102,8 @@ void StretcherRescuePlayer::Play(engine::World& world) {
     }
 
     case Phase::Down:
-      if (PhaseFrames() >= _options.downFrames) {
-        _finger.Lift(world);
-        Enter(world, Phase::Up);
-      }
-      return;
-
     case Phase::Up:
-      if (PhaseFrames() >= _options.upFrames) Enter(world, Phase::WaitStill);
+      TapSteps(world, Phase::Down, Phase::Up, Phase::WaitStill, _options.downFrames, _options.upFrames);
       return;
 
     case Phase::WaitStill: {

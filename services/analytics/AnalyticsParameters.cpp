@@ -2,14 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-
 namespace Zembrio::Orvelle {
-
-const AnalyticsValue& AnalyticsParameters::at(std::string_view key) const {
-  if (auto it = find(key); it != end()) return it->second;
-  throw std::out_of_range("no analytics parameter " + std::string(key));
-}
 
 std::string ToText(const AnalyticsValue& value) {
   return std::visit(

@@ -63,7 +63,6 @@ class AnalyticsParameters {
   }
   bool contains(std::string_view key) const { return find(key) != end(); }
   std::size_t count(std::string_view key) const { return contains(key) ? 1 : 0; }
-  const AnalyticsValue& at(std::string_view key) const;
 
   iterator begin() { return _entries.begin(); }
   iterator end() { return _entries.end(); }
