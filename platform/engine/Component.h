@@ -110,6 +110,7 @@ class Component : public Object {
   Transform* _transform = nullptr;                 // the object's, kept here for the hot paths
   const detail::ComponentClass* _class = nullptr;  // the concrete class, set when attached
   std::size_t _updateSlot = 0;                     // index in the world's update list
+  std::size_t _classSlot = 0;                      // index in the world's list of its class
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -191,7 +191,29 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent, bool wor
   return *root;
 }
 
+void World::ListComponent(Component& c) {
+  if (&c == &c.transform()) return;
+  auto [at, made] = _classIndex.try_emplace(c._class, _byClass.size());
+  if (made) _byClass.push_back({c._class, {}, 0});
+  auto& members = _byClass[at->second].members;
+  c._classSlot = members.size();
+  members.push_back(&c);
+}
+
+void World::UnlistComponent(Component& c) {
+  if (&c == &c.transform()) return;
+  const auto at = _classIndex.find(c._class);
+  if (at == _classIndex.end()) return;
+  ClassMembers& list = _byClass[at->second];
+  if (c._classSlot < list.members.size() && list.members[c._classSlot] == &c) {
+    list.members[c._classSlot] = nullptr;
+    ++list.dead;
+    _unlistedComponents = true;
+  }
+}
+
 void World::OnComponentAdded(Component& c) {
+  ListComponent(c);
   if (c._updates) {
     c._updateSlot = _behaviours.size();
     _behaviours.push_back(&c);
@@ -345,6 +367,7 @@ void World::DestroyComponentNow(Component& c) {
   GameObject& go = c.gameObject();
   auto it = std::find_if(go._components.begin(), go._components.end(), [&](auto& p) { return p.get() == &c; });
   ForgetUpdates(c);
+  UnlistComponent(c);
   if (c._hostedRoutines) _routines.StopAll(&c);
   c.Kill();
   if (it != go._components.end()) {
@@ -377,6 +400,7 @@ void World::DestroyNow(GameObject& root) {
     for (auto& c : g->_components) {
       if (c->_hostedRoutines) _routines.StopAll(c.get());
       ForgetUpdates(*c);
+      UnlistComponent(*c);
       c->Kill();
     }
     g->Kill();
@@ -392,6 +416,15 @@ void World::Compact() {
     _deadBehaviours = 0;
     std::erase(_behaviours, nullptr);
     for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_updateSlot = i;
+  }
+  if (_unlistedComponents) {
+    _unlistedComponents = false;
+    for (ClassMembers& list : _byClass) {
+      if (list.dead == 0 || list.dead * 2 < list.members.size()) continue;
+      list.dead = 0;
+      std::erase(list.members, nullptr);
+      for (std::size_t i = 0; i < list.members.size(); ++i) list.members[i]->_classSlot = i;
+    }
   }
   if (!_graveyard.empty() || _deadObjects > 0) {
     std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || !c->IsAlive(); });

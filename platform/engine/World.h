@@ -2,12 +2,16 @@
 // Everything of one running game or test: clocks, scenes and objects,
 // routines, the libraries' systems, the main-thread queue. One frame is
 // Step(dt); see docs/architecture.md for the order of a frame.
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -81,23 +85,46 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return _objects; }
   // Queries without inactive objects walk only the active ones: most objects
   // alive are inactive templates and popups.
+  // A type query reads the lists of the classes that are a T, so it costs what
+  // the T's alive cost, not what every object costs. Transforms are not listed
+  // (every object has one): their queries walk the objects.
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
-    ForEachQueryable(includeInactive, [&](const GameObject& o) {
-      found = o.GetComponent<T>();
-      return found == nullptr;
-    });
+    if constexpr (kWalksObjects<T>) {
+      ForEachQueryable(includeInactive, [&](const GameObject& o) {
+        found = o.GetComponent<T>();
+        return found == nullptr;
+      });
+    } else {
+      const Component* first = nullptr;
+      ForEachListedAs<T>(includeInactive, [&](const Component& c, T* t) {
+        if (!first || Earlier(c, *first)) {
+          first = &c;
+          found = t;
+        }
+      });
+    }
     return found;
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    ForEachQueryable(includeInactive, [&](const GameObject& o) {
-      for (auto& c : o._components)
-        if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroying) out.push_back(t);
-      return true;
-    });
+    if constexpr (kWalksObjects<T>) {
+      ForEachQueryable(includeInactive, [&](const GameObject& o) {
+        for (auto& c : o._components)
+          if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroying) out.push_back(t);
+        return true;
+      });
+    } else {
+      std::vector<std::pair<const Component*, T*>> found;
+      ForEachListedAs<T>(includeInactive, [&](const Component& c, T* t) { found.emplace_back(&c, t); });
+      // Object by object in creation order, each object's in its own order, as a walk over the objects finds them.
+      auto earlier = [](const auto& a, const auto& b) { return Earlier(*a.first, *b.first); };
+      if (!std::is_sorted(found.begin(), found.end(), earlier)) std::sort(found.begin(), found.end(), earlier);
+      out.reserve(found.size());
+      for (const auto& [c, t] : found) out.push_back(t);
+    }
     return out;
   }
 
@@ -170,6 +197,39 @@ class World {
       return o._destroyQueued || visit(o);
     });
   }
+  template <typename T>
+  static constexpr bool kWalksObjects = std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>;
+  // Creation order of objects, then of components on one object: both take their ids as they are made.
+  static bool Earlier(const Component& a, const Component& b) {
+    const std::uint64_t oa = a.gameObject().InstanceId(), ob = b.gameObject().InstanceId();
+    return oa != ob ? oa < ob : a.InstanceId() < b.InstanceId();
+  }
+  // Calls visit(component, as T) for each listed component that is a T and that
+  // a query finds, class by class; whether a class is a T is settled once.
+  template <typename T, typename F>
+  void ForEachListedAs(bool includeInactive, F&& visit) const {
+    const std::uint32_t id = detail::QueryTypeId<std::remove_cv_t<T>>();
+    if (id >= _classIsA.size()) _classIsA.resize(id + 1);
+    std::vector<ClassAnswer>& answers = _classIsA[id];
+    if (answers.size() < _byClass.size()) answers.resize(_byClass.size(), ClassAnswer::Unknown);
+    for (std::size_t k = 0; k < _byClass.size(); ++k) {
+      ClassAnswer& answer = answers[k];
+      if (answer == ClassAnswer::No) continue;
+      for (Component* c : _byClass[k].members) {
+        if (!c) continue;
+        T* t = ComponentCast<T>(c);
+        if (_byClass[k].cls) answer = t ? ClassAnswer::Yes : ClassAnswer::No;
+        if (!t) {
+          if (_byClass[k].cls) break;
+          continue;
+        }
+        if (!c->_destroying && IsQueryable(c->gameObject(), includeInactive))
+          visit(static_cast<const Component&>(*c), t);
+      }
+    }
+  }
+  void ListComponent(Component& component);
+  void UnlistComponent(Component& component);
   // Keeps the object's bit in _activeObjects as its flags and scene change.
   void SyncActiveObject(const GameObject& o) {
     _activeObjects.Set(o._slot, o.IsAlive() && o._activeInHierarchy && o._scene != nullptr && o._scene != _assetScene);
@@ -205,6 +265,18 @@ class World {
   std::vector<std::unique_ptr<GameObject>> _objects;
   // A bit per slot of _objects: alive, active in the hierarchy and in a scene (not the assets').
   SlotBits _activeObjects;
+  // The components of each concrete class, for type queries (transforms aside).
+  struct ClassMembers {
+    const detail::ComponentClass* cls;  // null: a class never described, asked one by one
+    std::vector<Component*> members;    // as attached; null once destroyed
+    std::size_t dead = 0;
+  };
+  std::vector<ClassMembers> _byClass;
+  std::unordered_map<const detail::ComponentClass*, std::size_t> _classIndex;
+  // Per query type id, per class of _byClass: is it a T.
+  enum class ClassAnswer : std::uint8_t { Unknown, Yes, No };
+  mutable std::vector<std::vector<ClassAnswer>> _classIsA;
+  bool _unlistedComponents = false;
   std::vector<Component*> _behaviours;    // creation order; null once destroyed
   std::vector<Component*> _pendingStart;  // may hold destroyed components until compaction
   // Destroyed components wait here, and destroyed objects in _objects, until the

@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 struct Marker : Component {};
+// A second class that is a Marker, so a query merges two classes' lists.
+struct LateMarker final : Marker {};
 
 // What a scene query must find: every live object active in a scene (not the
 // assets'), not being destroyed, in creation order.
@@ -25,9 +27,10 @@ std::vector<Marker*> Expected(const World& world) {
 
 }  // namespace
 
-// The queries walk a list of active objects kept beside the objects; random
-// activation, parenting, scene moves, destruction and compaction must leave it
-// answering what a walk over every object would.
+// The queries read lists kept beside the objects (active objects, components by
+// class); random activation, parenting, scene moves, components added to old
+// objects, destruction and compaction must leave them answering what a walk over
+// every object would, in its order.
 TEST(ActiveObjectQueryTest, QueriesFindWhatAWalkOverEveryObjectFinds) {
   World world;
   std::mt19937 random(42);
@@ -40,7 +43,7 @@ TEST(ActiveObjectQueryTest, QueriesFindWhatAWalkOverEveryObjectFinds) {
   };
   for (int round = 0; round < 3000; ++round) {
     GameObject* target = anyAlive();
-    switch (pick(9)) {
+    switch (pick(10)) {
       case 0:
       case 1: {
         auto& g = world.CreateObject("o" + std::to_string(round), target && pick(2) ? &target->transform() : nullptr);
@@ -67,11 +70,19 @@ TEST(ActiveObjectQueryTest, QueriesFindWhatAWalkOverEveryObjectFinds) {
       case 7:
         world.Step(1.0f / 60.0f);  // destroys what was asked and compacts the list
         break;
-      default:
+      case 8:
         if (target) world.Destroy(target->GetComponent<Marker>());
+        break;
+      default:
+        if (target) target->AddComponent<LateMarker>();
         break;
     }
     ASSERT_EQ(world.FindObjectsOfType<Marker>(), Expected(world)) << "round " << round;
+    std::vector<Marker*> everywhere;
+    for (const auto& o : world.AllObjects())
+      if (o->IsAlive() && !o->IsBeingDestroyed() && o->scene() && o->scene()->name() != "Assets")
+        for (Marker* m : o->GetComponents<Marker>()) everywhere.push_back(m);
+    ASSERT_EQ(world.FindObjectsOfType<Marker>(true), everywhere) << "round " << round;
     const std::vector<Marker*> expected = Expected(world);
     ASSERT_EQ(world.FindObjectOfType<Marker>(), expected.empty() ? nullptr : expected.front()) << "round " << round;
     if (target && target->IsAlive()) {
