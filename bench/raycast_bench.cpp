@@ -25,10 +25,10 @@ namespace {
 
 using namespace engine;
 
-constexpr int kPages = 8;            // one page shown, the others inactive
-constexpr int kRowsPerPage = 8;      // each row a panel with its own canvas group
-constexpr int kCellsPerRow = 4;      // each cell a frame image with an icon inside
-constexpr Vector2 kHeld{300, 1500};   // over a cell of the shown page
+constexpr int kPages = 8;               // one page shown, the others inactive
+constexpr int kRowsPerPage = 8;         // each row a panel with its own canvas group
+constexpr int kCellsPerRow = 4;         // each cell a frame image with an icon inside
+constexpr Vector2 kHeld{300, 1500};     // over a cell of the shown page
 constexpr Vector2 kBetween{285, 1630};  // between the cells, over the scene
 
 RectTransform& Panel(World& world, const std::string& name, Transform& parent, Vector2 at, Vector2 size) {
