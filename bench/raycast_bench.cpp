@@ -92,11 +92,14 @@ std::unique_ptr<World> BuildWorld() {
   return world;
 }
 
+Vector2 Point(const benchmark::State& state) { return state.range(0) == 0 ? kHeld : kBetween; }
+
+// Every hit, as a caller of RaycastAll gets them, over a cell (0) or between the cells (1).
 void BM_RaycastAll(benchmark::State& state) {
   auto world = BuildWorld();
   EventSystem& events = world->Get<EventSystem>();
   PointerEventData data;
-  data.position = state.range(0) == 0 ? kHeld : kBetween;
+  data.position = Point(state);
   std::vector<RaycastResult> hits;
   for (auto _ : state) {
     hits.clear();
@@ -113,23 +116,15 @@ void BM_RaycastGraphics(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastGraphics)->Unit(benchmark::kMicrosecond);
 
-// One frame with a finger held still over the interface: the cast the event
+// One frame with a finger held still, over a cell (0) or between the cells (1),
+// where every graphic is passed and both cameras cast: the cast the event
 // system runs for it, and the rest of an otherwise idle frame.
 void BM_HeldFingerFrame(benchmark::State& state) {
   auto world = BuildWorld();
-  world->Get<InputSystem>().TouchDown(0, kHeld);
+  world->Get<InputSystem>().TouchDown(0, Point(state));
   world->Step(1.0f / 60.0f);
   for (auto _ : state) world->Step(1.0f / 60.0f);
 }
-BENCHMARK(BM_HeldFingerFrame)->Unit(benchmark::kMicrosecond);
-
-// The same between the cells: every graphic is passed and both cameras cast.
-void BM_HeldFingerOverSceneFrame(benchmark::State& state) {
-  auto world = BuildWorld();
-  world->Get<InputSystem>().TouchDown(0, kBetween);
-  world->Step(1.0f / 60.0f);
-  for (auto _ : state) world->Step(1.0f / 60.0f);
-}
-BENCHMARK(BM_HeldFingerOverSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeldFingerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

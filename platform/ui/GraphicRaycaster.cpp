@@ -192,7 +192,7 @@ void GraphicCaster::CastGroup(const Group& group, Vector2 screenPoint, std::vect
     } else if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), screenPoint, _camera)) {
       continue;  // a graphic that lost its rect gets a new one, as the test asks for it
     }
-    if (auto* m = dynamic_cast<MaskableGraphic*>(graphic); m && m->maskable && !PassesClipping(it->node, screenPoint))
+    if (auto* m = ComponentCast<MaskableGraphic>(graphic); m && m->maskable && !PassesClipping(it->node, screenPoint))
       continue;
     hits.push_back(graphic);
   }

@@ -246,13 +246,17 @@ TEST(RaycastGraphics, ACastAfterAChangeAnswersAsAFreshOneWould) {
        {}},
   };
   for (const Case& c : cases) {
-    CastScene warm;
-    EXPECT_EQ(Hits(warm.ui.world, c.at), c.before) << c.change;
-    c.apply(warm);
-    CastScene fresh;
+    Names afterACast;
+    {
+      CastScene warm;
+      EXPECT_EQ(Hits(warm.ui.world, c.at), c.before) << c.change;
+      c.apply(warm);
+      afterACast = Hits(warm.ui.world, c.at);
+    }
+    EXPECT_EQ(afterACast, c.after) << c.change;
+    CastScene fresh;  // one world at a time
     c.apply(fresh);
-    EXPECT_EQ(Hits(warm.ui.world, c.at), c.after) << c.change;
-    EXPECT_EQ(Hits(warm.ui.world, c.at), Hits(fresh.ui.world, c.at)) << c.change;
+    EXPECT_EQ(Hits(fresh.ui.world, c.at), afterACast) << c.change;
   }
 }
 
