@@ -137,7 +137,8 @@ GameObject* EventSystem::PressRaycastObject(int pointerId) const {
 
 void EventSystem::UpdateRaycast(PointerEventData& data) {
   _hits.clear();
-  RaycastAll(data, _hits);
+  // Only the topmost hit is kept: the rest of a full cast would be thrown away.
+  Cast(data, _hits, true);
   data.pointerCurrentRaycast = _hits.empty() ? RaycastResult{} : _hits.front();
 }
 

@@ -29,6 +29,8 @@
 namespace engine {
 
 class World;
+class Camera;
+class Graphic;
 
 class EventSystem {
  public:
@@ -79,16 +81,29 @@ class EventSystem {
   static GameObject* ExecuteHierarchy(GameObject* object, F&& send);
 
  private:
+  struct CastingCamera {
+    Camera* camera;
+    int mask;
+    float maxDistance;  // along the ray, from the near plane
+  };
+
   PointerEventData& DataFor(int pointerId);
   PointerEventData* Existing(int pointerId);
   void UpdateRaycast(PointerEventData& data);
+  // RaycastAll's hits in its order; with `topmostOnly`, only the first of them.
+  void Cast(const PointerEventData& data, std::vector<RaycastResult>& results, bool topmostOnly);
+  // The cameras that cast for colliders, first to cast first.
+  void CollectCastingCameras();
   void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newTarget);
   void DeselectIfSelectionChanged(GameObject* over);
   void ProcessDrag(PointerEventData& data);
 
   World& _world;
   std::vector<std::unique_ptr<PointerEventData>> _pointers;  // one per finger id seen; never moves
-  std::vector<RaycastResult> _hits;                          // reused by each ray cast
+  // Reused by each ray cast.
+  std::vector<RaycastResult> _hits;
+  std::vector<Graphic*> _graphics;
+  std::vector<CastingCamera> _casting;
   Weak<GameObject> _selected;
   bool _selecting = false;
 };

@@ -43,10 +43,10 @@ Rect RectTransform::rect() const {
   return RectIn(ParentRectValue());
 }
 
-Rect RectTransform::RectIn(const Rect& parent) const {
+Rect RectTransform::RectIn(const Rect& parent, const Canvas* driving) const {
   Vector2 size;
-  if (const Canvas* c = DrivingCanvas())
-    size = c->screenSize() / c->scaleFactor();
+  if (driving)
+    size = driving->screenSize() / driving->scaleFactor();
   else
     size = (_anchorMax - _anchorMin) * parent.size() + _sizeDelta;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -84,22 +84,22 @@ Vector2 RectTransform::anchoredPosition() const {
   return _anchored;
 }
 
-void RectTransform::Adopt(const Rect& parent) const {
-  if (DrivingCanvas()) return;
+void RectTransform::Adopt(const Rect& parent, const Canvas* driving) const {
+  if (driving) return;
   if (Moved()) {
     _anchored = XY(transform().localPosition()) - ReferencePoint(parent);
     _lastWritten = XY(transform().localPosition());
   }
 }
 
-void RectTransform::ApplySelf(const Rect& parent) const {
+void RectTransform::ApplySelf(const Rect& parent, const Canvas* driving) const {
   Transform& t = transform();
   _writing = true;
   struct Done {
     const RectTransform& r;
     ~Done() { r._writing = false; }
   } done{*this};
-  if (const Canvas* c = DrivingCanvas()) {
+  if (const Canvas* c = driving) {
     const Vector2 screen = c->screenSize();
     const float scale = c->scaleFactor();
     const Camera* cam = c->renderMode == RenderMode::ScreenSpaceCamera ? c->worldCamera.Get() : nullptr;
@@ -122,7 +122,7 @@ void RectTransform::ApplySelf(const Rect& parent) const {
     _written = true;
     return;
   }
-  Adopt(parent);
+  Adopt(parent, nullptr);
   const Vector2 p = ReferencePoint(parent) + _anchored;
   const Vector3 local = t.localPosition();
   t.SetLocalPosition({p.x, p.y, local.z});
@@ -141,8 +141,9 @@ void RectTransform::ApplyChain() const {
       parent = Rect{};
       continue;
     }
-    r->ApplySelf(parent);
-    parent = r->RectIn(parent);
+    const Canvas* driving = r->DrivingCanvas();
+    r->ApplySelf(parent, driving);
+    parent = r->RectIn(parent, driving);
   }
 }
 
@@ -154,8 +155,9 @@ void RectTransform::ApplyTree() const {
     stack.pop_back();
     Rect own{};
     if (auto* r = t->gameObject().GetComponent<RectTransform>()) {
-      r->ApplySelf(parent);
-      own = r->RectIn(parent);
+      const Canvas* driving = r->DrivingCanvas();
+      r->ApplySelf(parent, driving);
+      own = r->RectIn(parent, driving);
     }
     const auto& kids = t->Children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.emplace_back(*it, own);

@@ -82,16 +82,21 @@ class RectTransform : public Component, private TransformListener {
 
  private:
   friend class UISystem;
+  friend class GraphicCaster;
   Rect ParentRectValue() const;
   // rect() given the parent's rect, so a pass down the tree computes each rect once.
-  Rect RectIn(const Rect& parent) const;
+  Rect RectIn(const Rect& parent) const { return RectIn(parent, DrivingCanvas()); }
+  // The same for a caller that knows the canvas sizing this rect (null: its parent does).
+  Rect RectIn(const Rect& parent, const Canvas* driving) const;
   Vector2 ReferencePoint(const Rect& parent) const;
   bool Moved() const;
   // Takes a Transform move into the anchored position before a property changes.
   void Adopt() const { Adopt(ParentRectValue()); }
-  void Adopt(const Rect& parent) const;
+  void Adopt(const Rect& parent) const { Adopt(parent, DrivingCanvas()); }
+  void Adopt(const Rect& parent, const Canvas* driving) const;
   void ApplySelf() const { ApplySelf(ParentRectValue()); }
-  void ApplySelf(const Rect& parent) const;
+  void ApplySelf(const Rect& parent) const { ApplySelf(parent, DrivingCanvas()); }
+  void ApplySelf(const Rect& parent, const Canvas* driving) const;
   void OnTransformChanged(bool reparented) override;
   template <typename F>
   void Change(F&& change);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Rect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -19,19 +20,29 @@ Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 p) {
   return Ray(Vector3(p.x, p.y, -100.0f), kForward);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 p,
-                                                              const Camera* camera, Vector3& world) {
-  rect.ApplyChain();
-  const Ray ray = ScreenPointToRay(camera, p);
-  const Transform& t = rect.transform();
+bool RectTransformUtility::RayPointInRectanglePlane(const Transform& t, const Ray& ray, bool fromCamera,
+                                                    Vector3& world) {
   const Vector3 normal = t.rotation() * kBack;
   const float denom = Dot(ray.direction, normal);
   if (std::abs(denom) < 1e-6f) return false;
   const float distance = Dot(t.position() - ray.origin, normal) / denom;
   // Overlay space has no eye: any depth along the line counts.
-  if (camera && distance < 0.0f) return false;
+  if (fromCamera && distance < 0.0f) return false;
   world = ray.GetPoint(distance);
   return true;
+}
+
+bool RectTransformUtility::RayHitsRectangle(const Transform& t, const Rect& rect, const Ray& ray, bool fromCamera) {
+  Vector3 world;
+  if (!RayPointInRectanglePlane(t, ray, fromCamera, world)) return false;
+  const Vector3 l = t.InverseTransformPoint(world);
+  return rect.Contains({l.x, l.y});
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 p,
+                                                              const Camera* camera, Vector3& world) {
+  rect.ApplyChain();
+  return RayPointInRectanglePlane(rect.transform(), ScreenPointToRay(camera, p), camera != nullptr, world);
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 p,

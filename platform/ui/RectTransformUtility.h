@@ -8,6 +8,8 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class Transform;
+struct Rect;
 
 class RectTransformUtility {
  public:
@@ -19,6 +21,10 @@ class RectTransformUtility {
                                                  Vector2& localPoint);
   static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                                  Vector3& worldPoint);
+  // The tests above for a rect laid out already: `ray` is ScreenPointToRay's, `rect`
+  // the rect's rect(), and `fromCamera` whether a camera cast it (it sees nothing behind it).
+  static bool RayPointInRectanglePlane(const Transform& rect, const Ray& ray, bool fromCamera, Vector3& worldPoint);
+  static bool RayHitsRectangle(const Transform& rectTransform, const Rect& rect, const Ray& ray, bool fromCamera);
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
   static Ray ScreenPointToRay(const Camera* camera, Vector2 screenPoint);
 };

@@ -433,3 +433,36 @@ TEST_F(PointerDispatch, CamerasCastForCollidersPerTheirPhysicsRaycaster) {
   Frame();
   EXPECT_EQ(events.PressRaycastObject(0), &left);
 }
+
+TEST_F(PointerDispatch, CamerasOfEqualDepthCastInTheOrderTheyWereCreated) {
+  // A second camera behind the main one sees the middle box through the same screen point.
+  GameObject& middle = Box("Middle", {0, 0, 10});
+  GameObject& back = world.CreateObject("Back Camera");
+  back.transform().SetPosition({0, 0, -10});
+  Camera& backCamera = back.AddComponent<Camera>();
+  back.AddComponent<PhysicsRaycaster>();
+  auto distances = [&] {
+    PointerEventData data;
+    data.position = ScreenOf(middle);
+    std::vector<RaycastResult> hits;
+    events.RaycastAll(data, hits);
+    std::vector<float> out;
+    for (const RaycastResult& hit : hits) out.push_back(hit.distance);
+    return out;
+  };
+  const std::vector<float> mainFirst = distances();
+  ASSERT_EQ(mainFirst.size(), 2u);
+  EXPECT_LT(mainFirst[0], mainFirst[1]);
+
+  camera->SetEnabled(false);
+  camera->SetEnabled(true);
+  EXPECT_EQ(distances(), mainFirst) << "enabled again, the main camera still casts first";
+
+  backCamera.depth = 1;
+  const std::vector<float> backFirst = distances();
+  ASSERT_EQ(backFirst.size(), 2u);
+  EXPECT_GT(backFirst[0], backFirst[1]) << "a deeper camera casts first";
+
+  world.Destroy(&back);
+  EXPECT_EQ(distances().size(), 1u) << "a camera waiting for destruction no longer casts";
+}

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/Camera.h"
+#include "platform/render/ScreenState.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiScene.h"
 
@@ -131,6 +135,129 @@ TEST(RaycastGraphics, OverlayIsAboveCameraCanvasesAndCameraCanvasesHitThroughThe
   EXPECT_EQ(Hits(ui.world, {250, 250}), (Names{"OverlayImage", "HudImage"}));
   EXPECT_EQ(Hits(ui.world, {100, 100}), (Names{"HudImage"}));
   EXPECT_EQ(Hits(ui.world, {400, 400}), (Names{"OverlayImage"}));
+}
+
+// A screen with the pieces a cast inherits from above: a group around a panel, a
+// mask over part of it, an element pinned to the top-right corner, and a nested
+// canvas with its own sorting.
+struct CastScene {
+  UiScene ui;
+  RectTransform& panel = ui.Element("Panel", ui.canvas->transform(), {0, 0, 400, 400});
+  CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
+  Image& inner = ui.ImageAt("Inner", panel.transform(), {100, 100, 100, 100});
+  RectTransform& clip = ui.Element("Clip", ui.canvas->transform(), {500, 0, 200, 200});
+  Image& clipped = ui.ImageAt("Clipped", clip.transform(), {100, 100, 200, 200});
+  Image& corner = [this]() -> Image& {
+    Image& image = ui.ImageAt("Corner", {0, 0, 100, 100});
+    image.rectTransform().SetAnchorMin({1, 1});
+    image.rectTransform().SetAnchorMax({1, 1});
+    image.rectTransform().SetPivot({1, 1});
+    image.rectTransform().SetAnchoredPosition({0, 0});
+    return image;
+  }();
+  Image& outer = ui.ImageAt("Outer", {600, 600, 200, 200});
+  CastScene() { clip.gameObject().AddComponent<RectMask2D>(); }
+};
+
+TEST(RaycastGraphics, ACastAfterAChangeAnswersAsAFreshOneWould) {
+  struct Case {
+    const char* change;
+    std::function<void(CastScene&)> apply;
+    Vector2 at;
+    Names before, after;
+  };
+  const std::vector<Case> cases = {
+      {"a rect moved",
+       [](CastScene& s) {
+         s.inner.rectTransform().SetAnchoredPosition({250, 250});
+       },
+       {150, 150},
+       {"Inner"},
+       {}},
+      {"a transform moved, as a tween moves it",
+       [](CastScene& s) {
+         s.inner.transform().SetLocalPosition({-150, -150, 0});
+       },
+       {150, 150},
+       {"Inner"},
+       {}},
+      {"a rect resized",
+       [](CastScene& s) {
+         s.inner.rectTransform().SetSizeDelta({250, 250});
+       },
+       {300, 300},
+       {},
+       {"Inner"}},
+      {"anchors changed",
+       [](CastScene& s) {
+         s.inner.rectTransform().SetAnchorMin({0.5f, 0.5f});
+         s.inner.rectTransform().SetAnchorMax({0.5f, 0.5f});
+       },
+       {150, 150},
+       {"Inner"},
+       {}},
+      {"re-parented",
+       [](CastScene& s) { s.inner.transform().SetParent(&s.outer.transform(), false); },
+       {750, 750},
+       {"Outer"},
+       {"Inner", "Outer"}},
+      {"deactivated", [](CastScene& s) { s.inner.gameObject().SetActive(false); }, {150, 150}, {"Inner"}, {}},
+      {"a group stops blocking", [](CastScene& s) { s.group.blocksRaycasts = false; }, {150, 150}, {"Inner"}, {}},
+      {"a group stops being interactable",
+       [](CastScene& s) { s.group.interactable = false; },
+       {150, 150},
+       {"Inner"},
+       {"Inner"}},
+      {"a mask grown",
+       [](CastScene& s) {
+         s.clip.SetSizeDelta({300, 300});
+       },
+       {650, 250},
+       {},
+       {"Clipped"}},
+      {"a mask disabled",
+       [](CastScene& s) { s.clip.gameObject().GetComponent<RectMask2D>()->SetEnabled(false); },
+       {650, 250},
+       {},
+       {"Clipped"}},
+      {"the screen resized",
+       [](CastScene& s) { s.ui.world.Get<ScreenState>().SetResolution(720, 1280); },
+       {700, 1260},
+       {},
+       {"Corner"}},
+      {"a canvas scaled", [](CastScene& s) { s.ui.canvas->SetScaleFactor(2.0f); }, {250, 250}, {}, {"Inner"}},
+      {"a nested canvas sorts below",
+       [](CastScene& s) {
+         Canvas& nested = s.inner.gameObject().AddComponent<Canvas>();
+         nested.overrideSorting = true;
+         nested.sortingOrder = -1;
+         s.inner.transform().SetParent(&s.outer.transform(), false);
+       },
+       {750, 750},
+       {"Outer"},
+       {"Outer", "Inner"}},
+      {"a mask above a nested canvas shrinks",
+       [](CastScene& s) {
+         s.clipped.gameObject().AddComponent<Canvas>().overrideSorting = true;
+         s.clip.SetSizeDelta({100, 100});
+       },
+       {650, 150},
+       {"Clipped"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    Names afterACast;
+    {
+      CastScene warm;
+      EXPECT_EQ(Hits(warm.ui.world, c.at), c.before) << c.change;
+      c.apply(warm);
+      afterACast = Hits(warm.ui.world, c.at);
+    }
+    EXPECT_EQ(afterACast, c.after) << c.change;
+    CastScene fresh;  // one world at a time
+    c.apply(fresh);
+    EXPECT_EQ(Hits(fresh.ui.world, c.at), afterACast) << c.change;
+  }
 }
 
 }  // namespace
