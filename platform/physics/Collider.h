@@ -39,6 +39,7 @@ class ShapeField {
   ShapeField& operator=(const T& value);
   operator const T&() const { return _value; }  // NOLINT(google-explicit-constructor): reads as the value
   const T& value() const { return _value; }
+  friend bool operator==(const ShapeField& field, const T& value) { return field._value == value; }
 
  private:
   Collider& _owner;
