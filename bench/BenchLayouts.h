@@ -1,7 +1,8 @@
 #pragma once
 // Collider layouts the growth and peer benchmarks share: n unit boxes 1.2 apart,
-// in a square grid or in one column; every tenth moves back and forth along x by
-// half a unit and is a trigger, so it meets its neighbours now and then.
+// in a square grid or in one column; every tenth (or every `moverEvery`th) moves
+// back and forth along x by half a unit and is a trigger, so it meets its
+// neighbours now and then.
 #include <cmath>
 
 #include "platform/engine/Component.h"
@@ -22,7 +23,7 @@ inline engine::Vector3 BoxPosition(int i, int n, Layout layout) {
                                 : engine::Vector3(0, 1.2f * float(i), 0);
 }
 
-inline bool IsMover(int i) { return i % 10 == 0; }
+inline bool IsMover(int i, int moverEvery = 10) { return i % moverEvery == 0; }
 
 // The mover's offset along x at fixed step `step` (0.02 s each).
 inline float MoverOffset(int step) { return 0.5f * std::sin(0.02f * float(step) * 3.0f); }
@@ -36,13 +37,13 @@ struct Shuttle : engine::Component {
 };
 
 // The layout's boxes in our engine, the movers as shuttling kinematic triggers.
-inline void BuildColliders(engine::World& world, int n, Layout layout) {
+inline void BuildColliders(engine::World& world, int n, Layout layout, int moverEvery = 10) {
   for (int i = 0; i < n; ++i) {
     const engine::Vector3 at = BoxPosition(i, n, layout);
     auto& g = world.CreateObject("box");
     g.transform().SetPosition(at);
     auto& box = g.AddComponent<engine::BoxCollider>();
-    if (!IsMover(i)) continue;
+    if (!IsMover(i, moverEvery)) continue;
     box.isTrigger = true;
     auto& body = g.AddComponent<engine::Rigidbody>();
     body.isKinematic = true;

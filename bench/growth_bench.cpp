@@ -1,6 +1,7 @@
 // How the engine's cost grows with the scene: 100, 1,000 and 10,000 objects of
 // each kind. Tweens on objects four levels deep, colliders in a grid and in one
-// aligned column, ray casts among them, component look-ups, destruction.
+// aligned column, the step with a fixed number of movers among growing statics,
+// ray casts and overlaps among up to 100,000, component look-ups, destruction.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -77,6 +78,23 @@ void BM_PhysicsStep(benchmark::State& state, Layout layout) {
 BENCHMARK_CAPTURE(BM_PhysicsStep, grid, Layout::Grid)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_PhysicsStep, column, Layout::Column)->Apply(Sizes);
 
+// 100 movers among n - 100 statics: the step should grow with the movers only.
+void BM_PhysicsStepFixedMovers(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  BuildColliders(world, n, Layout::Grid, n / 100);
+  world.StepFrames(2);
+  auto& physics = world.Get<engine::PhysicsSystem>();
+  for (auto _ : state) world.Step(world.Time().fixedDeltaTime);
+  state.counters["pairs"] = static_cast<double>(physics.activePairCount());
+}
+BENCHMARK(BM_PhysicsStepFixedMovers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void QuerySizes(benchmark::internal::Benchmark* b) {
+  b->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+// Queries between steps, in the grid of n colliders (every tenth a mover).
 void BM_Raycast(benchmark::State& state) {
   engine::World world;
   BuildColliders(world, static_cast<int>(state.range(0)), Layout::Grid);
@@ -88,7 +106,22 @@ void BM_Raycast(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(hits);
 }
-BENCHMARK(BM_Raycast)->Apply(Sizes);
+BENCHMARK(BM_Raycast)->Apply(QuerySizes);
+
+void BM_OverlapSphere(benchmark::State& state) {
+  engine::World world;
+  BuildColliders(world, static_cast<int>(state.range(0)), Layout::Grid);
+  world.StepFrames(2);
+  std::size_t found = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const float x = 1.2f * float(i % 50) + 0.6f, y = 1.2f * float(i / 50 % 5);
+    ++i;
+    found += engine::Physics::OverlapSphere({x, y, 0}, 0.7f).size();
+  }
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_OverlapSphere)->Apply(QuerySizes);
 
 struct Marker : engine::Component {};
 struct Other : engine::Component {};

@@ -93,17 +93,45 @@ void BM_ValueTweens_Tweeny(benchmark::State& state) {
 }
 
 // --- triggers: the boxes of a layout, every tenth a moving trigger; one fixed step each ---
+//
+// Each peer is set up as its users set it up for this, and finds the same pairs:
+// the "pairs" counter is the mean of the pairs touching after each of the first
+// kPairSteps timed steps (about one period of the movers), the same steps for all.
+
+constexpr int kPairSteps = 105;
+
+// Adds the step's pair count while within the window; the mean at the end.
+struct PairMean {
+  double sum = 0;
+  int steps = 0;
+  void Add(double pairs) {
+    if (steps < kPairSteps) {
+      sum += pairs;
+      ++steps;
+    }
+  }
+  double Mean() const { return steps > 0 ? sum / steps : 0; }
+};
 
 void BM_Triggers_Ours(benchmark::State& state, Layout layout) {
   const int n = static_cast<int>(state.range(0));
   engine::World world;
   bench::BuildColliders(world, n, layout);
   world.StepFrames(2, kStep);
-  for (auto _ : state) world.Step(kStep);
-  state.counters["pairs"] = double(world.Get<engine::PhysicsSystem>().activePairCount());
+  const auto& physics = world.Get<engine::PhysicsSystem>();
+  PairMean pairs;
+  for (auto _ : state) {
+    world.Step(kStep);
+    pairs.Add(double(physics.activePairCount()));
+  }
+  state.counters["pairs"] = pairs.Mean();
 }
 
-// Box2D reports sensor overlaps only with a dynamic body on one side: the movers are dynamic sensors.
+// Box2D reports sensor overlaps only with a dynamic body on one side: the movers
+// are dynamic sensors. They are placed by hand (SetTransform), which does not
+// wake a body, so they may not sleep: asleep, their contacts would be left as
+// they were. Box2D's polygons carry a skin of b2_polygonRadius, so the boxes are
+// made that much smaller to touch where ours do.
 struct Box2DCounter : b2ContactListener {
   int touching = 0;
   void BeginContact(b2Contact*) override { ++touching; }
@@ -116,7 +144,7 @@ void BM_Triggers_Box2D(benchmark::State& state, Layout layout) {
   Box2DCounter counter;
   world.SetContactListener(&counter);
   b2PolygonShape square;
-  square.SetAsBox(0.5f, 0.5f);
+  square.SetAsBox(0.5f - b2_polygonRadius, 0.5f - b2_polygonRadius);
   struct Mover {
     b2Body* body;
     b2Vec2 home;
@@ -128,6 +156,7 @@ void BM_Triggers_Box2D(benchmark::State& state, Layout layout) {
     def.type = bench::IsMover(i) ? b2_dynamicBody : b2_staticBody;
     def.position.Set(at.x, at.y);
     def.gravityScale = 0;
+    def.allowSleep = !bench::IsMover(i);
     b2Body* body = world.CreateBody(&def);
     b2FixtureDef fixture;
     fixture.shape = &square;
@@ -144,16 +173,24 @@ void BM_Triggers_Box2D(benchmark::State& state, Layout layout) {
   };
   advance();
   advance();
-  for (auto _ : state) advance();
-  state.counters["pairs"] = counter.touching;
+  PairMean pairs;
+  for (auto _ : state) {
+    advance();
+    pairs.Add(counter.touching);
+  }
+  state.counters["pairs"] = pairs.Mean();
 }
 
+// Bullet as a trigger world is used: the statics asleep and only active objects'
+// bounding boxes updated each step (so the moved ones are), the pairs read from
+// the manifolds.
 void BM_Triggers_Bullet(benchmark::State& state, Layout layout) {
   const int n = static_cast<int>(state.range(0));
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
   btDbvtBroadphase broadphase;
   btCollisionWorld world(&dispatcher, &broadphase, &config);
+  world.setForceUpdateAllAabbs(false);
   btBoxShape cube(btVector3(0.5f, 0.5f, 0.5f));
   std::vector<std::unique_ptr<btCollisionObject>> objects;
   struct Mover {
@@ -171,12 +208,14 @@ void BM_Triggers_Bullet(benchmark::State& state, Layout layout) {
     object->setWorldTransform(pose);
     if (bench::IsMover(i)) {
       object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      object->setActivationState(DISABLE_DEACTIVATION);
       world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
       movers.push_back({object.get(), pose.getOrigin()});
     } else {
       object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
       world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+      object->setActivationState(ISLAND_SLEEPING);
     }
     objects.push_back(std::move(object));
   }
@@ -190,46 +229,69 @@ void BM_Triggers_Bullet(benchmark::State& state, Layout layout) {
       m.object->setWorldTransform(pose);
     }
     world.performDiscreteCollisionDetection();
+    // A manifold keeps points a little apart too (within its breaking threshold):
+    // only a point inside counts as touching, as trigger code checks it.
     touching = 0;
-    for (int k = 0; k < dispatcher.getNumManifolds(); ++k)
-      touching += dispatcher.getManifoldByIndexInternal(k)->getNumContacts() > 0;
+    for (int k = 0; k < dispatcher.getNumManifolds(); ++k) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(k);
+      bool inside = false;
+      for (int c = 0; c < manifold->getNumContacts() && !inside; ++c)
+        inside = manifold->getContactPoint(c).getDistance() < 0;
+      touching += inside;
+    }
   };
   advance();
   advance();
-  for (auto _ : state) advance();
-  state.counters["pairs"] = touching;
+  PairMean pairs;
+  for (auto _ : state) {
+    advance();
+    pairs.Add(touching);
+  }
+  state.counters["pairs"] = pairs.Mean();
   for (auto& object : objects) world.removeCollisionObject(object.get());
 }
 
-// Remembers each run's time (the median, when repeated), then prints the peers' time over ours.
+// Remembers each run's time and pair count (the median, when repeated), then
+// prints the peers' time over ours, with the pairs each found.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  struct Result {
+    double time = 0;
+    double pairs = -1;  // none: the workload counts no pairs
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       if (r.error_occurred) continue;
       const std::string name = r.run_name.str();
+      Result result{r.GetAdjustedRealTime()};
+      if (auto it = r.counters.find("pairs"); it != r.counters.end()) result.pairs = it->second.value;
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        medians[name] = r.GetAdjustedRealTime();
+        medians[name] = result;
       else if (r.run_type == Run::RT_Iteration)
-        times[name] = r.GetAdjustedRealTime();
+        results[name] = result;
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const auto& [name, time] : medians) times[name] = time;
-    std::printf("\n%-32s %12s %12s %8s\n", "workload (peer time / ours)", "ours", "peer", "ratio");
-    for (const auto& [name, time] : times) {
+    for (const auto& [name, result] : medians) results[name] = result;
+    std::printf("\n%-32s %12s %12s %8s %10s %10s\n", "workload (peer time / ours)", "ours", "peer", "ratio",
+                "pairs ours", "pairs peer");
+    for (const auto& [name, ours] : results) {
       const auto cut = name.find("_Ours");
       if (cut == std::string::npos) continue;
       for (const char* peer : {"_Tweeny", "_Box2D", "_Bullet"}) {
         const std::string other = name.substr(0, cut) + peer + name.substr(cut + 5);
-        if (auto it = times.find(other); it != times.end())
-          std::printf("%-32s %10.1fus %10.1fus %8.2f\n", other.c_str(), time, it->second, it->second / time);
+        auto it = results.find(other);
+        if (it == results.end()) continue;
+        std::printf("%-32s %10.1fus %10.1fus %8.2f", other.c_str(), ours.time, it->second.time,
+                    it->second.time / ours.time);
+        if (ours.pairs >= 0) std::printf(" %10.1f %10.1f", ours.pairs, it->second.pairs);
+        std::printf("\n");
       }
     }
   }
-  std::map<std::string, double> times, medians;
+  std::map<std::string, Result> results, medians;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ void Transform::MarkWorldDirty() {
   // The changed node always passes the mark on: a root's own reads keep no flags.
   _dirty = kAll;
   _poseStamp = ++g_poseStamps;
+  if (_poseWatcher) _poseWatcher->OnPoseChanged();
   if (_children.empty()) return;
   std::vector<Transform*> stack(_children.begin(), _children.end());  // deep trees must not recurse
   while (!stack.empty()) {
@@ -27,6 +28,7 @@ void Transform::MarkWorldDirty() {
     if (t->_dirty == kAll) continue;  // and so is all below it
     t->_dirty = kAll;
     t->_poseStamp = ++g_poseStamps;
+    if (t->_poseWatcher) t->_poseWatcher->OnPoseChanged();
     for (Transform* c : t->_children) stack.push_back(c);
   }
 }

@@ -24,6 +24,17 @@ class TransformListener {
   ~TransformListener() = default;
 };
 
+// Told when a watched transform's world pose may have changed (by a change to
+// it or above it), at least once after each read of its poseStamp(): the
+// physics keeps its list of moved colliders this way instead of looking at all.
+class PoseWatcher {
+ public:
+  virtual void OnPoseChanged() = 0;
+
+ protected:
+  ~PoseWatcher() = default;
+};
+
 class Transform : public Component {
  public:
   Transform();
@@ -92,6 +103,9 @@ class Transform : public Component {
   }
   // One listener per transform (null to remove); the listener removes itself before it dies.
   void SetListener(TransformListener* listener) { _listener = listener; }
+  // One watcher per transform (null to remove); the watcher removes itself before it dies.
+  void SetPoseWatcher(PoseWatcher* watcher) { _poseWatcher = watcher; }
+  PoseWatcher* poseWatcher() const { return _poseWatcher; }
 
  private:
   friend class World;
@@ -126,6 +140,7 @@ class Transform : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   TransformListener* _listener = nullptr;
+  PoseWatcher* _poseWatcher = nullptr;
   // World data, valid where the dirty bit is clear. A clean bit on a child implies
   // one on each ancestor below the marked node, so marking stops at an all-dirty node.
   mutable std::uint8_t _dirty = kAll;

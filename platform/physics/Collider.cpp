@@ -27,8 +27,38 @@ const WorldShape& Collider::worldShape() const {
   return _shape;
 }
 
+void Collider::ShapeChanged() {
+  if (_system) _system->NoteChanged(*this);
+}
+
+void Collider::OnPoseChanged() {
+  for (Collider* c = this; c; c = c->_nextWatched)
+    if (c->_system) c->_system->NoteChanged(*c);
+}
+
+void Collider::Watch() {
+  Transform& t = transform();
+  // Only colliders watch transforms.
+  _nextWatched = static_cast<Collider*>(t.poseWatcher());
+  t.SetPoseWatcher(this);
+}
+
+void Collider::Unwatch() {
+  Transform& t = transform();
+  if (t.poseWatcher() == this) {
+    t.SetPoseWatcher(_nextWatched);
+  } else {
+    for (Collider* c = static_cast<Collider*>(t.poseWatcher()); c; c = c->_nextWatched)
+      if (c->_nextWatched == this) {
+        c->_nextWatched = _nextWatched;
+        break;
+      }
+  }
+  _nextWatched = nullptr;
+}
+
 bool Collider::RefreshShape() const {
-  const ShapeKey key{transform().poseStamp(), center, Fields()};
+  const ShapeKey key{transform().poseStamp(), center.value(), Fields()};
   if (_shapeValid && key == _shapeKey) return false;
   _shape = ComputeWorldShape();
   _shapeKey = key;
@@ -61,25 +91,26 @@ Vector3 Collider::AbsoluteScale() const { return glm::abs(transform().lossyScale
 
 Vector3 Collider::WorldCenter() const {
   // Most colliders sit at their object's origin; skip the matrix for them.
-  return center == Vector3(0) ? transform().position() : transform().TransformPoint(center);
+  const Vector3 c = center;
+  return c == Vector3(0) ? transform().position() : transform().TransformPoint(c);
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
   const Transform& t = transform();
-  return WorldShape::Box(WorldCenter(), t.rotation(), size * AbsoluteScale() * 0.5f);
+  return WorldShape::Box(WorldCenter(), t.rotation(), size.value() * AbsoluteScale() * 0.5f);
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
   const Vector3 s = AbsoluteScale();
-  return WorldShape::Sphere(WorldCenter(), radius * std::max({s.x, s.y, s.z}));
+  return WorldShape::Sphere(WorldCenter(), radius.value() * std::max({s.x, s.y, s.z}));
 }
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {
   const Transform& t = transform();
   const Vector3 s = AbsoluteScale();
-  const int axis = direction >= 0 && direction <= 2 ? direction : 1;
-  const float r = std::abs(radius) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-  const float half = std::max(std::abs(height) * s[axis] * 0.5f - r, 0.0f);
+  const int axis = direction.value() >= 0 && direction.value() <= 2 ? direction.value() : 1;
+  const float r = std::abs(radius.value()) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+  const float half = std::max(std::abs(height.value()) * s[axis] * 0.5f - r, 0.0f);
   Vector3 localAxis{0};
   localAxis[axis] = 1;
   const Vector3 worldAxis = t.rotation() * localAxis;

@@ -51,8 +51,10 @@ PhysicsSystem::PhysicsSystem(World& world) : _world(world) {}
 PhysicsSystem::~PhysicsSystem() {
   for (auto& w : _colliders)
     if (Collider* c = w.Get()) {
+      c->Unwatch();
       c->_system = nullptr;
       c->_registration = 0;
+      c->_moved = false;
     }
   for (auto& w : _bodies)
     if (Rigidbody* b = w.Get()) {
@@ -69,16 +71,28 @@ void PhysicsSystem::Register(Collider& c) {
   c._registration = ++_nextRegistration;
   c._slot = _colliders.size();
   _colliders.emplace_back(&c);
+  c.Watch();
   ++_setEpoch;
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
   if (c._registration == 0) return;
   if (c._slot < _colliders.size() && _colliders[c._slot].Get() == &c) _colliders[c._slot].Reset();
+  c.Unwatch();
+  if (c._moved) {
+    std::erase(_changed, &c);
+    c._moved = false;
+  }
   c._registration = 0;
   c._system = nullptr;
   _compactNeeded = true;
   ++_setEpoch;
+}
+
+void PhysicsSystem::NoteChanged(Collider& c) {
+  if (c._registration == 0 || c._moved) return;
+  c._moved = true;
+  _changed.push_back(&c);
 }
 
 void PhysicsSystem::Register(Rigidbody& b) {
@@ -245,9 +259,11 @@ void PhysicsSystem::BuildEntries() const {
   }
 
   // The entries stay from call to call while no collider or body came or went:
-  // then only shapes are refreshed, and the static tree rebuilt when one of its changed.
-  if (_entriesEpoch == _setEpoch + _bodyEpoch && RefreshEntries()) return;
+  // then only the colliders that changed are refreshed.
+  if (_entriesEpoch == _setEpoch + _bodyEpoch && RefreshChanged()) return;
   _entriesEpoch = _setEpoch + _bodyEpoch;
+  for (Collider* c : _changed) c->_moved = false;
+  _changed.clear();
   // Statics first, in enabling order, then the colliders with a body.
   _entries.clear();
   _movers.clear();
@@ -256,92 +272,143 @@ void PhysicsSystem::BuildEntries() const {
     Collider* c = weak.Get();
     if (!c) continue;
     c->_body = BodyOf(*c);
-    c->_bodyPose = c->transform().poseStamp();
     c->RefreshShape();
-    if (c->_body)
+    if (c->_body) {
       _withBody.push_back(c);
-    else
+    } else {
+      c->_entry = static_cast<std::uint32_t>(_entries.size());
       _entries.push_back(Entry{c, nullptr, &c->_shape, c->_registration});
+    }
   }
   _staticCount = _entries.size();
   for (Collider* c : _withBody) {
-    _movers.push_back(static_cast<std::uint32_t>(_entries.size()));
+    c->_entry = static_cast<std::uint32_t>(_entries.size());
+    _movers.push_back(c->_entry);
     _entries.push_back(Entry{c, c->_body, &c->_shape, c->_registration});
   }
   BuildStaticTree();
+  _moverTreeStale = true;
 }
 
-bool PhysicsSystem::RefreshEntries() const {
-  // A collider whose pose stamp moved may have been reparented: its body is looked up again,
+bool PhysicsSystem::RefreshChanged() const {
+  // A changed collider may have been reparented: its body is looked up again,
   // and one that changed sides (static or not) needs the entries made anew.
-  auto refresh = [this](Entry& e) {
-    Collider* c = e.collider;
-    const std::uint64_t pose = c->transform().poseStamp();
-    if (pose != c->_bodyPose) {
-      c->_body = BodyOf(*c);
-      c->_bodyPose = pose;
-      if ((c->_body != nullptr) != (e.body != nullptr)) return false;
-      e.body = c->_body;
+  bool sidesKept = true;
+  for (Collider* c : _changed) {
+    c->_moved = false;
+    if (!sidesKept) continue;
+    Entry& e = _entries[c->_entry];
+    Rigidbody* body = BodyOf(*c);
+    if ((body != nullptr) != (e.body != nullptr)) {
+      sidesKept = false;
+      continue;
     }
-    return true;
-  };
-  bool staticsMoved = false;
-  for (std::size_t i = 0; i < _staticCount; ++i) {
-    if (!refresh(_entries[i])) return false;
-    staticsMoved |= _entries[i].collider->RefreshShape();
+    c->_body = body;
+    e.body = body;
+    c->RefreshShape();
+    // Movers mostly move together, so their tree is built again when next asked for.
+    if (body)
+      _moverTreeStale = true;
+    else
+      _statics.Refit(c->_item, c->_shape.boundsMin, c->_shape.boundsMax);
   }
-  for (std::size_t i = _staticCount; i < _entries.size(); ++i) {
-    if (!refresh(_entries[i])) return false;
-    _entries[i].collider->RefreshShape();
-  }
-  if (staticsMoved) BuildStaticTree();
-  return true;
+  _changed.clear();
+  // Refitting loosens the tree; past as many refits as items, it is built again.
+  if (sidesKept && _statics.refits > _statics.items.size()) BuildStaticTree();
+  return sidesKept;
 }
 
 void PhysicsSystem::BuildStaticTree() const {
-  _staticItems.clear();
-  _staticTree.clear();
+  _statics.items.clear();
   for (std::size_t i = 0; i < _staticCount; ++i)
-    _staticItems.push_back(
+    _statics.items.push_back(
         Proxy{_entries[i].shape->boundsMin, _entries[i].shape->boundsMax, static_cast<std::uint32_t>(i)});
-  if (_staticItems.empty()) return;
-  _staticTree.reserve(2 * _staticItems.size());
-  BuildNode(0, static_cast<std::uint32_t>(_staticItems.size()));
+  _statics.Build();
+  for (std::uint32_t i = 0; i < _statics.items.size(); ++i) _entries[_statics.items[i].index].collider->_item = i;
 }
 
-std::uint32_t PhysicsSystem::BuildNode(std::uint32_t first, std::uint32_t count) const {
-  const auto at = static_cast<std::uint32_t>(_staticTree.size());
-  _staticTree.emplace_back();
+void PhysicsSystem::BuildMoverTree() const {
+  _moverTreeStale = false;
+  _moverTree.items.clear();
+  for (std::uint32_t m : _movers)
+    _moverTree.items.push_back(Proxy{_entries[m].shape->boundsMin, _entries[m].shape->boundsMax, m});
+  _moverTree.Build();
+}
+
+void PhysicsSystem::Tree::Build() {
+  nodes.clear();
+  refits = 0;
+  if (items.empty()) return;
+  nodes.reserve(2 * items.size());
+  BuildNode(0, static_cast<std::uint32_t>(items.size()));
+  itemLeaf.resize(items.size());
+  for (std::uint32_t at = 0; at < nodes.size(); ++at) {
+    const Node& n = nodes[at];
+    if (n.count == 0) {
+      nodes[n.left].parent = at;
+      nodes[n.right].parent = at;
+      continue;
+    }
+    for (std::uint32_t i = n.first; i < n.first + n.count; ++i) itemLeaf[i] = at;
+  }
+}
+
+std::uint32_t PhysicsSystem::Tree::BuildNode(std::uint32_t first, std::uint32_t count) {
+  const auto at = static_cast<std::uint32_t>(nodes.size());
+  nodes.emplace_back();
   Vector3 lo(kInfinity), hi(-kInfinity), clo(kInfinity), chi(-kInfinity);
   for (std::uint32_t i = first; i < first + count; ++i) {
-    const Proxy& p = _staticItems[i];
+    const Proxy& p = items[i];
     lo = glm::min(lo, p.min);
     hi = glm::max(hi, p.max);
     const Vector3 c = (p.min + p.max) * 0.5f;
     clo = glm::min(clo, c);
     chi = glm::max(chi, c);
   }
-  _staticTree[at].min = lo;
-  _staticTree[at].max = hi;
+  nodes[at].min = lo;
+  nodes[at].max = hi;
   constexpr std::uint32_t kLeaf = 4;
   const Vector3 spread = chi - clo;
   if (count <= kLeaf || (spread.x <= 0 && spread.y <= 0 && spread.z <= 0)) {
-    _staticTree[at].first = first;
-    _staticTree[at].count = count;
+    nodes[at].first = first;
+    nodes[at].count = count;
     return at;
   }
   const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
   const std::uint32_t half = count / 2;
-  std::nth_element(_staticItems.begin() + first, _staticItems.begin() + first + half,
-                   _staticItems.begin() + first + count, [axis](const Proxy& x, const Proxy& y) {
+  std::nth_element(items.begin() + first, items.begin() + first + half, items.begin() + first + count,
+                   [axis](const Proxy& x, const Proxy& y) {
                      const float cx = x.min[axis] + x.max[axis], cy = y.min[axis] + y.max[axis];
                      return cx != cy ? cx < cy : x.index < y.index;
                    });
   const std::uint32_t left = BuildNode(first, half);
   const std::uint32_t right = BuildNode(first + half, count - half);
-  _staticTree[at].left = left;
-  _staticTree[at].right = right;
+  nodes[at].left = left;
+  nodes[at].right = right;
   return at;
+}
+
+void PhysicsSystem::Tree::Refit(std::uint32_t item, Vector3 min, Vector3 max) {
+  Proxy& p = items[item];
+  if (p.min == min && p.max == max) return;
+  p.min = min;
+  p.max = max;
+  ++refits;
+  for (std::uint32_t at = itemLeaf[item];; at = nodes[at].parent) {
+    Node& n = nodes[at];
+    if (n.count > 0) {
+      n.min = Vector3(kInfinity);
+      n.max = Vector3(-kInfinity);
+      for (std::uint32_t i = n.first; i < n.first + n.count; ++i) {
+        n.min = glm::min(n.min, items[i].min);
+        n.max = glm::max(n.max, items[i].max);
+      }
+    } else {
+      n.min = glm::min(nodes[n.left].min, nodes[n.right].min);
+      n.max = glm::max(nodes[n.left].max, nodes[n.right].max);
+    }
+    if (n.parent == at) return;
+  }
 }
 
 namespace {
@@ -352,7 +419,7 @@ bool Overlaps(Vector3 amin, Vector3 amax, Vector3 bmin, Vector3 bmax) {
 
 // Where the ray is inside the box, clipped to [0, reach]; false when never. The box
 // is padded a little so rounding never loses a shape that the exact test would hit.
-bool RayCrossesBox(const Ray& ray, Vector3 inverse, Vector3 min, Vector3 max, float reach, float& enter) {
+bool RayCrossesBox(const Ray& ray, Vector3 inverse, Vector3 min, Vector3 max, float reach) {
   const Vector3 pad = (glm::abs(min) + glm::abs(max)) * 1e-5f + Vector3(1e-5f);
   min -= pad;
   max += pad;
@@ -369,20 +436,19 @@ bool RayCrossesBox(const Ray& ray, Vector3 inverse, Vector3 min, Vector3 max, fl
     t1 = std::min(t1, b);
     if (t0 > t1) return false;
   }
-  enter = t0;
   return true;
 }
 }  // namespace
 
 template <typename F>
-void PhysicsSystem::QueryStatics(Vector3 min, Vector3 max, F&& visit) const {
-  if (_staticTree.empty()) return;
+void PhysicsSystem::Tree::Query(Vector3 min, Vector3 max, F&& visit) const {
+  if (nodes.empty()) return;
   // Median splits keep the tree's depth near log2 of its size: 64 levels never fill.
   std::array<std::uint32_t, 64> stack;
   std::size_t top = 0;
   stack[top++] = 0;
   while (top > 0) {
-    const Node& n = _staticTree[stack[--top]];
+    const Node& n = nodes[stack[--top]];
     if (!Overlaps(min, max, n.min, n.max)) continue;
     if (n.count == 0) {
       stack[top++] = n.right;
@@ -390,37 +456,45 @@ void PhysicsSystem::QueryStatics(Vector3 min, Vector3 max, F&& visit) const {
       continue;
     }
     for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
-      if (Overlaps(min, max, _staticItems[i].min, _staticItems[i].max)) visit(_staticItems[i].index);
+      if (Overlaps(min, max, items[i].min, items[i].max)) visit(items[i].index);
   }
 }
 
 template <typename F>
+float PhysicsSystem::Tree::QueryRay(const Ray& ray, Vector3 inverse, float reach, F&& visit) const {
+  if (nodes.empty()) return reach;
+  std::array<std::uint32_t, 64> stack;  // see Query
+  std::size_t top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& n = nodes[stack[--top]];
+    if (!RayCrossesBox(ray, inverse, n.min, n.max, reach)) continue;
+    if (n.count == 0) {
+      stack[top++] = n.right;
+      stack[top++] = n.left;
+      continue;
+    }
+    for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
+      if (RayCrossesBox(ray, inverse, items[i].min, items[i].max, reach)) reach = visit(items[i].index, reach);
+  }
+  return reach;
+}
+
+template <typename F>
+void PhysicsSystem::QueryBoxes(Vector3 min, Vector3 max, F&& visit) const {
+  if (_moverTreeStale) BuildMoverTree();
+  _statics.Query(min, max, visit);
+  _moverTree.Query(min, max, visit);
+}
+
+template <typename F>
 void PhysicsSystem::QueryRay(const Ray& ray, float reach, F&& visit) const {
+  if (_moverTreeStale) BuildMoverTree();
   const Vector3 inverse(ray.direction.x != 0 ? 1.0f / ray.direction.x : 0.0f,
                         ray.direction.y != 0 ? 1.0f / ray.direction.y : 0.0f,
                         ray.direction.z != 0 ? 1.0f / ray.direction.z : 0.0f);
-  float enter = 0;
-  if (!_staticTree.empty()) {
-    std::array<std::uint32_t, 64> stack;  // see QueryStatics
-    std::size_t top = 0;
-    stack[top++] = 0;
-    while (top > 0) {
-      const Node& n = _staticTree[stack[--top]];
-      if (!RayCrossesBox(ray, inverse, n.min, n.max, reach, enter)) continue;
-      if (n.count == 0) {
-        stack[top++] = n.right;
-        stack[top++] = n.left;
-        continue;
-      }
-      for (std::uint32_t i = n.first; i < n.first + n.count; ++i)
-        if (RayCrossesBox(ray, inverse, _staticItems[i].min, _staticItems[i].max, reach, enter))
-          reach = visit(_staticItems[i].index, reach);
-    }
-  }
-  for (std::uint32_t m : _movers) {
-    const WorldShape& shape = *_entries[m].shape;
-    if (RayCrossesBox(ray, inverse, shape.boundsMin, shape.boundsMax, reach, enter)) reach = visit(m, reach);
-  }
+  reach = _statics.QueryRay(ray, inverse, reach, visit);
+  _moverTree.QueryRay(ray, inverse, reach, visit);
 }
 
 bool PhysicsSystem::KeyLess(const Pair& x, const Pair& y) {
@@ -458,7 +532,7 @@ void PhysicsSystem::FindPairs() {
   // Bodies against the static tree; two statics never report.
   for (std::uint32_t m : _movers) {
     const Entry& e = _entries[m];
-    QueryStatics(e.shape->boundsMin, e.shape->boundsMax, [&](std::uint32_t s) { ConsiderPair(e, _entries[s]); });
+    _statics.Query(e.shape->boundsMin, e.shape->boundsMax, [&](std::uint32_t s) { ConsiderPair(e, _entries[s]); });
   }
   std::sort(_pairs.begin(), _pairs.end(), KeyLess);
 }
@@ -672,10 +746,7 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 position, float radi
     if (Accepts(*e.collider, layerMask, triggers) && OverlapShapes(probe, *e.shape))
       found.emplace_back(e.registration, e.collider);
   };
-  QueryStatics(probe.boundsMin, probe.boundsMax, consider);
-  for (std::uint32_t m : _movers)
-    if (Overlaps(probe.boundsMin, probe.boundsMax, _entries[m].shape->boundsMin, _entries[m].shape->boundsMax))
-      consider(m);
+  QueryBoxes(probe.boundsMin, probe.boundsMax, consider);
   std::sort(found.begin(), found.end());
   std::vector<Collider*> out;
   out.reserve(found.size());

@@ -26,11 +26,13 @@
 // nothing more in that step.
 //
 // Broad phase: colliders without a body are static; they sit in a bounding
-// volume tree rebuilt only when one of them is added, removed or moved. Colliders
-// with a body are swept against each other on the axis of their largest spread
-// and queried against the tree, so no layout (a column, a grid) makes the step
-// quadratic. Ray casts and overlap queries use the same structure. Shapes are
-// cached by the colliders and made again only when they move.
+// volume tree built when the set of colliders or bodies changes and refitted
+// when one of them moves. Colliders with a body are swept against each other on
+// the axis of their largest spread and queried against the tree, so no layout
+// (a column, a grid) makes the step quadratic. Ray casts and overlap queries use
+// the same structure. Colliders tell the system when their transform or shape
+// changed; steps and queries refresh those only, so a step costs what moved and
+// a query what it crosses.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -90,6 +92,8 @@ class PhysicsSystem final : public WorldSystem {
   void Unregister(Collider& collider);
   void Register(Rigidbody& body);
   void Unregister(Rigidbody& body);
+  // Called by a collider whose transform or shape changed.
+  void NoteChanged(Collider& collider);
 
  private:
   // A collider as this step sees it; raw pointers live only until callbacks run.
@@ -105,11 +109,31 @@ class PhysicsSystem final : public WorldSystem {
     Vector3 min, max;
     std::uint32_t index;
   };
-  // A node of the static tree: a leaf holds _staticItems[first, first + count).
+  // A node of a tree: a leaf holds the tree's items[first, first + count).
   struct Node {
     Vector3 min, max;
     std::uint32_t left = 0, right = 0;  // children, when count is 0
     std::uint32_t first = 0, count = 0;
+    std::uint32_t parent = 0;  // the root's is itself
+  };
+  // A bounding volume tree of entries' boxes, split at the median.
+  struct Tree {
+    std::vector<Node> nodes;
+    std::vector<Proxy> items;
+    std::vector<std::uint32_t> itemLeaf;  // the leaf holding each item
+    std::size_t refits = 0;               // since it was built
+    void Build();
+    // An item's box changed: so do the boxes above it.
+    void Refit(std::uint32_t item, Vector3 min, Vector3 max);
+    // The entries whose box overlaps [min, max].
+    template <typename F>
+    void Query(Vector3 min, Vector3 max, F&& visit) const;
+    // The entries whose box the ray crosses within `reach`, which visit may shorten; the reach left.
+    template <typename F>
+    float QueryRay(const Ray& ray, Vector3 inverse, float reach, F&& visit) const;
+
+   private:
+    std::uint32_t BuildNode(std::uint32_t first, std::uint32_t count);
   };
   // An overlapping pair; a is the collider enabled first. Keyed by the
   // colliders' registrations (unique per enable), so a collider that was
@@ -141,13 +165,13 @@ class PhysicsSystem final : public WorldSystem {
   void IntegrateBodies(float dt);
   // Brings entries, shapes and the static tree up to date (steps and queries).
   void BuildEntries() const;
-  // False when the entries must be made anew.
-  bool RefreshEntries() const;
+  // Refreshes the changed colliders; false when the entries must be made anew.
+  bool RefreshChanged() const;
   void BuildStaticTree() const;
-  std::uint32_t BuildNode(std::uint32_t first, std::uint32_t count) const;
-  // Static entries whose AABB overlaps [min, max].
+  void BuildMoverTree() const;
+  // Entries whose AABB overlaps [min, max], statics first.
   template <typename F>
-  void QueryStatics(Vector3 min, Vector3 max, F&& visit) const;
+  void QueryBoxes(Vector3 min, Vector3 max, F&& visit) const;
   // Entries whose AABB the ray crosses within `reach` (which visit may shorten), statics first.
   template <typename F>
   void QueryRay(const Ray& ray, float reach, F&& visit) const;
@@ -179,10 +203,12 @@ class PhysicsSystem final : public WorldSystem {
   mutable std::vector<Proxy> _proxies;
   mutable std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyIndex;
   mutable std::uint64_t _bodyIndexEpoch = 0;
-  mutable std::vector<Node> _staticTree;
-  mutable std::vector<Proxy> _staticItems;
-  std::vector<Pair> _pairs;     // this step's, sorted by key
-  std::vector<Pair> _previous;  // the step before's
+  mutable Tree _statics;
+  mutable Tree _moverTree;  // for queries; steps sweep the movers
+  mutable bool _moverTreeStale = true;
+  mutable std::vector<Collider*> _changed;  // colliders to refresh, each once
+  std::vector<Pair> _pairs;                 // this step's, sorted by key
+  std::vector<Pair> _previous;              // the step before's
   std::vector<Event> _events;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -352,6 +353,17 @@ WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 halfExte
   WorldShape s;
   s.kind = Kind::Box;
   s.center = center;
+  // Most boxes are not turned: then the axes are the unit axes and the bounds the
+  // half extents, bit for bit what the turning below gives.
+  const Quaternion identity(1, 0, 0, 0);
+  const Vector3 h = glm::abs(halfExtents);
+  if (std::memcmp(&rotation, &identity, sizeof rotation) == 0 && std::isfinite(h.x) && std::isfinite(h.y) &&
+      std::isfinite(h.z)) {
+    s.halfExtents = h;
+    s.boundsMin = center - h;
+    s.boundsMax = center + h;
+    return s;
+  }
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   s.axes[0] = m[0];
   s.axes[1] = m[1];

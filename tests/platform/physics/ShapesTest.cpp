@@ -80,6 +80,21 @@ TEST(ShapesTest, OverlapOfEachKindPairGivesTheSeparatingNormalAndDepth) {
   }
 }
 
+// An unturned box takes a short way; it must give what turning by the unit
+// quaternion gives (here forced by a negative zero, which turns nothing).
+TEST(ShapesTest, AnUnturnedBoxIsTheBoxTurnedByNothing) {
+  const Vector3 halves[] = {{0.5f, 0.5f, 0.5f}, {0, 2, 3}, {-1, 0.25f, 1e-30f}, {1e30f, 1, 1}};
+  for (const Vector3 h : halves) {
+    const Vector3 at{1.5f, -2, 7};
+    const WorldShape fast = WorldShape::Box(at, Quaternion(1, 0, 0, 0), h);
+    const WorldShape turned = WorldShape::Box(at, Quaternion(1, -0.0f, 0, 0), h);
+    EXPECT_EQ(fast.boundsMin, turned.boundsMin) << h.x;
+    EXPECT_EQ(fast.boundsMax, turned.boundsMax) << h.x;
+    EXPECT_EQ(fast.halfExtents, turned.halfExtents) << h.x;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fast.axes[i], turned.axes[i]) << h.x;
+  }
+}
+
 TEST(ShapesTest, OverlapIsSymmetricWithTheNormalReversed) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> pos(-1.5f, 1.5f), angle(0, 360), size(0.2f, 1.0f);
