@@ -118,9 +118,7 @@ TweenDescr TweenDescr::SetOnStart(std::function<void()> action) const {
 namespace {
 template <typename Fn>
 void SetUpdate(TweenRecord* r, Fn action) {
-  if (!r) return;
-  r->onUpdate = std::move(action);  // an empty function still counts as set: it clears
-  ++r->editsUpdate;
+  if (r) TweenSystem::Current().SetUpdate(*r, std::move(action));
 }
 }  // namespace
 

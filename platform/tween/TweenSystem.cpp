@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -45,21 +46,14 @@ void CallOut(TweenRecord& r, Fn TweenRecord::*member, const std::uint32_t* edits
   if (r.live && r.id == id && (!edits || *edits == before)) r.*member = std::move(local);
 }
 
+constexpr std::uint32_t Bit(TweenKind k) { return 1u << static_cast<unsigned>(k); }
+constexpr std::uint32_t kOneNumberKinds = Bit(TweenKind::MoveAxis) | Bit(TweenKind::MoveLocalAxis) |
+                                          Bit(TweenKind::RotateAxis) | Bit(TweenKind::RotateLocalAxis) |
+                                          Bit(TweenKind::RotateAround) | Bit(TweenKind::ScaleAxis) |
+                                          Bit(TweenKind::HookFloat);
+
 bool IsOneNumber(const TweenRecord& r) {
-  switch (r.kind) {
-    case TweenKind::Value:
-      return r.dims == 1;
-    case TweenKind::MoveAxis:
-    case TweenKind::MoveLocalAxis:
-    case TweenKind::RotateAxis:
-    case TweenKind::RotateLocalAxis:
-    case TweenKind::RotateAround:
-    case TweenKind::ScaleAxis:
-    case TweenKind::HookFloat:
-      return true;
-    default:
-      return false;
-  }
+  return r.kind == TweenKind::Value ? r.dims == 1 : (kOneNumberKinds & Bit(r.kind)) != 0;
 }
 
 void ResetRecord(TweenRecord& r) {
@@ -115,6 +109,7 @@ TweenRecord& TweenSystem::Create(TweenKind kind, GameObject* owner, float time) 
   r.time = time;
   if (owner) {
     r.owner = owner;
+    r.target = &owner->transform();
     r.hasOwner = true;
   }
   // Ended entries pile up when tweens are cancelled between frames; drop them now and then.
@@ -143,21 +138,27 @@ void TweenSystem::Kill(TweenRecord& r) {
   // into the tweens sees a consistent system.
   auto onStart = std::move(r.onStart);
   auto onLoop = std::move(r.onLoop);
-  auto onUpdate = std::move(r.onUpdate);
+  UpdateCall* const call = Running(r);
+  detail::TweenUpdate onUpdate;
+  if (!call) onUpdate = std::move(r.onUpdate);
   auto apply = std::move(r.apply);
   auto getter = std::move(r.getter);
   auto completes = std::move(r.onComplete);
   r.onStart = nullptr;
   r.onLoop = nullptr;
-  r.onUpdate = std::monostate{};
+  if (!call) r.onUpdate = std::monostate{};
   r.apply = std::monostate{};
   r.getter = std::monostate{};
   r.onComplete.clear();
   r.owner.Reset();
+  r.target = nullptr;
   r.live = false;
   --_live;
   _dirty = true;
-  _free.push_back(r.slot);
+  if (call)
+    call->killed = true;
+  else
+    _free.push_back(r.slot);
 }
 
 void TweenSystem::End(TweenRecord& r, bool runCompletes) {
@@ -170,6 +171,21 @@ void TweenSystem::End(TweenRecord& r, bool runCompletes) {
   Kill(r);
   for (auto& f : completes)
     if (f) Guarded("completion", f);
+}
+
+TweenSystem::UpdateCall* TweenSystem::Running(const TweenRecord& r) const {
+  for (UpdateCall* c = _call; c; c = c->outer)
+    if (c->record == &r && c->id == r.id) return c;
+  return nullptr;
+}
+
+void TweenSystem::SetUpdate(TweenRecord& r, detail::TweenUpdate update) {
+  ++r.editsUpdate;
+  if (UpdateCall* call = Running(r)) {
+    call->pending = std::make_unique<detail::TweenUpdate>(std::move(update));
+    return;
+  }
+  r.onUpdate = std::move(update);  // an empty function still counts as set: it clears
 }
 
 void TweenSystem::Cancel(TweenId id, bool callOnComplete) {
@@ -242,10 +258,34 @@ void TweenSystem::TweenPhase() {
     const Entry e = _active[i];  // by value: callbacks may grow the list
     TweenRecord& r = At(e.slot);
     if (!Still(r, e.id)) continue;
-    Advance(r, r.ignoreTimeScale ? unscaled : scaled);
+    const float dt = r.ignoreTimeScale ? unscaled : scaled;
+    if (!StepInPass(r, dt)) Advance(r, dt);
   }
   _updating = false;
   if (_dirty) Compact();
+}
+
+// Most frames of a tween: it has begun, is out of its delay and stays inside
+// its pass. False leaves the frame, untouched, to Advance.
+inline bool TweenSystem::StepInPass(TweenRecord& r, float dt) {
+  if (!r.started || r.paused || r.delay > 0 || !(r.time > 0)) return false;
+  if (r.hasOwner && !r.owner.Get()) return false;
+  const double passed = r.passed + dt;
+  if (!(passed < r.time - kTimeTolerance)) return false;
+  r.passed = passed;
+  const float f = static_cast<float>(passed / r.time);
+  const float e = Place(r, r.forward ? f : 1.0f - f);
+  if (r.kind == TweenKind::Value) {
+    if (r.onUpdate.index() != 0) Notify(r);
+    return true;
+  }
+  const TweenId id = r.id;
+  if (r.kind == TweenKind::Move && !r.target->parent())
+    r.target->SetLocalPosition(Vector3(r.current));  // a root's position is its local one
+  else
+    Write(r, e);
+  if (Still(r, id)) Notify(r);
+  return true;
 }
 
 void TweenSystem::Advance(TweenRecord& r, float dt) {
@@ -385,6 +425,12 @@ void TweenSystem::Begin(TweenRecord& r) {
 }
 
 void TweenSystem::Apply(TweenRecord& r, float ratio) {
+  const float e = Place(r, ratio);
+  if (r.kind != TweenKind::Value) Write(r, e);
+}
+
+// The eased fraction and the value at it; returns the first.
+inline float TweenSystem::Place(TweenRecord& r, float ratio) {
   float e;
   if (r.ease == EaseType::Linear)  // Ease's own answer, without the call
     e = ratio <= 0.0f ? 0.0f : (ratio >= 1.0f ? 1.0f : ratio);
@@ -395,8 +441,12 @@ void TweenSystem::Apply(TweenRecord& r, float ratio) {
   r.eased = e;
   // Exact ends: a finished move lands on its target, not a rounding error away.
   r.current = e == 1.0f ? r.to : (e == 0.0f ? r.from : r.from + (r.to - r.from) * e);
+  return e;
+}
+
+// Hands the current value to the target: the owner's transform or the setter.
+void TweenSystem::Write(TweenRecord& r, float e) {
   const Vector4 v = r.current;
-  if (r.kind == TweenKind::Value) return;
   if (r.kind == TweenKind::HookFloat || r.kind == TweenKind::HookColor) {
     CallOut(r, &TweenRecord::apply, nullptr, "setter", [v](detail::TweenUpdate& apply) {
       std::visit(
@@ -412,11 +462,16 @@ void TweenSystem::Apply(TweenRecord& r, float ratio) {
     });
     return;
   }
-  Transform& t = r.owner->transform();
+  if (!r.target) return;
+  Transform& t = *r.target;
   const int a = r.axis;
   switch (r.kind) {
     case TweenKind::Move:
-      t.SetPosition(Vector3(v));
+      // A root's position is its local one; this spares the call.
+      if (t.parent())
+        t.SetPosition(Vector3(v));
+      else
+        t.SetLocalPosition(Vector3(v));
       break;
     case TweenKind::MoveLocal:
       t.SetLocalPosition(Vector3(v));
@@ -476,26 +531,19 @@ void TweenSystem::Apply(TweenRecord& r, float ratio) {
 
 void TweenSystem::Notify(TweenRecord& r) {
   if (std::holds_alternative<std::monostate>(r.onUpdate)) return;
-  const Vector4 v = r.current;
-  const float one = IsOneNumber(r) ? v.x : r.eased;
-  // The common case, a number: the function alone is moved out and back (see CallOut).
-  if (auto* number = std::get_if<std::function<void(float)>>(&r.onUpdate)) {
-    if (!*number) return;
-    const TweenId id = r.id;
-    const std::uint32_t before = r.editsUpdate;
-    std::function<void(float)> local = std::move(*number);
-    Guarded("update", [&] { local(one); });
-    if (r.live && r.id == id && r.editsUpdate == before)
-      if (auto* still = std::get_if<std::function<void(float)>>(&r.onUpdate)) *still = std::move(local);
-    return;
-  }
-  CallOut(r, &TweenRecord::onUpdate, &r.editsUpdate, "update", [&](detail::TweenUpdate& update) {
+  UpdateCall call{&r, r.id, _call, false, nullptr};
+  _call = &call;
+  Guarded("update", [&r] {
+    const Vector4 v = r.current;
+    // The common case, a number, without the visit.
+    if (auto* number = std::get_if<std::function<void(float)>>(&r.onUpdate)) {
+      if (*number) (*number)(IsOneNumber(r) ? v.x : r.eased);
+      return;
+    }
     std::visit(
         [&](auto& f) {
           using F = std::decay_t<decltype(f)>;
-          if constexpr (std::is_same_v<F, std::function<void(float)>>) {
-            if (f) f(one);
-          } else if constexpr (std::is_same_v<F, std::function<void(Vector2)>>) {
+          if constexpr (std::is_same_v<F, std::function<void(Vector2)>>) {
             if (f) f(Vector2(v));
           } else if constexpr (std::is_same_v<F, std::function<void(Vector3)>>) {
             if (f) f(Vector3(v));
@@ -503,8 +551,22 @@ void TweenSystem::Notify(TweenRecord& r) {
             if (f) f(Color::FromVector4(v));
           }
         },
-        update);
+        r.onUpdate);
   });
+  _call = call.outer;
+  if (call.killed || call.pending) Settle(r, call);
+}
+
+void TweenSystem::Settle(TweenRecord& r, UpdateCall& call) {
+  detail::TweenUpdate old;
+  if (call.killed) {
+    // The slot is free only now, so no tween started meanwhile wrote over the running function.
+    old = std::move(r.onUpdate);
+    r.onUpdate = std::monostate{};
+    _free.push_back(r.slot);
+  } else {
+    old = std::exchange(r.onUpdate, std::move(*call.pending));
+  }
 }
 
 }  // namespace engine
