@@ -55,33 +55,13 @@ using TweenUpdate = std::variant<std::monostate, std::function<void(float)>, std
                                  std::function<void(Vector3)>, std::function<void(Color)>>;
 using TweenGetter = std::variant<std::monostate, std::function<float()>, std::function<Color()>>;
 
-// The fields a frame's step reads come first, so a running tween touches few
-// cache lines.
-struct alignas(64) TweenRecord {
-  TweenId id = 0;
-  double passed = 0;
-  float time = 0;
-  float delay = 0;
-  float eased = 0;  // the last eased fraction
-  bool live = false;
-  bool hasOwner = false;
-  bool started = false;
-  bool paused = false;
-  bool forward = true;
-  bool ignoreTimeScale = false;
-  TweenKind kind = TweenKind::Value;
-  std::uint8_t dims = 1;  // numbers a value tween carries: 1, 2, 3 or 4 (colour)
-  EaseType ease = EaseType::Linear;
-  Vector4 from{0.0f}, to{0.0f}, current{0.0f};
-  Weak<GameObject> owner;
-  Transform* target = nullptr;  // the owner's transform, good while the owner lives
-  TweenUpdate onUpdate;
-  std::uint32_t slot = 0;
+// What a tween reads only at its start, at the end of a pass, or when a setter
+// calls: kept apart, so the records the frame walks stay small.
+struct TweenMore {
   bool fromSet = false;
   bool completeOnRepeat = false;
   LoopKind loop = LoopKind::Once;
-  std::uint8_t axis = 0;  // for single-axis kinds
-  int passesLeft = 1;     // negative: endless
+  int passesLeft = 1;  // negative: endless
   Vector3 axisVector{0.0f, 0.0f, 1.0f};
   Vector3 baseEuler{0.0f};
   Quaternion baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -93,6 +73,31 @@ struct alignas(64) TweenRecord {
   std::vector<std::function<void()>> onComplete;
   // Bumped by the setters, so a callback that replaced itself is not put back.
   std::uint32_t editsStart = 0, editsLoop = 0, editsUpdate = 0, editsComplete = 0;
+};
+
+// The fields a frame's step reads.
+struct TweenRecord {
+  TweenId id = 0;
+  double passed = 0;
+  float time = 0;
+  float delay = 0;
+  float eased = 0;  // the last eased fraction
+  std::uint32_t slot = 0;
+  bool live = false;
+  bool hasOwner = false;
+  bool started = false;
+  bool paused = false;
+  bool forward = true;
+  bool ignoreTimeScale = false;
+  TweenKind kind = TweenKind::Value;
+  std::uint8_t dims = 1;  // numbers a value tween carries: 1, 2, 3 or 4 (colour)
+  std::uint8_t axis = 0;  // for single-axis kinds
+  EaseType ease = EaseType::Linear;
+  Vector4 from{0.0f}, to{0.0f}, current{0.0f};
+  Weak<GameObject> owner;
+  Transform* target = nullptr;  // the owner's transform, good while the owner lives
+  TweenMore* more = nullptr;    // its own, for the life of the system
+  TweenUpdate onUpdate;
 };
 
 }  // namespace detail
@@ -138,10 +143,15 @@ class TweenSystem final : public WorldSystem {
 
  private:
   struct Entry {
-    std::uint32_t slot;
+    detail::TweenRecord* record;  // records never move
     TweenId id;
   };
-  detail::TweenRecord& At(std::uint32_t slot) { return _chunks[slot / kChunk][slot % kChunk]; }
+  struct Chunk {
+    detail::TweenRecord records[256];
+    detail::TweenMore more[256];
+  };
+  detail::TweenRecord& At(std::uint32_t slot) { return _chunks[slot / kChunk]->records[slot % kChunk]; }
+  void AddChunk();
   bool Still(const detail::TweenRecord& r, TweenId id) const { return r.live && r.id == id; }
   bool StepInPass(detail::TweenRecord& r, float dt);
   void Advance(detail::TweenRecord& r, float dt);
@@ -162,14 +172,17 @@ class TweenSystem final : public WorldSystem {
   };
   UpdateCall* Running(const detail::TweenRecord& r) const;
   void Settle(detail::TweenRecord& r, UpdateCall& call);
+  template <typename Invoke>
+  void InPlace(detail::TweenRecord& r, Invoke&& invoke);
   void RunRepeatCompletes(detail::TweenRecord& r);
   void Kill(detail::TweenRecord& r);
   std::vector<Entry> Matching(const GameObject* owner);
+  detail::TweenRecord* Find(const Entry& e);
   void Compact();
 
   static constexpr std::uint32_t kChunk = 256;
   World& _world;
-  std::vector<std::unique_ptr<detail::TweenRecord[]>> _chunks;
+  std::vector<std::unique_ptr<Chunk>> _chunks;
   std::uint32_t _slotCount = 0;
   std::vector<std::uint32_t> _free;
   std::vector<Entry> _active;  // creation order, so sorted by id; may hold ended entries
