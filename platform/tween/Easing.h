@@ -2,11 +2,12 @@
 // Easing functions: map the time fraction of a tween (0..1) to its value
 // fraction. Every curve starts at 0; all but Punch and Shake end at 1 (those two
 // swing about the start and come back to 0). Back and Elastic overshoot.
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
-enum class EaseType {
+enum class EaseType : std::uint8_t {
   Linear,
   InQuad,
   OutQuad,

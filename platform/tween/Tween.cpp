@@ -42,15 +42,15 @@ TweenDescr Values(GameObject& owner, Vector4 from, Vector4 to, int dims, float t
   s.record.from = from;
   s.record.to = to;
   s.record.dims = static_cast<std::uint8_t>(dims);
-  s.record.fromSet = true;
+  s.record.more->fromSet = true;
   return s.handle;
 }
 
 TweenDescr Delayed(GameObject* owner, float delay, std::function<void()> action) {
   auto s = Start(TweenKind::Value, owner, delay);
   s.record.to.x = 1.0f;
-  s.record.fromSet = true;
-  if (action) s.record.onComplete.push_back(std::move(action));
+  s.record.more->fromSet = true;
+  if (action) s.record.more->onComplete.push_back(std::move(action));
   return s.handle;
 }
 
@@ -93,10 +93,10 @@ TweenDescr Tween::RotateLocalZ(GameObject& t, float deg, float time) {
 
 TweenDescr Tween::RotateAround(GameObject& t, Vector3 axis, float degrees, float time) {
   auto s = Start(TweenKind::RotateAround, &t, time);
-  s.record.axisVector = Normalized(axis);
-  if (s.record.axisVector == kZero) s.record.axisVector = kForward;
+  s.record.more->axisVector = Normalized(axis);
+  if (s.record.more->axisVector == kZero) s.record.more->axisVector = kForward;
   s.record.to.x = degrees;
-  s.record.fromSet = true;
+  s.record.more->fromSet = true;
   return s.handle;
 }
 
@@ -122,8 +122,8 @@ TweenDescr Tween::FloatOf(GameObject& owner, std::function<float()> get, std::fu
                           float time) {
   auto s = Start(TweenKind::HookFloat, &owner, time);
   s.record.to.x = to;
-  if (get) s.record.getter = std::move(get);
-  s.record.apply = std::move(set);
+  if (get) s.record.more->getter = std::move(get);
+  s.record.more->apply = std::move(set);
   return s.handle;
 }
 
@@ -132,8 +132,8 @@ TweenDescr Tween::ColorOf(GameObject& owner, std::function<Color()> get, std::fu
   auto s = Start(TweenKind::HookColor, &owner, time);
   s.record.to = to.ToVector4();
   s.record.dims = 4;
-  if (get) s.record.getter = std::move(get);
-  s.record.apply = std::move(set);
+  if (get) s.record.more->getter = std::move(get);
+  s.record.more->apply = std::move(set);
   return s.handle;
 }
 

@@ -65,39 +65,39 @@ TweenDescr TweenDescr::SetEase(EaseType ease) const {
 TweenDescr TweenDescr::SetEase(const AnimationCurve& curve) const {
   if (TweenRecord* r = Record()) {
     r->ease = EaseType::Curve;
-    r->curve = curve;
+    r->more->curve = curve;
   }
   return *this;
 }
 
 TweenDescr TweenDescr::SetLoopOnce() const {
   if (TweenRecord* r = Record()) {
-    r->loop = LoopKind::Once;
-    r->passesLeft = 1;
+    r->more->loop = LoopKind::Once;
+    r->more->passesLeft = 1;
   }
   return *this;
 }
 
 TweenDescr TweenDescr::SetLoopCount(int passes) const {
   if (TweenRecord* r = Record()) {
-    r->passesLeft = Passes(passes);
-    if (r->loop == LoopKind::Once && r->passesLeft != 1) r->loop = LoopKind::Restart;
+    r->more->passesLeft = Passes(passes);
+    if (r->more->loop == LoopKind::Once && r->more->passesLeft != 1) r->more->loop = LoopKind::Restart;
   }
   return *this;
 }
 
 TweenDescr TweenDescr::SetLoopClamp(int passes) const {
   if (TweenRecord* r = Record()) {
-    r->loop = LoopKind::Restart;
-    r->passesLeft = Passes(passes);
+    r->more->loop = LoopKind::Restart;
+    r->more->passesLeft = Passes(passes);
   }
   return *this;
 }
 
 TweenDescr TweenDescr::SetLoopPingPong(int roundTrips) const {
   if (TweenRecord* r = Record()) {
-    r->loop = LoopKind::PingPong;
-    r->passesLeft = roundTrips < 0 ? -1 : 2 * std::max(roundTrips, 1);
+    r->more->loop = LoopKind::PingPong;
+    r->more->passesLeft = roundTrips < 0 ? -1 : 2 * std::max(roundTrips, 1);
   }
   return *this;
 }
@@ -109,8 +109,8 @@ TweenDescr TweenDescr::SetIgnoreTimeScale(bool ignore) const {
 
 TweenDescr TweenDescr::SetOnStart(std::function<void()> action) const {
   if (TweenRecord* r = Record()) {
-    r->onStart = std::move(action);
-    ++r->editsStart;
+    r->more->onStart = std::move(action);
+    ++r->more->editsStart;
   }
   return *this;
 }
@@ -118,9 +118,7 @@ TweenDescr TweenDescr::SetOnStart(std::function<void()> action) const {
 namespace {
 template <typename Fn>
 void SetUpdate(TweenRecord* r, Fn action) {
-  if (!r) return;
-  r->onUpdate = std::move(action);  // an empty function still counts as set: it clears
-  ++r->editsUpdate;
+  if (r) TweenSystem::Current().SetUpdate(*r, std::move(action));
 }
 }  // namespace
 
@@ -146,27 +144,27 @@ TweenDescr TweenDescr::SetOnUpdate(std::function<void(Color)> action) const {
 
 TweenDescr TweenDescr::SetOnComplete(std::function<void()> action) const {
   if (TweenRecord* r = Record()) {
-    r->onComplete.clear();
-    if (action) r->onComplete.push_back(std::move(action));
-    ++r->editsComplete;
+    r->more->onComplete.clear();
+    if (action) r->more->onComplete.push_back(std::move(action));
+    ++r->more->editsComplete;
   }
   return *this;
 }
 
 TweenDescr TweenDescr::AddOnComplete(std::function<void()> action) const {
-  if (TweenRecord* r = Record(); r && action) r->onComplete.push_back(std::move(action));
+  if (TweenRecord* r = Record(); r && action) r->more->onComplete.push_back(std::move(action));
   return *this;
 }
 
 TweenDescr TweenDescr::SetOnCompleteOnRepeat(bool onRepeat) const {
-  if (TweenRecord* r = Record()) r->completeOnRepeat = onRepeat;
+  if (TweenRecord* r = Record()) r->more->completeOnRepeat = onRepeat;
   return *this;
 }
 
 TweenDescr TweenDescr::SetOnLoop(std::function<void()> action) const {
   if (TweenRecord* r = Record()) {
-    r->onLoop = std::move(action);
-    ++r->editsLoop;
+    r->more->onLoop = std::move(action);
+    ++r->more->editsLoop;
   }
   return *this;
 }
@@ -174,7 +172,7 @@ TweenDescr TweenDescr::SetOnLoop(std::function<void()> action) const {
 TweenDescr TweenDescr::SetFrom(float value) const {
   if (TweenRecord* r = Record()) {
     r->from.x = value;
-    r->fromSet = true;
+    r->more->fromSet = true;
   }
   return *this;
 }
@@ -183,7 +181,7 @@ TweenDescr TweenDescr::SetFrom(Vector2 value) const {
   if (TweenRecord* r = Record()) {
     r->from.x = value.x;
     r->from.y = value.y;
-    r->fromSet = true;
+    r->more->fromSet = true;
   }
   return *this;
 }
@@ -191,7 +189,7 @@ TweenDescr TweenDescr::SetFrom(Vector2 value) const {
 TweenDescr TweenDescr::SetFrom(Vector3 value) const {
   if (TweenRecord* r = Record()) {
     r->from = Vector4(value, r->from.w);
-    r->fromSet = true;
+    r->more->fromSet = true;
   }
   return *this;
 }
@@ -199,7 +197,7 @@ TweenDescr TweenDescr::SetFrom(Vector3 value) const {
 TweenDescr TweenDescr::SetFrom(Color value) const {
   if (TweenRecord* r = Record()) {
     r->from = value.ToVector4();
-    r->fromSet = true;
+    r->more->fromSet = true;
   }
   return *this;
 }

@@ -319,6 +319,31 @@ TEST_F(TweenTest, CallbacksThatReplaceOrExtendThemselves) {
   EXPECT_EQ(log, (std::vector<std::string>{"u1", "c1", "u2", "c1", "c2", "u2", "c1", "c2", "c2"}));
 }
 
+// The update action runs where it is stored: what it captured must outlive
+// its own replacement, and its own end with the slot taken by a new tween.
+TEST_F(TweenTest, AnUpdateActionKeepsItsCapturesWhileItReplacesOrEndsItsTween) {
+  std::vector<std::string> log;
+  const std::string name(40, 'a');  // too big to sit inside the function object
+  TweenDescr replacing, ending, started;
+  replacing = Tween::Value(go, 0.0f, 1.0f, 1.0f).SetOnUpdate([&log, name, &replacing](float) {
+    replacing.SetOnUpdate([&log](float) { log.push_back("second"); });
+    log.push_back(name);
+  });
+  ending = Tween::Value(go, 0.0f, 1.0f, 1.0f).SetOnUpdate([&log, name, &ending, &started, this](float) {
+    ending.Cancel();
+    started = Tween::Value(other, 0.0f, 1.0f, 1.0f).SetOnUpdate([&log](float) { log.push_back("new"); });
+    log.push_back(name);
+  });
+  world.Step(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{name, name}));
+  EXPECT_FALSE(ending.IsAlive());
+  EXPECT_TRUE(started.IsAlive());
+  log.clear();
+  world.Step(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"second", "new"}));
+  EXPECT_EQ(Tween::Count(), 2u);
+}
+
 TEST_F(TweenTest, ACompletionCancellingItsOwnTweenWithCompletionRunsOnce) {
   int completions = 0;
   TweenDescr d;
