@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -88,16 +90,10 @@ void World::Step(float dt) {
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->InputPhase();
     RunFixedSteps();
     RunStarts();
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-      Component* c = _behaviours[i];
-      if (c && c->_started && c->_enableCalled) c->Update();
-    }
+    RunPass(detail::UpdatePass, &Component::Update);
     _routines.RunUpdatePhase();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->TweenPhase();
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-      Component* c = _behaviours[i];
-      if (c && c->_started && c->_enableCalled) c->LateUpdate();
-    }
+    RunPass(detail::LateUpdatePass, &Component::LateUpdate);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LatePhase();
     _routines.RunEndOfFramePhase();
     DestroyQueued();
@@ -121,14 +117,55 @@ void World::RunFixedSteps() {
     _time.fixedTime += _time.fixedDeltaTime;
     _time.inFixedStep = true;
     _time.deltaTime = _time.fixedDeltaTime;
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-      Component* c = _behaviours[i];
-      if (c && c->_started && c->_enableCalled) c->FixedUpdate();
-    }
+    RunPass(detail::FixedUpdatePass, &Component::FixedUpdate);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsPhase();
     _routines.RunFixedPhase();
     _time.inFixedStep = false;
     _time.deltaTime = scaledDelta;
+  }
+}
+
+namespace {
+// The first set bit at or after `from`, or SIZE_MAX.
+std::size_t NextSlot(const std::vector<std::uint64_t>& bits, std::size_t from) {
+  std::size_t word = from / 64;
+  if (word >= bits.size()) return SIZE_MAX;
+  std::uint64_t rest = bits[word] & (~std::uint64_t{0} << (from % 64));
+  while (rest == 0) {
+    if (++word == bits.size()) return SIZE_MAX;
+    rest = bits[word];
+  }
+  return word * 64 + static_cast<std::size_t>(std::countr_zero(rest));
+}
+}  // namespace
+
+// The bits are read afresh at each step: a callback that enables, disables,
+// creates or destroys components changes whom the rest of the pass calls.
+void World::RunPass(detail::FramePass pass, void (Component::*callback)()) {
+  const std::vector<std::uint64_t>& bits = _passSlots[pass];
+  for (std::size_t i = NextSlot(bits, 0); i < _behaviours.size(); i = NextSlot(bits, i + 1)) {
+    Component* c = _behaviours[i];
+    assert(c && c->_started && c->_enableCalled);
+    (c->*callback)();
+  }
+}
+
+void World::SetEnableCalled(Component& c, bool called) {
+  c._enableCalled = called;
+  SyncPasses(c);
+}
+
+void World::SyncPasses(Component& c) {
+  if (!c._updates || c._updateSlot >= _behaviours.size() || _behaviours[c._updateSlot] != &c) return;
+  const std::size_t slot = c._updateSlot;
+  const bool running = c._started && c._enableCalled;
+  for (std::size_t pass = 0; pass < detail::FramePasses; ++pass) {
+    std::uint64_t& word = _passSlots[pass][slot / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if (running && (!c._class || c._class->Overrides(pass)))
+      word |= bit;
+    else
+      word &= ~bit;
   }
 }
 
@@ -145,6 +182,7 @@ void World::RunStarts() {
         continue;
       }
       c->_started = true;
+      SyncPasses(*c);
       c->Start();
     }
     if (_pendingStart.empty()) {
@@ -193,6 +231,7 @@ void World::OnComponentAdded(Component& c) {
   if (c._updates) {
     c._updateSlot = _behaviours.size();
     _behaviours.push_back(&c);
+    for (auto& bits : _passSlots) bits.resize((_behaviours.size() + 63) / 64);
   }
   if (_constructionDepth == 0 && c.gameObject()._activeInHierarchy) Awaken(c);
 }
@@ -207,7 +246,7 @@ void World::Awaken(Component& c) {
     if (!c.IsAlive() || c._destroying || !c.gameObject()._activeInHierarchy) return;
   }
   if (c._enabled && !c._enableCalled) {
-    c._enableCalled = true;
+    SetEnableCalled(c, true);
     c.OnEnable();
   }
 }
@@ -215,7 +254,7 @@ void World::Awaken(Component& c) {
 void World::Deactivate(Component& c) {
   if (c._hostedRoutines) _routines.StopAll(&c);
   if (c._enableCalled) {
-    c._enableCalled = false;
+    SetEnableCalled(c, false);
     c.OnDisable();
   }
 }
@@ -278,11 +317,11 @@ void World::OnComponentEnabledChanged(Component& c) {
     if (!c._awoken)
       Awaken(c);
     else if (!c._enableCalled) {
-      c._enableCalled = true;
+      SetEnableCalled(c, true);
       c.OnEnable();
     }
   } else if (c._enableCalled) {
-    c._enableCalled = false;
+    SetEnableCalled(c, false);
     c.OnDisable();
   }
 }
@@ -333,6 +372,7 @@ void World::DestroyQueued() {
 
 void World::ForgetUpdates(Component& c) {
   if (c._updates && c._updateSlot < _behaviours.size() && _behaviours[c._updateSlot] == &c) {
+    for (auto& bits : _passSlots) bits[c._updateSlot / 64] &= ~(std::uint64_t{1} << (c._updateSlot % 64));
     _behaviours[c._updateSlot] = nullptr;
     ++_deadBehaviours;
   }
@@ -391,7 +431,11 @@ void World::Compact() {
   if (_deadBehaviours > 0 && _deadBehaviours * 2 >= _behaviours.size()) {
     _deadBehaviours = 0;
     std::erase(_behaviours, nullptr);
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_updateSlot = i;
+    for (auto& bits : _passSlots) bits.assign((_behaviours.size() + 63) / 64, 0);
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+      _behaviours[i]->_updateSlot = i;
+      SyncPasses(*_behaviours[i]);
+    }
   }
   if (!_graveyard.empty() || _deadObjects > 0) {
     std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || !c->IsAlive(); });

@@ -2,8 +2,10 @@
 // Everything of one running game or test: clocks, scenes and objects,
 // routines, the libraries' systems, the main-thread queue. One frame is
 // Step(dt); see docs/architecture.md for the order of a frame.
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -157,6 +159,10 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ForgetUpdates(Component& component);
+  // Frame passes: who each pass calls, kept as the flags it reads change.
+  void SetEnableCalled(Component& component, bool called);
+  void SyncPasses(Component& component);
+  void RunPass(detail::FramePass pass, void (Component::*callback)());
   // Frees what was destroyed and closes the gaps (never during a traversal).
   void Compact();
   void RunPosted();
@@ -176,7 +182,11 @@ class World {
   Scene* _dontDestroyScene = nullptr;
   Scene* _assetScene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _objects;
-  std::vector<Component*> _behaviours;    // creation order; null once destroyed
+  std::vector<Component*> _behaviours;  // creation order; null once destroyed
+  // Per frame pass, a bit per slot of _behaviours: set while the component there
+  // has started, is enabled and active, and its class overrides that callback.
+  // A pass walks the set bits, so it calls exactly whom a check at each slot would.
+  std::array<std::vector<std::uint64_t>, detail::FramePasses> _passSlots;
   std::vector<Component*> _pendingStart;  // may hold destroyed components until compaction
   // Destroyed components wait here, and destroyed objects in _objects, until the
   // frame's compaction frees them (or the end of the traversal that destroyed them).
