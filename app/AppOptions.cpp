@@ -69,7 +69,47 @@ const CLI::Validator SeedNumber(
     },
     "SEED");
 
+const CLI::Validator StartTime(
+    [](std::string& text) -> std::string {
+      if (!ParseStartTime(text)) return "must be a UTC time as 2026-01-01T12:00:00Z or whole seconds since 1970";
+      return {};
+    },
+    "TIME");
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The digits of text[at, at + n) as a number, or -1.
+int Digits(std::string_view text, std::size_t at, std::size_t n) {
+  const std::string_view part = text.substr(at, n);
+  int value = -1;
+  if (part.size() != n || !AllDigits(part)) return -1;
+  std::from_chars(part.data(), part.data() + part.size(), value);
+  return value;
+}
+
 }  // namespace
+
+std::optional<std::chrono::system_clock::time_point> ParseStartTime(std::string_view text) {
+  using namespace std::chrono;
+  // No later than year 9999: the saved dates have four digits.
+  constexpr long long MaxSeconds = 253402300799LL;
+  if (AllDigits(text)) {
+    long long seconds = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || seconds > MaxSeconds) return std::nullopt;
+    return system_clock::time_point(duration_cast<system_clock::duration>(std::chrono::seconds(seconds)));
+  }
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != 'Z')
+    return std::nullopt;
+  const int y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
+  const int h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
+  const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+  if (y < 1970 || !date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+  return sys_days{date} + hours{h} + minutes{mi} + seconds{s};
+}
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/clinic";
@@ -133,6 +173,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
     o.resourceDir = (*shipped / "resources").string();
   }
   cli.add_option("--resources", o.resourceDir, "Directory of the text resources")->capture_default_str();
+  std::string startTime;
+  cli.add_option("--start-time", startTime,
+                 "The wall clock's time at the first frame, as 2026-01-01T12:00:00Z or seconds since 1970; it then "
+                 "moves with the frames, so the same seed plays the same run")
+      ->check(StartTime);
   cli.add_flag("--realtime", o.realtime, "Pace frames at 60 per second instead of as fast as possible");
   cli.add_option("--log-level", o.logLevel, "error, warning or info")
       ->check(CLI::IsMember({"error", "warning", "info"}))
@@ -142,6 +187,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
+  if (!startTime.empty()) o.startTime = ParseStartTime(startTime);
   if (o.remoteConfig == "none") {
     o.remoteConfig.clear();
   } else if (o.remoteConfig.empty() && o.remoteConfigUrl.empty() && shipped) {

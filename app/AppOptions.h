@@ -1,8 +1,10 @@
 #pragma once
 // The game's command line.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace clinic {
 
@@ -34,7 +36,13 @@ struct AppOptions {
   std::string resourceDir;            // text resources ("InGameConsole/Config" and the like)
   std::string shippedDataDir;         // the files shipped with the game; empty when none were found
   bool quiet = false;                 // no log lines, only the run's summary
+  // The wall clock's reading at the first frame; it then moves with the frames,
+  // so a run is the same every time. Unset: the system's clock.
+  std::optional<std::chrono::system_clock::time_point> startTime;
 };
+
+// "2026-01-01T12:00:00Z" or seconds since 1970 (UTC); nothing for anything else.
+std::optional<std::chrono::system_clock::time_point> ParseStartTime(std::string_view text);
 
 // Parses argv; returns the exit code to stop with (help, bad arguments) or nothing to go on.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);

@@ -140,6 +140,13 @@ Game::~Game() {
 }
 
 bool Game::Boot() {
+  if (_options.startTime) {
+    // Moves with the frames: the same frames read the same times in every run.
+    _world.SetUtcClock([start = *_options.startTime, &time = _world.Time()] {
+      return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                         std::chrono::duration<double>(time.realtimeSinceStartup));
+    });
+  }
   const std::filesystem::path dataDir(_options.dataDir);
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);

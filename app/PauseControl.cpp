@@ -36,13 +36,15 @@ void TakeStopSignal() {
 
 }  // namespace
 
-PauseControl::PauseControl(engine::World& world, std::optional<ScriptedPause> script) : _world(world), _script(script) {
+PauseControl::PauseControl(engine::World& world, std::optional<ScriptedPause> script)
+    : _world(world), _script(script), _baseClock(world.UtcClock()) {
   stopAsked.store(false);
   endAsked.store(0);
   TakeStopSignal();
   TakeEndSignals();
   if (_script) {
-    _world.SetUtcClock([this] { return std::chrono::system_clock::now() + _away; });
+    _world.SetUtcClock(
+        [this, base = _baseClock] { return (base ? base() : std::chrono::system_clock::now()) + _away; });
     _clockSet = true;
   }
 }
@@ -51,7 +53,7 @@ PauseControl::~PauseControl() {
   signal(SIGTSTP, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
   signal(SIGINT, SIG_DFL);
-  if (_clockSet) _world.SetUtcClock({});
+  if (_clockSet) _world.SetUtcClock(_baseClock);
 }
 
 int PauseControl::EndAsked() {

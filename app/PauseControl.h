@@ -6,6 +6,7 @@
 // comes back a given number of seconds later on the wall clock the game reads.
 // SIGTERM and SIGINT end the run between two frames, so its saves are committed.
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -24,7 +25,7 @@ struct ScriptedPause {
 class PauseControl {
  public:
   // Takes SIGTSTP, SIGTERM and SIGINT for the game until destroyed; with a script, the game's wall
-  // clock becomes the system's plus the time spent away.
+  // clock becomes the one it had (the system's or --start-time's) plus the time spent away.
   PauseControl(engine::World& world, std::optional<ScriptedPause> script);
   ~PauseControl();
   PauseControl(const PauseControl&) = delete;
@@ -38,6 +39,7 @@ class PauseControl {
  private:
   engine::World& _world;
   std::optional<ScriptedPause> _script;
+  std::function<std::chrono::system_clock::time_point()> _baseClock;  // the clock before the script's
   std::chrono::system_clock::duration _away{};
   bool _clockSet = false;
 };

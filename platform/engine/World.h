@@ -56,6 +56,8 @@ class World {
   TimeState& Time() { return _time; }
   const TimeState& Time() const { return _time; }
   void SetUtcClock(std::function<std::chrono::system_clock::time_point()> clock) { _utcClock = std::move(clock); }
+  // Empty while the system's clock is read.
+  const std::function<std::chrono::system_clock::time_point()>& UtcClock() const { return _utcClock; }
   std::chrono::system_clock::time_point UtcNow() const;
 
   // Work for the main thread, from any thread; runs at the start of the next frame.

@@ -65,5 +65,19 @@ TEST(AppOptionsTest, RunLengthsAndSeedsOutOfRangeOrNotDecimalAreRefused) {
   }
 }
 
+TEST(AppOptionsTest, AStartTimeIsAUtcTimeOrWholeSecondsSince1970) {
+  using namespace std::chrono;
+  const sys_seconds noon = sys_days{year{2026} / 1 / 1} + hours{12};
+  EXPECT_EQ(ParseStartTime("2026-01-01T12:00:00Z"), noon);
+  EXPECT_EQ(ParseStartTime(std::to_string(noon.time_since_epoch().count())), noon);
+  EXPECT_EQ(ParseStartTime("0"), sys_seconds{});
+  for (const char* bad :
+       {"", "2026-02-30T12:00:00Z", "2026-01-01T24:00:00Z", "2026-01-01 12:00:00Z", "2026-01-01T12:00:00",
+        "1969-12-31T23:59:59Z", "-1", "1e9", "+5", "2026-1-01T12:00:00Z", "253402300800", "99999999999999999999"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ParseStartTime(bad), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace clinic

@@ -21,7 +21,10 @@
 #include "core/managers/SessionData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePrefBackend.h"
+#include "services/sessions/IOSATTConversionManager.h"
+#include "services/sessions/SessionCounter.h"
 #include "tests/support/TestMiniGame.h"
 #include "tests/support/WithoutTemplate.h"
 
@@ -224,6 +227,22 @@ TEST(GameBootTest, TheLevelFlowIsDeterministic) {
   const std::string a = run(first);
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, run(second));
+}
+
+// The wall clock of --start-time moves with the frames, whatever the system's
+// clock says: the install date saved is the start's, a second later is a second of frames.
+TEST(GameBootTest, AStartTimeIsTheWallClockAtTheFirstFrameAndMovesWithTheFrames) {
+  TempDir dir;
+  engine::World world;
+  AppOptions options = OptionsFor(dir);
+  options.startTime = ParseStartTime("2026-03-04T05:06:07Z");
+  ASSERT_TRUE(options.startTime);
+  Game game(world, options);
+  ASSERT_TRUE(game.Boot());
+  for (int i = 0; i < 60; ++i) game.Step(1.0f / 60.0f);
+  EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(world.UtcNow() - *options.startTime).count(), 1);
+  EXPECT_EQ(engine::Preferences::GetString(Zembrio::Orvelle::IOSATTConversionManager::INSTALL_DATE_KEY),
+            Zembrio::Orvelle::FormatUtcDateTime(*options.startTime));
 }
 
 TEST(MainSceneDataTest, HasALevelForEveryIdentifierWhoseLetterNamesAKind) {
