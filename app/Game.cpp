@@ -217,13 +217,23 @@ bool Game::BootHarness() {
 
 void Game::Step(float dt) {
   _world.Step(dt);
-  if (engine::Preferences::Store().Values() != _committed) CommitSavedValues();
+  const engine::PrefStore& prefs = engine::Preferences::Store();
+  if (&prefs == _comparedStore && prefs.ChangeCount() == _comparedChanges) return;
+  // Values changed back within the frame are no change.
+  if (prefs.Values() != _committed) {
+    CommitSavedValues();
+    return;
+  }
+  _comparedStore = &prefs;
+  _comparedChanges = prefs.ChangeCount();
 }
 
 void Game::CommitSavedValues() {
   engine::PrefStore& prefs = engine::Preferences::Store();
   prefs.Commit();
   _committed = prefs.Values();
+  _comparedStore = &prefs;
+  _comparedChanges = prefs.ChangeCount();
 }
 
 int RunGame(const AppOptions& options) {

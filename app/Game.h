@@ -3,6 +3,7 @@
 // the preference store and the SDK files in the data directory, the services,
 // and the main scene. Saved values are committed after every frame that changed
 // them and when the game ends, so progress survives a stop at any frame.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/prefs/PrefBackend.h"
 
 namespace engine {
+class PrefStore;
 class World;
 namespace sdk {
 class AnalyticsDestination;
@@ -48,6 +50,9 @@ class Game {
   std::optional<DataDirectoryLock> _lock;
   bool _booted = false;
   engine::PrefMap _committed;
+  // The store and its change count when last found equal to _committed.
+  const engine::PrefStore* _comparedStore = nullptr;
+  std::uint64_t _comparedChanges = 0;
   std::shared_ptr<engine::sdk::AnalyticsDestination> _analyticsObserver;
 };
 

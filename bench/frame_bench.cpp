@@ -1,5 +1,6 @@
 // One frame of a busy level: 1,000 active objects with per-frame updates, 800
-// running tweens and 200 colliders (moving kinematic triggers among static boxes).
+// running tweens and 200 colliders (moving kinematic triggers among static boxes);
+// and one of a level among many inactive templates and popups.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,6 +29,12 @@ struct Mover : engine::Component {
     const engine::Vector3 p = transform().position();
     body->MovePosition({p.x, p.y, 10.0f * std::sin(phase)});
   }
+};
+
+// Per-frame work only at its start, as most popups and labels have.
+struct Marker : engine::Component {
+  int starts = 0;
+  void Start() override { ++starts; }
 };
 
 std::unique_ptr<engine::World> BuildBusyWorld() {
@@ -61,5 +68,34 @@ void BM_Frame(benchmark::State& state) {
   state.SetLabel("1000 objects, 800 tweens, 200 colliders");
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// 10,000 objects of which 9,000 sit under inactive roots (templates, closed popups);
+// every object has an updating component and one that only starts.
+std::unique_ptr<engine::World> BuildMostlyInactiveWorld() {
+  auto world = std::make_unique<engine::World>();
+  for (int i = 0; i < 1000; ++i) {
+    auto& go = world->CreateObject("active");
+    go.AddComponent<Spinner>();
+    go.AddComponent<Marker>();
+  }
+  for (int r = 0; r < 90; ++r) {
+    auto& root = world->CreateObject("template");
+    root.SetActive(false);
+    for (int i = 0; i < 100; ++i) {
+      auto& go = world->CreateObject("part", &root.transform());
+      go.AddComponent<Spinner>();
+      go.AddComponent<Marker>();
+    }
+  }
+  world->StepFrames(10, 1.0f / 60.0f);
+  return world;
+}
+
+void BM_FrameMostlyInactive(benchmark::State& state) {
+  auto world = BuildMostlyInactiveWorld();
+  for (auto _ : state) world->Step(1.0f / 60.0f);
+  state.SetLabel("10000 objects, 90% inactive");
+}
+BENCHMARK(BM_FrameMostlyInactive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

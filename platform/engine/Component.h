@@ -3,6 +3,7 @@
 // model the game was written for: Awake at the first activation in the
 // hierarchy, OnEnable/OnDisable, Start once before the first Update, Update,
 // LateUpdate, FixedUpdate, OnDestroy, application pause, physics callbacks.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -37,19 +38,49 @@ std::uint32_t QueryTypeId() {
 // an indexed read. Queries run on the world's thread.
 class ComponentClass {
  public:
+  // Which of Update, LateUpdate and FixedUpdate the class overrides (bits by FramePass).
+  explicit ComponentClass(std::uint8_t passes = 0xff) : _passes(passes) {}
+  bool Overrides(std::size_t pass) const { return (_passes >> pass) & 1u; }
+
   template <typename T>
   T* Cast(Component* c) const;
 
  private:
+  std::uint8_t _passes;
   static constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::min();
   static constexpr std::int32_t kNotABase = kUnknown + 1;
   mutable std::vector<std::int32_t> _offsets;  // by query type id
 };
 
+// The callbacks the world calls on every pass of a frame, in their order in FramePasses.
+enum FramePass : std::size_t { UpdatePass, LateUpdatePass, FixedUpdatePass, FramePasses };
+
+// True when T's callback is Component's own empty one. An override anywhere
+// between, or a name the lookup cannot settle, counts as an override.
+template <typename T>
+concept KeepsBaseUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <typename T>
+concept KeepsBaseLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+template <typename T>
+concept KeepsBaseFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+
+template <typename T>
+constexpr std::uint8_t OverriddenPasses() {
+  return static_cast<std::uint8_t>((KeepsBaseUpdate<T> ? 0u : 1u << UpdatePass) |
+                                   (KeepsBaseLateUpdate<T> ? 0u : 1u << LateUpdatePass) |
+                                   (KeepsBaseFixedUpdate<T> ? 0u : 1u << FixedUpdatePass));
+}
+
 // The one descriptor of a concrete class; GameObject::AddComponent gives it to each instance.
 template <typename T>
 const ComponentClass& ClassOf() {
-  static const ComponentClass c;
+  static const ComponentClass c(OverriddenPasses<T>());
   return c;
 }
 

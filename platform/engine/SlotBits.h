@@ -25,20 +25,25 @@ class SlotBits {
   }
   void Clear() { _words.clear(); }
 
-  // Calls visit(slot) for each set slot in increasing order. The bits are read
-  // as the walk reaches them: a slot set ahead of the walk during it is visited,
-  // one cleared ahead of it is not. visit returns false to stop.
+  // The first set slot at or after `from`, or SIZE_MAX. A walk that asks again
+  // after each visit reads the bits as it reaches them: a slot set ahead of it
+  // during the walk is visited, one cleared ahead of it is not.
+  std::size_t Next(std::size_t from) const {
+    std::size_t word = from / 64;
+    if (word >= _words.size()) return SIZE_MAX;
+    std::uint64_t rest = _words[word] & (~std::uint64_t{0} << (from % 64));
+    while (rest == 0) {
+      if (++word == _words.size()) return SIZE_MAX;
+      rest = _words[word];
+    }
+    return word * 64 + static_cast<std::size_t>(std::countr_zero(rest));
+  }
+  // Calls visit(slot) for each set slot in increasing order, as Next reads them,
+  // until visit returns false.
   template <typename F>
   void ForEach(F&& visit) const {
-    for (std::size_t word = 0; word < _words.size(); ++word) {
-      std::uint64_t bits = _words[word];
-      while (bits != 0) {
-        const int bit = std::countr_zero(bits);
-        if (!visit(word * 64 + static_cast<std::size_t>(bit))) return;
-        if (bit == 63 || word >= _words.size()) break;
-        bits = _words[word] & (~std::uint64_t{0} << (bit + 1));
-      }
-    }
+    for (std::size_t slot = Next(0); slot != SIZE_MAX; slot = Next(slot + 1))
+      if (!visit(slot)) return;
   }
 
  private:

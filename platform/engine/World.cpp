@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -88,16 +90,10 @@ void World::Step(float dt) {
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->InputPhase();
     RunFixedSteps();
     RunStarts();
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-      Component* c = _behaviours[i];
-      if (c && c->_started && c->_enableCalled) c->Update();
-    }
+    RunPass(detail::UpdatePass, &Component::Update);
     _routines.RunUpdatePhase();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->TweenPhase();
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-      Component* c = _behaviours[i];
-      if (c && c->_started && c->_enableCalled) c->LateUpdate();
-    }
+    RunPass(detail::LateUpdatePass, &Component::LateUpdate);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LatePhase();
     _routines.RunEndOfFramePhase();
     DestroyQueued();
@@ -121,15 +117,36 @@ void World::RunFixedSteps() {
     _time.fixedTime += _time.fixedDeltaTime;
     _time.inFixedStep = true;
     _time.deltaTime = _time.fixedDeltaTime;
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-      Component* c = _behaviours[i];
-      if (c && c->_started && c->_enableCalled) c->FixedUpdate();
-    }
+    RunPass(detail::FixedUpdatePass, &Component::FixedUpdate);
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsPhase();
     _routines.RunFixedPhase();
     _time.inFixedStep = false;
     _time.deltaTime = scaledDelta;
   }
+}
+
+// The bits are read afresh at each step: a callback that enables, disables,
+// creates or destroys components changes whom the rest of the pass calls.
+void World::RunPass(detail::FramePass pass, void (Component::*callback)()) {
+  const SlotBits& bits = _passSlots[pass];
+  for (std::size_t i = bits.Next(0); i < _behaviours.size(); i = bits.Next(i + 1)) {
+    Component* c = _behaviours[i];
+    assert(c && c->_started && c->_enableCalled);
+    (c->*callback)();
+  }
+}
+
+void World::SetEnableCalled(Component& c, bool called) {
+  c._enableCalled = called;
+  SyncPasses(c);
+}
+
+void World::SyncPasses(Component& c) {
+  if (!c._updates || c._updateSlot >= _behaviours.size() || _behaviours[c._updateSlot] != &c) return;
+  const std::size_t slot = c._updateSlot;
+  const bool running = c._started && c._enableCalled;
+  for (std::size_t pass = 0; pass < detail::FramePasses; ++pass)
+    _passSlots[pass].Set(slot, running && (!c._class || c._class->Overrides(pass)));
 }
 
 void World::RunStarts() {
@@ -145,6 +162,7 @@ void World::RunStarts() {
         continue;
       }
       c->_started = true;
+      SyncPasses(*c);
       c->Start();
     }
     if (_pendingStart.empty()) {
@@ -231,7 +249,7 @@ void World::Awaken(Component& c) {
     if (!c.IsAlive() || c._destroying || !c.gameObject()._activeInHierarchy) return;
   }
   if (c._enabled && !c._enableCalled) {
-    c._enableCalled = true;
+    SetEnableCalled(c, true);
     c.OnEnable();
   }
 }
@@ -239,7 +257,7 @@ void World::Awaken(Component& c) {
 void World::Deactivate(Component& c) {
   if (c._hostedRoutines) _routines.StopAll(&c);
   if (c._enableCalled) {
-    c._enableCalled = false;
+    SetEnableCalled(c, false);
     c.OnDisable();
   }
 }
@@ -299,11 +317,11 @@ void World::OnComponentEnabledChanged(Component& c) {
     if (!c._awoken)
       Awaken(c);
     else if (!c._enableCalled) {
-      c._enableCalled = true;
+      SetEnableCalled(c, true);
       c.OnEnable();
     }
   } else if (c._enableCalled) {
-    c._enableCalled = false;
+    SetEnableCalled(c, false);
     c.OnDisable();
   }
 }
@@ -354,6 +372,7 @@ void World::DestroyQueued() {
 
 void World::ForgetUpdates(Component& c) {
   if (c._updates && c._updateSlot < _behaviours.size() && _behaviours[c._updateSlot] == &c) {
+    for (SlotBits& bits : _passSlots) bits.Set(c._updateSlot, false);
     _behaviours[c._updateSlot] = nullptr;
     ++_deadBehaviours;
   }
@@ -415,7 +434,11 @@ void World::Compact() {
   if (_deadBehaviours > 0 && _deadBehaviours * 2 >= _behaviours.size()) {
     _deadBehaviours = 0;
     std::erase(_behaviours, nullptr);
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_updateSlot = i;
+    for (SlotBits& bits : _passSlots) bits.Clear();
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+      _behaviours[i]->_updateSlot = i;
+      SyncPasses(*_behaviours[i]);
+    }
   }
   if (_unlistedComponents) {
     _unlistedComponents = false;

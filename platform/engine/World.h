@@ -3,8 +3,10 @@
 // routines, the libraries' systems, the main-thread queue. One frame is
 // Step(dt); see docs/architecture.md for the order of a frame.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -244,6 +246,10 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ForgetUpdates(Component& component);
+  // Frame passes: who each pass calls, kept as the flags it reads change.
+  void SetEnableCalled(Component& component, bool called);
+  void SyncPasses(Component& component);
+  void RunPass(detail::FramePass pass, void (Component::*callback)());
   // Frees what was destroyed and closes the gaps (never during a traversal).
   void Compact();
   void RunPosted();
@@ -277,7 +283,11 @@ class World {
   enum class ClassAnswer : std::uint8_t { Unknown, Yes, No };
   mutable std::vector<std::vector<ClassAnswer>> _classIsA;
   bool _unlistedComponents = false;
-  std::vector<Component*> _behaviours;    // creation order; null once destroyed
+  std::vector<Component*> _behaviours;  // creation order; null once destroyed
+  // Per frame pass, a bit per slot of _behaviours: set while the component there
+  // has started, is enabled and active, and its class overrides that callback.
+  // A pass walks the set bits, so it calls exactly whom a check at each slot would.
+  std::array<SlotBits, detail::FramePasses> _passSlots;
   std::vector<Component*> _pendingStart;  // may hold destroyed components until compaction
   // Destroyed components wait here, and destroyed objects in _objects, until the
   // frame's compaction frees them (or the end of the traversal that destroyed them).

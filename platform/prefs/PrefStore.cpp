@@ -58,10 +58,14 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend) : _backend(std::move(
 void PrefStore::Set(std::string_view key, PrefValue value) {
   const auto it = _values.find(key);
   if (it != _values.end()) {
+    // Stored all the same (-0 over 0 keeps its sign), but no change to count.
+    const bool same = it->second == value;
     it->second = std::move(value);
+    if (same) return;
   } else {
     _values.emplace(std::string(key), std::move(value));
   }
+  ++_changes;
 }
 
 void PrefStore::Unreadable(std::string_view key, const PrefValue& stored, std::string_view wanted) const {
@@ -106,10 +110,16 @@ bool PrefStore::HasKey(std::string_view key) const { return _values.find(key) !=
 
 void PrefStore::DeleteKey(std::string_view key) {
   const auto it = _values.find(key);
-  if (it != _values.end()) _values.erase(it);
+  if (it == _values.end()) return;
+  _values.erase(it);
+  ++_changes;
 }
 
-void PrefStore::DeleteAll() { _values.clear(); }
+void PrefStore::DeleteAll() {
+  if (_values.empty()) return;
+  _values.clear();
+  ++_changes;
+}
 
 void PrefStore::Save() {
   ++_saveCount;

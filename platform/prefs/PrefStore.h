@@ -1,6 +1,7 @@
 #pragma once
 // The game's key-value preferences: typed values by key in memory, written to a
 // back end as a whole on Save or Commit.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +42,9 @@ class PrefStore {
 
   PrefBackend& Backend() const { return *_backend; }
   const PrefMap& Values() const { return _values; }
+  // Goes up with every change to the values (setting the value a key holds is
+  // none), so a caller can tell that nothing changed without comparing them.
+  std::uint64_t ChangeCount() const { return _changes; }
 
  private:
   void Set(std::string_view key, PrefValue value);
@@ -49,6 +53,7 @@ class PrefStore {
   std::unique_ptr<PrefBackend> _backend;
   PrefMap _values;
   int _saveCount = 0;
+  std::uint64_t _changes = 0;
   mutable std::set<std::string, std::less<>> _unreadableKeys;  // logged once each
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/engine/Log.h"
@@ -86,6 +89,37 @@ TEST(PrefStoreTest, DeleteRemovesOnlyThatKeyAndDeleteAllRemovesEverything) {
   prefs.DeleteAll();
   EXPECT_FALSE(prefs.HasKey("b"));
   EXPECT_TRUE(prefs.Values().empty());
+}
+
+// The app saves after a frame only when this count moved: a missed change is a lost save.
+TEST(PrefStoreTest, TheChangeCountMovesWithEveryChangeAndOnlyThen) {
+  PrefStore prefs(std::make_unique<MemoryPrefBackend>(PrefMap{{"level", 4}}));
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool changes;
+  };
+  const Step steps[] = {
+      {"same int again", [&] { prefs.SetInt("level", 4); }, false},
+      {"new int", [&] { prefs.SetInt("level", 5); }, true},
+      {"the same number as a float", [&] { prefs.SetFloat("level", 5.0f); }, true},
+      {"new key", [&] { prefs.SetString("name", "Ada"); }, true},
+      {"same text again", [&] { prefs.SetString("name", "Ada"); }, false},
+      {"absent key deleted", [&] { prefs.DeleteKey("never set"); }, false},
+      {"key deleted", [&] { prefs.DeleteKey("name"); }, true},
+      {"a read", [&] { (void)prefs.GetInt("level"); }, false},
+      {"a save", [&] { prefs.Save(); }, false},
+      {"everything deleted", [&] { prefs.DeleteAll(); }, true},
+      {"nothing left to delete", [&] { prefs.DeleteAll(); }, false},
+  };
+  for (const Step& step : steps) {
+    const std::uint64_t before = prefs.ChangeCount();
+    step.act();
+    EXPECT_EQ(prefs.ChangeCount() != before, step.changes) << step.what;
+  }
+  prefs.SetFloat("volume", 0.0f);
+  prefs.SetFloat("volume", -0.0f);
+  EXPECT_TRUE(std::signbit(prefs.GetFloat("volume"))) << "stored as set, counted or not";
 }
 
 TEST(PrefStoreTest, SaveWritesASnapshotAndIsCountedCommitIsNot) {
