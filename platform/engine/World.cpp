@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cassert>
-#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -125,29 +123,15 @@ void World::RunFixedSteps() {
   }
 }
 
-namespace {
-// The first set bit at or after `from`, or SIZE_MAX.
-std::size_t NextSlot(const std::vector<std::uint64_t>& bits, std::size_t from) {
-  std::size_t word = from / 64;
-  if (word >= bits.size()) return SIZE_MAX;
-  std::uint64_t rest = bits[word] & (~std::uint64_t{0} << (from % 64));
-  while (rest == 0) {
-    if (++word == bits.size()) return SIZE_MAX;
-    rest = bits[word];
-  }
-  return word * 64 + static_cast<std::size_t>(std::countr_zero(rest));
-}
-}  // namespace
-
-// The bits are read afresh at each step: a callback that enables, disables,
+// The bits are read as the walk reaches them: a callback that enables, disables,
 // creates or destroys components changes whom the rest of the pass calls.
 void World::RunPass(detail::FramePass pass, void (Component::*callback)()) {
-  const std::vector<std::uint64_t>& bits = _passSlots[pass];
-  for (std::size_t i = NextSlot(bits, 0); i < _behaviours.size(); i = NextSlot(bits, i + 1)) {
-    Component* c = _behaviours[i];
+  _passSlots[pass].ForEach([&](std::size_t slot) {
+    Component* c = _behaviours[slot];
     assert(c && c->_started && c->_enableCalled);
     (c->*callback)();
-  }
+    return true;
+  });
 }
 
 void World::SetEnableCalled(Component& c, bool called) {
@@ -159,14 +143,8 @@ void World::SyncPasses(Component& c) {
   if (!c._updates || c._updateSlot >= _behaviours.size() || _behaviours[c._updateSlot] != &c) return;
   const std::size_t slot = c._updateSlot;
   const bool running = c._started && c._enableCalled;
-  for (std::size_t pass = 0; pass < detail::FramePasses; ++pass) {
-    std::uint64_t& word = _passSlots[pass][slot / 64];
-    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-    if (running && (!c._class || c._class->Overrides(pass)))
-      word |= bit;
-    else
-      word &= ~bit;
-  }
+  for (std::size_t pass = 0; pass < detail::FramePasses; ++pass)
+    _passSlots[pass].Set(slot, running && (!c._class || c._class->Overrides(pass)));
 }
 
 void World::RunStarts() {
@@ -199,7 +177,9 @@ void World::RunStarts() {
 GameObject& World::CreateObject(std::string_view name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, name, _activeScene));
   GameObject& go = *owned;
+  go._slot = _objects.size();
   _objects.push_back(std::move(owned));
+  SyncActiveObject(go);
   if (parent) go.transform().SetParent(parent, false);
   return go;
 }
@@ -231,7 +211,6 @@ void World::OnComponentAdded(Component& c) {
   if (c._updates) {
     c._updateSlot = _behaviours.size();
     _behaviours.push_back(&c);
-    for (auto& bits : _passSlots) bits.resize((_behaviours.size() + 63) / 64);
   }
   if (_constructionDepth == 0 && c.gameObject()._activeInHierarchy) Awaken(c);
 }
@@ -259,26 +238,22 @@ void World::Deactivate(Component& c) {
   }
 }
 
-namespace {
-void SetSceneOfTree(GameObject& root, Scene* scene, std::vector<GameObject*>& stack) {
-  stack.assign(1, &root);
+void World::MoveTreeToScene(GameObject& root, Scene* scene) {
+  std::vector<GameObject*> stack{&root};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     g->SetSceneInternal(scene);
+    SyncActiveObject(*g);
     for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
   }
 }
-}  // namespace
 
 void World::OnActiveChanged(GameObject& object) { PropagateActivation(object); }
 
 void World::OnParentChanged(GameObject& object) {
   // A child belongs to its parent's scene.
-  if (const Transform* parent = object.transform().parent()) {
-    std::vector<GameObject*> stack;
-    SetSceneOfTree(object, parent->gameObject().scene(), stack);
-  }
+  if (const Transform* parent = object.transform().parent()) MoveTreeToScene(object, parent->gameObject().scene());
   PropagateActivation(object);
 }
 
@@ -300,6 +275,7 @@ void World::PropagateActivation(GameObject& root) {
     const bool now = g->_activeSelf && (!p || p->gameObject()._activeInHierarchy);
     if (now == g->_activeInHierarchy) continue;
     g->_activeInHierarchy = now;
+    SyncActiveObject(*g);
     if (_constructionDepth > 0 && now) continue;  // awakened when construction ends
     for (std::size_t k = 0; k < g->_components.size(); ++k) {
       Component& c = *g->_components[k];
@@ -372,7 +348,7 @@ void World::DestroyQueued() {
 
 void World::ForgetUpdates(Component& c) {
   if (c._updates && c._updateSlot < _behaviours.size() && _behaviours[c._updateSlot] == &c) {
-    for (auto& bits : _passSlots) bits[c._updateSlot / 64] &= ~(std::uint64_t{1} << (c._updateSlot % 64));
+    for (SlotBits& bits : _passSlots) bits.Set(c._updateSlot, false);
     _behaviours[c._updateSlot] = nullptr;
     ++_deadBehaviours;
   }
@@ -421,6 +397,7 @@ void World::DestroyNow(GameObject& root) {
       c->Kill();
     }
     g->Kill();
+    _activeObjects.Set(g->_slot, false);
   }
   _deadObjects += nodes.size();
 }
@@ -431,7 +408,7 @@ void World::Compact() {
   if (_deadBehaviours > 0 && _deadBehaviours * 2 >= _behaviours.size()) {
     _deadBehaviours = 0;
     std::erase(_behaviours, nullptr);
-    for (auto& bits : _passSlots) bits.assign((_behaviours.size() + 63) / 64, 0);
+    for (SlotBits& bits : _passSlots) bits.Clear();
     for (std::size_t i = 0; i < _behaviours.size(); ++i) {
       _behaviours[i]->_updateSlot = i;
       SyncPasses(*_behaviours[i]);
@@ -444,23 +421,27 @@ void World::Compact() {
   if (_deadObjects > 0) {
     _deadObjects = 0;
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
+    _activeObjects.Clear();
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+      _objects[i]->_slot = i;
+      SyncActiveObject(*_objects[i]);
+    }
   }
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
-  std::vector<GameObject*> stack;
-  SetSceneOfTree(object.transform().root().gameObject(), _dontDestroyScene, stack);
+  MoveTreeToScene(object.transform().root().gameObject(), _dontDestroyScene);
 }
 
-void World::MoveToAssets(GameObject& object) {
-  std::vector<GameObject*> stack;
-  SetSceneOfTree(object.transform().root().gameObject(), _assetScene, stack);
-}
+void World::MoveToAssets(GameObject& object) { MoveTreeToScene(object.transform().root().gameObject(), _assetScene); }
 
 GameObject* World::Find(std::string_view name) const {
-  for (auto& o : _objects)
-    if (IsQueryable(*o, false) && o->name() == name) return o.get();
-  return nullptr;
+  const GameObject* found = nullptr;
+  ForEachQueryable(false, [&](const GameObject& o) {
+    if (o.name() == name) found = &o;
+    return found == nullptr;
+  });
+  return const_cast<GameObject*>(found);
 }
 
 std::vector<GameObject*> World::RootObjects(const Scene& scene) const {
