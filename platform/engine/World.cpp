@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cassert>
-#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

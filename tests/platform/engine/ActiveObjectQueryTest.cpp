@@ -43,6 +43,7 @@ TEST(ActiveObjectQueryTest, QueriesFindWhatAWalkOverEveryObjectFinds) {
   };
   for (int round = 0; round < 3000; ++round) {
     GameObject* target = anyAlive();
+    const Weak<GameObject> held(target);
     switch (pick(10)) {
       case 0:
       case 1: {
@@ -85,6 +86,8 @@ TEST(ActiveObjectQueryTest, QueriesFindWhatAWalkOverEveryObjectFinds) {
     ASSERT_EQ(world.FindObjectsOfType<Marker>(true), everywhere) << "round " << round;
     const std::vector<Marker*> expected = Expected(world);
     ASSERT_EQ(world.FindObjectOfType<Marker>(), expected.empty() ? nullptr : expected.front()) << "round " << round;
+    // A frame may have freed the target: look again through its handle.
+    target = held.Get();
     if (target && target->IsAlive()) {
       const bool findable = target->activeInHierarchy() && !target->IsBeingDestroyed() && target->scene() &&
                             target->scene()->name() != "Assets";
