@@ -1,5 +1,6 @@
 #include "app/autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -33,12 +34,25 @@ std::unique_ptr<Player> MakePlayer(MiniGameTypes type) {
 
 }  // namespace
 
-std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::string_view name) {
+std::optional<PressableButton> FirstPressableButton(engine::World& world, std::span<const std::string_view> names) {
+  std::optional<PressableButton> best;
   for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
-    if (button->gameObject().name() != name || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
-    if (const auto* rect = button->GetComponent<engine::RectTransform>()) return rect->ScreenRect().center();
+    const std::size_t limit = best ? best->name : names.size();
+    const auto named =
+        std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(limit), button->gameObject().name());
+    if (named == names.begin() + static_cast<std::ptrdiff_t>(limit)) continue;
+    if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+    if (const auto* rect = button->GetComponent<engine::RectTransform>()) {
+      best = PressableButton{static_cast<std::size_t>(named - names.begin()), rect->ScreenRect().center()};
+      if (best->name == 0) break;
+    }
   }
-  return std::nullopt;
+  return best;
+}
+
+std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::string_view name) {
+  const std::optional<PressableButton> found = FirstPressableButton(world, std::span(&name, 1));
+  return found ? std::optional(found->at) : std::nullopt;
 }
 
 Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
@@ -77,23 +91,16 @@ bool Autoplay::TapOpenPopupButton() {
   // The ad button of an offer, or its refusal; a rating request is always declined.
   static constexpr std::array<std::string_view, 3> kWatch{"WatchButton", "X3Button", "NoThanksButton"};
   static constexpr std::array<std::string_view, 1> kDecline{"NoThanksButton"};
-  auto tap = [&](std::string_view name) {
-    const std::optional<engine::Vector2> at = PressableButtonAt(_world, name);
-    if (!at) return false;
-    _tapAt = *at;
-    input.TouchDown(kPopupFinger, _tapAt);
-    _tapFrames = 2;
-    engine::Debug::LogFormat("Autoplay: tapping {}", name);
-    return true;
-  };
-  if (_settings.watchRewardedAds) {
-    for (auto name : kWatch)
-      if (tap(name)) return true;
-  } else {
-    for (auto name : kDecline)
-      if (tap(name)) return true;
-  }
-  return false;
+  const std::span<const std::string_view> names = _settings.watchRewardedAds
+                                                      ? std::span<const std::string_view>(kWatch)
+                                                      : std::span<const std::string_view>(kDecline);
+  const std::optional<PressableButton> button = FirstPressableButton(_world, names);
+  if (!button) return false;
+  _tapAt = button->at;
+  input.TouchDown(kPopupFinger, _tapAt);
+  _tapFrames = 2;
+  engine::Debug::LogFormat("Autoplay: tapping {}", names[button->name]);
+  return true;
 }
 
 void Autoplay::FollowMiniGame() {

@@ -4,6 +4,7 @@
 // buttons are tapped. Counts the levels as they end.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/autoplay/MicroGamePlayer.h"
@@ -22,6 +23,14 @@ namespace clinic::autoplay {
 // The screen centre of the button of that name when it can be pressed (active,
 // enabled, interactable); none otherwise.
 std::optional<engine::Vector2> PressableButtonAt(engine::World& world, std::string_view name);
+
+struct PressableButton {
+  std::size_t name;  // index in the names asked for
+  engine::Vector2 at;
+};
+// Of the names, the first that names a pressable button, and that button's
+// centre; one look over the buttons, whatever the number of names.
+std::optional<PressableButton> FirstPressableButton(engine::World& world, std::span<const std::string_view> names);
 
 struct AutoplaySettings {
   // At a rewarded offer (second chance, tripled reward) tap the ad button; else decline.

@@ -100,6 +100,7 @@ class GameObject final : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyQueued = false;
+  std::size_t _slot = 0;  // index in the world's object list
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
 };

@@ -161,7 +161,9 @@ void World::RunStarts() {
 GameObject& World::CreateObject(std::string_view name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, name, _activeScene));
   GameObject& go = *owned;
+  go._slot = _objects.size();
   _objects.push_back(std::move(owned));
+  SyncActiveObject(go);
   if (parent) go.transform().SetParent(parent, false);
   return go;
 }
@@ -220,26 +222,22 @@ void World::Deactivate(Component& c) {
   }
 }
 
-namespace {
-void SetSceneOfTree(GameObject& root, Scene* scene, std::vector<GameObject*>& stack) {
-  stack.assign(1, &root);
+void World::MoveTreeToScene(GameObject& root, Scene* scene) {
+  std::vector<GameObject*> stack{&root};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     g->SetSceneInternal(scene);
+    SyncActiveObject(*g);
     for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
   }
 }
-}  // namespace
 
 void World::OnActiveChanged(GameObject& object) { PropagateActivation(object); }
 
 void World::OnParentChanged(GameObject& object) {
   // A child belongs to its parent's scene.
-  if (const Transform* parent = object.transform().parent()) {
-    std::vector<GameObject*> stack;
-    SetSceneOfTree(object, parent->gameObject().scene(), stack);
-  }
+  if (const Transform* parent = object.transform().parent()) MoveTreeToScene(object, parent->gameObject().scene());
   PropagateActivation(object);
 }
 
@@ -261,6 +259,7 @@ void World::PropagateActivation(GameObject& root) {
     const bool now = g->_activeSelf && (!p || p->gameObject()._activeInHierarchy);
     if (now == g->_activeInHierarchy) continue;
     g->_activeInHierarchy = now;
+    SyncActiveObject(*g);
     if (_constructionDepth > 0 && now) continue;  // awakened when construction ends
     for (std::size_t k = 0; k < g->_components.size(); ++k) {
       Component& c = *g->_components[k];
@@ -381,6 +380,7 @@ void World::DestroyNow(GameObject& root) {
       c->Kill();
     }
     g->Kill();
+    _activeObjects.Set(g->_slot, false);
   }
   _deadObjects += nodes.size();
 }
@@ -400,23 +400,27 @@ void World::Compact() {
   if (_deadObjects > 0) {
     _deadObjects = 0;
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& g) { return !g->IsAlive(); });
+    _activeObjects.Clear();
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+      _objects[i]->_slot = i;
+      SyncActiveObject(*_objects[i]);
+    }
   }
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
-  std::vector<GameObject*> stack;
-  SetSceneOfTree(object.transform().root().gameObject(), _dontDestroyScene, stack);
+  MoveTreeToScene(object.transform().root().gameObject(), _dontDestroyScene);
 }
 
-void World::MoveToAssets(GameObject& object) {
-  std::vector<GameObject*> stack;
-  SetSceneOfTree(object.transform().root().gameObject(), _assetScene, stack);
-}
+void World::MoveToAssets(GameObject& object) { MoveTreeToScene(object.transform().root().gameObject(), _assetScene); }
 
 GameObject* World::Find(std::string_view name) const {
-  for (auto& o : _objects)
-    if (IsQueryable(*o, false) && o->name() == name) return o.get();
-  return nullptr;
+  const GameObject* found = nullptr;
+  ForEachQueryable(false, [&](const GameObject& o) {
+    if (o.name() == name) found = &o;
+    return found == nullptr;
+  });
+  return const_cast<GameObject*>(found);
 }
 
 std::vector<GameObject*> World::RootObjects(const Scene& scene) const {

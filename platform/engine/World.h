@@ -14,6 +14,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SlotBits.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldSystem.h"
 
@@ -78,19 +79,25 @@ class World {
   std::vector<GameObject*> RootObjects(const Scene& scene) const;
   // In creation order; destroyed objects (IsAlive() false) stay until the list is compacted.
   const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return _objects; }
+  // Queries without inactive objects walk only the active ones: most objects
+  // alive are inactive templates and popups.
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& o : _objects)
-      if (IsQueryable(*o, includeInactive))
-        if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
+    T* found = nullptr;
+    ForEachQueryable(includeInactive, [&](const GameObject& o) {
+      found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& o : _objects)
-      if (IsQueryable(*o, includeInactive))
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    ForEachQueryable(includeInactive, [&](const GameObject& o) {
+      for (auto& c : o._components)
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroying) out.push_back(t);
+      return true;
+    });
     return out;
   }
 
@@ -150,6 +157,24 @@ class World {
     return o.IsAlive() && !o._destroyQueued && o._scene != nullptr && o._scene != _assetScene &&
            (includeInactive || o._activeInHierarchy);
   }
+  // Visits the objects scene queries find, in creation order, until visit returns false.
+  template <typename F>
+  void ForEachQueryable(bool includeInactive, F&& visit) const {
+    if (includeInactive) {
+      for (auto& o : _objects)
+        if (IsQueryable(*o, true) && !visit(static_cast<const GameObject&>(*o))) return;
+      return;
+    }
+    _activeObjects.ForEach([&](std::size_t slot) {
+      const GameObject& o = *_objects[slot];
+      return o._destroyQueued || visit(o);
+    });
+  }
+  // Keeps the object's bit in _activeObjects as its flags and scene change.
+  void SyncActiveObject(const GameObject& o) {
+    _activeObjects.Set(o._slot, o.IsAlive() && o._activeInHierarchy && o._scene != nullptr && o._scene != _assetScene);
+  }
+  void MoveTreeToScene(GameObject& root, Scene* scene);
   void Awaken(Component& c);
   void Deactivate(Component& c);
   void PropagateActivation(GameObject& root);
@@ -178,6 +203,8 @@ class World {
   Scene* _dontDestroyScene = nullptr;
   Scene* _assetScene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _objects;
+  // A bit per slot of _objects: alive, active in the hierarchy and in a scene (not the assets').
+  SlotBits _activeObjects;
   std::vector<Component*> _behaviours;    // creation order; null once destroyed
   std::vector<Component*> _pendingStart;  // may hold destroyed components until compaction
   // Destroyed components wait here, and destroyed objects in _objects, until the
