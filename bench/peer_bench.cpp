@@ -95,23 +95,19 @@ void BM_ValueTweens_Tweeny(benchmark::State& state) {
 // --- triggers: the boxes of a layout, every tenth a moving trigger; one fixed step each ---
 //
 // Each peer is set up as its users set it up for this, and finds the same pairs:
-// the "pairs" counter is the mean of the pairs touching after each of the first
-// kPairSteps timed steps (about one period of the movers), the same steps for all.
+// the "pairs" counter is the mean of the pairs touching after each of the
+// kPairSteps steps (about one period of the movers) before the timed ones, the
+// same steps for all.
 
 constexpr int kPairSteps = 105;
 
-// Adds the step's pair count while within the window; the mean at the end.
-struct PairMean {
+// The mean pair count of kPairSteps calls of `step`, which returns the pairs touching after it.
+template <typename Step>
+double MeanPairs(Step&& step) {
   double sum = 0;
-  int steps = 0;
-  void Add(double pairs) {
-    if (steps < kPairSteps) {
-      sum += pairs;
-      ++steps;
-    }
-  }
-  double Mean() const { return steps > 0 ? sum / steps : 0; }
-};
+  for (int i = 0; i < kPairSteps; ++i) sum += step();
+  return sum / kPairSteps;
+}
 
 void BM_Triggers_Ours(benchmark::State& state, Layout layout) {
   const int n = static_cast<int>(state.range(0));
@@ -119,12 +115,12 @@ void BM_Triggers_Ours(benchmark::State& state, Layout layout) {
   bench::BuildColliders(world, n, layout);
   world.StepFrames(2, kStep);
   const auto& physics = world.Get<engine::PhysicsSystem>();
-  PairMean pairs;
-  for (auto _ : state) {
+  const double pairs = MeanPairs([&] {
     world.Step(kStep);
-    pairs.Add(double(physics.activePairCount()));
-  }
-  state.counters["pairs"] = pairs.Mean();
+    return double(physics.activePairCount());
+  });
+  for (auto _ : state) world.Step(kStep);
+  state.counters["pairs"] = pairs;
 }
 
 // Box2D reports sensor overlaps only with a dynamic body on one side: the movers
@@ -173,12 +169,12 @@ void BM_Triggers_Box2D(benchmark::State& state, Layout layout) {
   };
   advance();
   advance();
-  PairMean pairs;
-  for (auto _ : state) {
+  const double pairs = MeanPairs([&] {
     advance();
-    pairs.Add(counter.touching);
-  }
-  state.counters["pairs"] = pairs.Mean();
+    return double(counter.touching);
+  });
+  for (auto _ : state) advance();
+  state.counters["pairs"] = pairs;
 }
 
 // Bullet as a trigger world is used: the statics asleep and only active objects'
@@ -242,12 +238,12 @@ void BM_Triggers_Bullet(benchmark::State& state, Layout layout) {
   };
   advance();
   advance();
-  PairMean pairs;
-  for (auto _ : state) {
+  const double pairs = MeanPairs([&] {
     advance();
-    pairs.Add(touching);
-  }
-  state.counters["pairs"] = pairs.Mean();
+    return double(touching);
+  });
+  for (auto _ : state) advance();
+  state.counters["pairs"] = pairs;
   for (auto& object : objects) world.removeCollisionObject(object.get());
 }
 
