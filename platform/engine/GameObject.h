@@ -105,6 +105,13 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> _components;
 };
 
+// Whether a walk over the world's objects meets a before b: objects by creation,
+// then one object's components in order (both take their instance ids as they are made).
+inline bool CreatedBefore(const Component& a, const Component& b) {
+  const std::uint64_t oa = a.gameObject().InstanceId(), ob = b.gameObject().InstanceId();
+  return oa != ob ? oa < ob : a.InstanceId() < b.InstanceId();
+}
+
 template <typename F>
 bool GameObject::VisitPreOrder(bool includeInactive, F&& visit) const {
   if (!includeInactive && !_activeInHierarchy) return true;

@@ -210,7 +210,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent, bool wor
 void World::ListComponent(Component& c) {
   if (&c == &c.transform()) return;
   auto [at, made] = _classIndex.try_emplace(c._class, _byClass.size());
-  if (made) _byClass.push_back({c._class, {}, 0});
+  if (made) _byClass.emplace_back();
   auto& members = _byClass[at->second].members;
   c._classSlot = members.size();
   members.push_back(&c);

@@ -101,7 +101,7 @@ class World {
     } else {
       const Component* first = nullptr;
       ForEachListedAs<T>(includeInactive, [&](const Component& c, T* t) {
-        if (!first || Earlier(c, *first)) {
+        if (!first || CreatedBefore(c, *first)) {
           first = &c;
           found = t;
         }
@@ -122,7 +122,7 @@ class World {
       std::vector<std::pair<const Component*, T*>> found;
       ForEachListedAs<T>(includeInactive, [&](const Component& c, T* t) { found.emplace_back(&c, t); });
       // Object by object in creation order, each object's in its own order, as a walk over the objects finds them.
-      auto earlier = [](const auto& a, const auto& b) { return Earlier(*a.first, *b.first); };
+      auto earlier = [](const auto& a, const auto& b) { return CreatedBefore(*a.first, *b.first); };
       if (!std::is_sorted(found.begin(), found.end(), earlier)) std::sort(found.begin(), found.end(), earlier);
       out.reserve(found.size());
       for (const auto& [c, t] : found) out.push_back(t);
@@ -201,11 +201,6 @@ class World {
   }
   template <typename T>
   static constexpr bool kWalksObjects = std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>;
-  // Creation order of objects, then of components on one object: both take their ids as they are made.
-  static bool Earlier(const Component& a, const Component& b) {
-    const std::uint64_t oa = a.gameObject().InstanceId(), ob = b.gameObject().InstanceId();
-    return oa != ob ? oa < ob : a.InstanceId() < b.InstanceId();
-  }
   // Calls visit(component, as T) for each listed component that is a T and that
   // a query finds, class by class; whether a class is a T is settled once.
   template <typename T, typename F>
@@ -220,11 +215,8 @@ class World {
       for (Component* c : _byClass[k].members) {
         if (!c) continue;
         T* t = ComponentCast<T>(c);
-        if (_byClass[k].cls) answer = t ? ClassAnswer::Yes : ClassAnswer::No;
-        if (!t) {
-          if (_byClass[k].cls) break;
-          continue;
-        }
+        answer = t ? ClassAnswer::Yes : ClassAnswer::No;
+        if (!t) break;
         if (!c->_destroying && IsQueryable(c->gameObject(), includeInactive))
           visit(static_cast<const Component&>(*c), t);
       }
@@ -273,8 +265,7 @@ class World {
   SlotBits _activeObjects;
   // The components of each concrete class, for type queries (transforms aside).
   struct ClassMembers {
-    const detail::ComponentClass* cls;  // null: a class never described, asked one by one
-    std::vector<Component*> members;    // as attached; null once destroyed
+    std::vector<Component*> members;  // as attached; null once destroyed
     std::size_t dead = 0;
   };
   std::vector<ClassMembers> _byClass;

@@ -42,10 +42,8 @@ void EventSystem::CollectCastingCameras() {
   }
   // The list is in the order cameras were enabled; equal depths keep the world's
   // object order (objects by creation, a camera's components in order).
-  std::sort(_casting.begin(), _casting.end(), [](const CastingCamera& a, const CastingCamera& b) {
-    const std::uint64_t ao = a.camera->gameObject().InstanceId(), bo = b.camera->gameObject().InstanceId();
-    return ao != bo ? ao < bo : a.camera->InstanceId() < b.camera->InstanceId();
-  });
+  std::sort(_casting.begin(), _casting.end(),
+            [](const CastingCamera& a, const CastingCamera& b) { return CreatedBefore(*a.camera, *b.camera); });
   // Deeper first, ties kept in order: an insertion sort, as stable as a stable sort and with no buffer to get.
   for (std::size_t i = 1; i < _casting.size(); ++i)
     for (std::size_t k = i; k > 0 && _casting[k].camera->depth > _casting[k - 1].camera->depth; --k)
